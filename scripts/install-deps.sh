@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs, and only those that are missing.
+# Usage: scripts/install-deps.sh [run|test|bench]
+set -euo pipefail
+
+pakete=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation)
+case "${1:-run}" in
+    run) pakete+=(xvfb) ;;
+    test) pakete+=(xvfb xdotool x11-utils clang libclang-rt-14-dev desktop-file-utils dpkg-dev file) ;;
+    bench) pakete+=(libbenchmark-dev) ;;
+    *) echo "usage: $0 [run|test|bench]" >&2; exit 2 ;;
+esac
+
+fehlend=()
+for p in "${pakete[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+done
+[ ${#fehlend[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${fehlend[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${fehlend[@]}"

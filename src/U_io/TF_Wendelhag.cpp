@@ -1,0 +1,439 @@
+#include "TF_Wendelhag.h"
+
+#include "Eingabe.h"
+#include "Erzeugen.h"
+#include "Knopfbilder.h"
+#include "Kreise.h"
+#include "Pacing.h"
+#include "Suche.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+
+TWendelhag Aktuell;
+TWendelhag Kopie;
+TF_Wendelhag* F_Wendelhag = nullptr;
+
+namespace {
+
+constexpr QSize AussenGroesse(754, 523);
+constexpr QSize Innen(738, 484); // the client area under a common frame; holds every control
+
+QFont Fensterschrift()
+{
+    // "System" has no counterpart here; a plain sans at the same height serves.
+    QFont f;
+    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(13);
+    return f;
+}
+
+QFont Labyrinthschrift()
+{
+    // Liberation Sans has Arial's metrics where Arial itself is not installed.
+    QFont f;
+    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(13);
+    f.setBold(true);
+    return f;
+}
+
+QString StandardFrage(const QString& titel, const QString& frage, const QString& vorgabe)
+{
+    // No parent: the box is centred on the screen.
+    QInputDialog box;
+    box.setWindowTitle(titel);
+    box.setLabelText(frage);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextValue(vorgabe);
+    if (auto* feld = box.findChild<QLineEdit*>()) {
+        feld->setMaxLength(255);
+        feld->selectAll();
+    }
+    return box.exec() == QDialog::Accepted ? box.textValue() : vorgabe;
+}
+
+void StandardMeldung(QMessageBox::Icon icon, const QString& text)
+{
+    QMessageBox box(icon, QStringLiteral("Wendelhag"), text, QMessageBox::Ok, F_Wendelhag);
+    box.exec();
+}
+
+/// Shows the wait cursor while it lives.
+struct TWartecursor
+{
+    TWartecursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWartecursor() { QApplication::restoreOverrideCursor(); }
+    TWartecursor(const TWartecursor&) = delete;
+    TWartecursor& operator=(const TWartecursor&) = delete;
+};
+
+std::int32_t WegZellen(const TWendelhag& m)
+{
+    std::int32_t n = 0;
+    for (std::int32_t x = 1; x <= m.Breite; ++x)
+        for (std::int32_t y = 1; y <= m.Hoehe; ++y) n += m.Feld[x][y] == Weg;
+    return n;
+}
+
+} // namespace
+
+TF_Wendelhag::TF_Wendelhag(QWidget* parent)
+    : QWidget(parent),
+      PB_Wendelhag(this, QRect(56, 16, 377, 337), Labyrinthschrift()),
+      PB_Loesung(this, QRect(480, 208, 241, 249), Fensterschrift())
+{
+    F_Wendelhag = this;
+    setWindowTitle(QStringLiteral("Wendelhag"));
+    setFont(Fensterschrift());
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, QColor(240, 240, 240));
+    setPalette(farben);
+    setAutoFillBackground(true);
+    move(203, 197);
+    resize(Innen);
+
+    struct TKnopf
+    {
+        QPushButton& knopf;
+        const char* text;
+        int links, oben;
+        bool an;
+        QIcon bild;
+    };
+    const TKnopf knoepfe[] = {
+        {BB_Zufall, "Zufalls-Wendelhag", 456, 8, true, Taschenrechner()},
+        {BB_Kreise, "... mit Kreisen", 600, 8, true, Taschenrechner()},
+        {BB_start, "Start", 456, 40, false, Ignorieren()},
+        {BB_StartKreise, "Start", 600, 40, false, Ignorieren()},
+        {BB_Step, "Einzelschritt", 528, 72, false, Haken()},
+        {BB_Dauerlauf, "&automatisch", 528, 104, false, Doppelhaken()},
+        {BB_Reset, "Reset", 528, 136, false, Rueckpfeil()},
+        {BB_Ende, "Ende", 528, 168, true, Ausgang()},
+    };
+    for (const TKnopf& k : knoepfe) {
+        k.knopf.setText(QString::fromUtf8(k.text));
+        k.knopf.setGeometry(k.links, k.oben, 137, 25);
+        k.knopf.setIcon(k.bild);
+        k.knopf.setIconSize(QSize(16, 16));
+        k.knopf.setEnabled(k.an);
+        // Enter presses the button that holds the focus.
+        k.knopf.setAutoDefault(true);
+    }
+    setTabOrder(&BB_start, &BB_Step);
+    setTabOrder(&BB_Step, &BB_Dauerlauf);
+    setTabOrder(&BB_Dauerlauf, &BB_Ende);
+    setTabOrder(&BB_Ende, &BB_Zufall);
+    setTabOrder(&BB_Zufall, &BB_Reset);
+    setTabOrder(&BB_Reset, &BB_Kreise);
+    setTabOrder(&BB_Kreise, &BB_StartKreise);
+
+    LB_Stand.setGeometry(56, 361, 377, 18);
+    LB_Stand.setFocusPolicy(Qt::NoFocus);
+    LB_Stand.setTextFormat(Qt::PlainText);
+
+    connect(&BB_Zufall, &QPushButton::clicked, this, &TF_Wendelhag::BB_ZufallClick);
+    connect(&BB_Ende, &QPushButton::clicked, this, &TF_Wendelhag::BB_EndeClick);
+    connect(&BB_start, &QPushButton::clicked, this, &TF_Wendelhag::BB_startClick);
+    connect(&BB_Dauerlauf, &QPushButton::clicked, this, &TF_Wendelhag::BB_DauerlaufClick);
+    connect(&BB_Step, &QPushButton::clicked, this, &TF_Wendelhag::BB_StepClick);
+    connect(&BB_Reset, &QPushButton::clicked, this, &TF_Wendelhag::BB_ResetClick);
+    connect(&BB_Kreise, &QPushButton::clicked, this, &TF_Wendelhag::BB_KreiseClick);
+    connect(&BB_StartKreise, &QPushButton::clicked, this, &TF_Wendelhag::BB_StartKreiseClick);
+
+    FStandTakt.setSingleShot(true);
+    connect(&FStandTakt, &QTimer::timeout, this, [this] { StandZeigen(true); });
+
+    BB_Ende.setFocus();
+}
+
+TF_Wendelhag::~TF_Wendelhag()
+{
+    if (F_Wendelhag == this) F_Wendelhag = nullptr;
+}
+
+void TF_Wendelhag::FrageSetzen(TFrage frage) { FFrage = std::move(frage); }
+
+void TF_Wendelhag::MeldungSetzen(TMeldung meldung) { FMeldung = std::move(meldung); }
+
+std::array<bool, 8> TF_Wendelhag::Knoepfe() const
+{
+    return {BB_Zufall.isEnabled(), BB_Kreise.isEnabled(),   BB_start.isEnabled(),
+            BB_StartKreise.isEnabled(), BB_Step.isEnabled(), BB_Dauerlauf.isEnabled(),
+            BB_Reset.isEnabled(),  BB_Ende.isEnabled()};
+}
+
+void TF_Wendelhag::Schalten(QPushButton& knopf, bool an)
+{
+    // A disabled button gives up the focus to the window itself, not to its neighbour, so
+    // that the next Enter does not press a button the user never chose.
+    if (!an && knopf.hasFocus()) setFocus(Qt::OtherFocusReason);
+    knopf.setEnabled(an);
+}
+
+std::optional<std::int32_t> TF_Wendelhag::ZahlErfragen(const QString& titel, const QString& frage,
+                                                       const QString& seite)
+{
+    const QString antwort = FFrage ? FFrage(titel, frage, QStringLiteral("5"))
+                                   : StandardFrage(titel, frage, QStringLiteral("5"));
+    auto melden = [this](QMessageBox::Icon icon, const QString& text) {
+        if (FMeldung)
+            FMeldung(icon, text);
+        else
+            StandardMeldung(icon, text);
+    };
+    const std::optional<std::int32_t> zahl = StrToInt(antwort.toStdString());
+    if (!zahl) {
+        melden(QMessageBox::Critical, QStringLiteral("'%1' is not a valid integer value.").arg(antwort));
+        return std::nullopt;
+    }
+    if (!GroesseGueltig(*zahl)) {
+        melden(QMessageBox::Warning, QStringLiteral("Die %1 muss zwischen %2 und %3 Räumen liegen.")
+                                         .arg(seite)
+                                         .arg(MinRaeume)
+                                         .arg(MaxRaeume));
+        return std::nullopt;
+    }
+    return zahl;
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> TF_Wendelhag::GroesseErfragen()
+{
+    const auto w = ZahlErfragen(QStringLiteral("Breite"),
+                                QStringLiteral("Wie breit soll der Wendelhag sein (1-50)?"),
+                                QStringLiteral("Breite"));
+    if (!w) return std::nullopt;
+    const auto h = ZahlErfragen(QStringLiteral("Höhe"),
+                                QStringLiteral("Wie hoch soll der Wendelhag sein (1-50)?"),
+                                QStringLiteral("Höhe"));
+    if (!h) return std::nullopt;
+    return std::make_pair(*w, *h);
+}
+
+bool TF_Wendelhag::Generieren(std::int32_t w, std::int32_t h, bool kreise)
+{
+    bool gebaut;
+    {
+        TWartecursor warten;
+        gebaut = Erzeugen(Aktuell, 2 * w + 1, 2 * h + 1);
+        if (gebaut && kreise) KreiseEinbauen(Aktuell, w, h);
+    }
+    if (!gebaut) {
+        const QString text =
+            QStringLiteral("Ein Wendelhag von %1 × %2 Räumen ließ sich nicht bauen: die Form ist "
+                           "zu langgestreckt. Bitte eine weniger langgestreckte Form wählen, mit "
+                           "Breite und Höhe näher beieinander.")
+                .arg(w)
+                .arg(h);
+        if (FMeldung)
+            FMeldung(QMessageBox::Warning, text);
+        else
+            StandardMeldung(QMessageBox::Warning, text);
+        return false;
+    }
+    PB_Wendelhag.Refresh();
+    Zeichnen(Aktuell, PB_Wendelhag);
+    FSuche = TSuche::Keine;
+    LB_Stand.clear();
+    return true;
+}
+
+void TF_Wendelhag::BB_ZufallClick()
+{
+    const auto groesse = GroesseErfragen();
+    if (!groesse || !Generieren(groesse->first, groesse->second, false)) return;
+    Schalten(BB_Zufall, false);
+    Schalten(BB_Kreise, true);
+    Schalten(BB_start, true);
+    Schalten(BB_StartKreise, false);
+}
+
+void TF_Wendelhag::BB_KreiseClick()
+{
+    const auto groesse = GroesseErfragen();
+    if (!groesse || !Generieren(groesse->first, groesse->second, true)) return;
+    Schalten(BB_Kreise, false);
+    Schalten(BB_Zufall, true);
+    Schalten(BB_StartKreise, true);
+    Schalten(BB_start, false);
+}
+
+void TF_Wendelhag::BB_EndeClick() { close(); }
+
+void TF_Wendelhag::BB_StepClick() { Schritt(); }
+
+void TF_Wendelhag::BB_DauerlaufClick() { DauerlaufAn(); }
+
+void TF_Wendelhag::BB_ResetClick()
+{
+    DauerlaufAus();
+    Schalten(BB_Reset, false);
+    Schalten(BB_Zufall, true);
+    Schalten(BB_Kreise, true);
+}
+
+template <class TLauf> bool TF_Wendelhag::SucheFuehren(TSuche art, TLauf&& lauf)
+{
+    FSuche = art;
+    FFertig = false;
+    FGefunden = false;
+    FSchritte = 0;
+    FBeste = 0;
+    FBessere = 0;
+    StandZeigen(true);
+    FSucheLaeuft = true;
+    try {
+        lauf();
+    } catch (const TAbbruch&) {
+        // The window is closing: the recursion has unwound without painting anything more.
+        FSucheLaeuft = false;
+        close();
+        return false;
+    }
+    FSucheLaeuft = false;
+    FFertig = true;
+    StandZeigen(true);
+    return true;
+}
+
+void TF_Wendelhag::BB_startClick()
+{
+    Schalten(BB_start, false);
+    Schalten(BB_StartKreise, false);
+    Schalten(BB_Kreise, false);
+    Schalten(BB_Step, true);
+    Schalten(BB_Dauerlauf, true);
+    bool found = false;
+    if (!SucheFuehren(TSuche::Tiefe, [&] {
+            Suchen(Aktuell.Feld, Aktuell.StartX, Aktuell.StartY, found);
+            FGefunden = found;
+        }))
+        return;
+    Zeichnen(Aktuell, PB_Wendelhag);
+    Schalten(BB_Step, false);
+    Schalten(BB_Dauerlauf, false);
+    Schalten(BB_Reset, true);
+}
+
+void TF_Wendelhag::BB_StartKreiseClick()
+{
+    Schalten(BB_start, false);
+    Schalten(BB_StartKreise, false);
+    Schalten(BB_Zufall, false);
+    Schalten(BB_Step, true);
+    Schalten(BB_Dauerlauf, true);
+    Kopie = Aktuell;
+    std::int32_t bestLength = Aktuell.Breite * Aktuell.Hoehe;
+    if (!SucheFuehren(TSuche::Kuerzeste, [&] {
+            KuerzesterWeg(Kopie.Feld, bestLength, Aktuell.StartX, Aktuell.StartY, Aktuell.Feld, 1);
+        }))
+        return;
+    Zeichnen(Kopie, PB_Wendelhag);
+    Schalten(BB_Step, false);
+    Schalten(BB_Dauerlauf, false);
+    Schalten(BB_Reset, true);
+}
+
+void TF_Wendelhag::SchrittZeigen(const TWendelhag& m, TPaintBox& pb)
+{
+    Zeichnen(m, pb);
+    StandZeigen(false);
+    Warten();
+    // A step is counted when it is released, so the count equals the presses of
+    // "Einzelschritt" in single-step mode.
+    ++FSchritte;
+}
+
+void TF_Wendelhag::BestenZeigen()
+{
+    FBeste = WegZellen(Aktuell) + 1;
+    ++FBessere;
+    SchrittZeigen(Kopie, PB_Loesung);
+}
+
+void TF_Wendelhag::StandZeigen(bool sofort)
+{
+    // The text follows the screen's pace: at most one new text a frame, the last one
+    // always shown within a frame.
+    constexpr int Frame = 16;
+    if (!sofort) {
+        if (FStandTakt.isActive()) return;
+        if (FStandZuletzt.isValid() && FStandZuletzt.elapsed() < Frame) {
+            FStandTakt.start(Frame);
+            return;
+        }
+    }
+    FStandTakt.stop();
+    FStandZuletzt.restart();
+    LB_Stand.setText(StandText());
+}
+
+QString TF_Wendelhag::StandText() const
+{
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    auto zahl = [&](qint64 n) { return deutsch.toString(n); };
+    auto zellen = [&](qint64 n) { return zahl(n) + (n == 1 ? " Zelle" : " Zellen"); };
+    const QString schritte = zahl(FSchritte) + (FSchritte == 1 ? " Schritt" : " Schritte");
+    switch (FSuche) {
+    case TSuche::Keine:
+        return {};
+    case TSuche::Tiefe:
+        if (!FFertig) return "Tiefensuche: " + schritte + ", Weg " + zellen(WegZellen(Aktuell));
+        if (!FGefunden) return "Tiefensuche beendet, " + schritte + ": kein Weg gefunden";
+        return "Tiefensuche beendet, " + schritte + ": Weg gefunden, " +
+               zellen(WegZellen(Aktuell) + 1);
+    case TSuche::Kuerzeste: {
+        const QString beste = FBeste ? zellen(FBeste) : QStringLiteral("noch keiner");
+        if (!FFertig)
+            return "Kürzester Weg: " + schritte + ", Weg " + zellen(WegZellen(Aktuell)) +
+                   ", bester " + beste;
+        if (!FBeste) return "Kürzester Weg beendet, " + schritte + ": kein Weg gefunden";
+        return "Kürzester Weg beendet, " + schritte + ": " + zellen(FBeste) + ", " +
+               zahl(FBessere) + (FBessere == 1 ? " besserer Weg" : " bessere Wege") +
+               " gefunden";
+    }
+    }
+    return {};
+}
+
+void TF_Wendelhag::closeEvent(QCloseEvent* event)
+{
+    if (FSucheLaeuft) {
+        // The search's recursion lies beneath this handler: let it unwind first; its start
+        // handler closes the window once it is out.
+        FSchliessen = true;
+        Abbrechen();
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TF_Wendelhag::keyPressEvent(QKeyEvent* event)
+{
+    // With no button holding the focus, Enter presses "Einzelschritt", the default button.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        if (BB_Step.isEnabled()) BB_Step.click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TF_Wendelhag::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (FRahmenAngepasst) return;
+    FRahmenAngepasst = true;
+    // Where a window manager adds a frame, the whole window is as large as it was designed.
+    const QSize rahmen = frameGeometry().size() - size();
+    if (rahmen.width() > 0 || rahmen.height() > 0)
+        resize((AussenGroesse - rahmen).expandedTo(QSize(730, 465)));
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "TPaintBox.h"
+#include "Wendelhag.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+
+/// The main window: two paint boxes, eight buttons and the line that tells how a search goes.
+/// Every command is a click handler; the searches run inside theirs, and the pacing
+/// buttons' handlers run nested inside the searches' waits.
+class TF_Wendelhag : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// Asks for a text: caption, prompt, preset; gives the preset back on Cancel.
+    using TFrage = std::function<QString(const QString&, const QString&, const QString&)>;
+    /// Tells the user something in a message box with the given icon.
+    using TMeldung = std::function<void(QMessageBox::Icon, const QString&)>;
+
+    explicit TF_Wendelhag(QWidget* parent = nullptr);
+    ~TF_Wendelhag() override;
+
+    /// Replaces the input box (tests); an empty function restores it.
+    void FrageSetzen(TFrage frage);
+    /// Replaces the message box (tests); an empty function restores it.
+    void MeldungSetzen(TMeldung meldung);
+    /// Whether a search is running, with its recursion beneath the current handler.
+    bool SucheLaeuft() const { return FSucheLaeuft; }
+    /// The enabled state of the buttons, in the order Zufalls-Wendelhag, ... mit Kreisen,
+    /// left Start, right Start, Einzelschritt, &automatisch, Reset, Ende.
+    std::array<bool, 8> Knoepfe() const;
+
+    /// What a search does after every change of a cell: paint the maze, count the step,
+    /// wait for the next one.
+    void SchrittZeigen(const TWendelhag& m, TPaintBox& pb);
+    /// What the shortest-path search does with a new best way.
+    void BestenZeigen();
+
+    // The controls, in the order of the window's layout.
+    QPushButton BB_start{this};
+    QPushButton BB_Step{this};
+    QPushButton BB_Dauerlauf{this};
+    QPushButton BB_Ende{this};
+    QPushButton BB_Zufall{this};
+    QPushButton BB_Reset{this};
+    TPaintBox PB_Wendelhag;
+    QPushButton BB_Kreise{this};
+    QPushButton BB_StartKreise{this};
+    TPaintBox PB_Loesung;
+    QLabel LB_Stand{this};
+
+public slots:
+    void BB_ZufallClick();
+    void BB_EndeClick();
+    void BB_startClick();
+    void BB_DauerlaufClick();
+    void BB_StepClick();
+    void BB_ResetClick();
+    void BB_KreiseClick();
+    void BB_StartKreiseClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    enum class TSuche { Keine, Tiefe, Kuerzeste };
+
+    std::optional<std::pair<std::int32_t, std::int32_t>> GroesseErfragen();
+    std::optional<std::int32_t> ZahlErfragen(const QString& titel, const QString& frage,
+                                             const QString& seite);
+    bool Generieren(std::int32_t w, std::int32_t h, bool kreise);
+    void Schalten(QPushButton& knopf, bool an);
+    template <class TLauf> bool SucheFuehren(TSuche art, TLauf&& lauf);
+    void StandZeigen(bool sofort);
+    QString StandText() const;
+
+    TFrage FFrage;
+    TMeldung FMeldung;
+    bool FSucheLaeuft = false;
+    bool FSchliessen = false;
+    bool FRahmenAngepasst = false;
+
+    // What the line under the maze tells about the current or last search.
+    TSuche FSuche = TSuche::Keine;
+    bool FFertig = false;
+    bool FGefunden = false;
+    std::int64_t FSchritte = 0;
+    std::int32_t FBeste = 0;  ///< best length so far; 0 while none
+    std::int32_t FBessere = 0; ///< how many times a better way was found
+    QElapsedTimer FStandZuletzt;
+    QTimer FStandTakt;
+};
+
+/// The current maze.
+extern TWendelhag Aktuell;
+/// The best way of the shortest-path search.
+extern TWendelhag Kopie;
+/// The main window; the searches reach the paint boxes through it.
+extern TF_Wendelhag* F_Wendelhag;

@@ -1,0 +1,13 @@
+#include "Wendelhag.h"
+
+#include <algorithm>
+
+void Leeren(TWendelhag& m)
+{
+    // Columns are contiguous, so each column of the used area is one fill.
+    const std::int32_t hoehe = std::min(m.Hoehe + 1, MaxZellen + 1);
+    const std::int32_t breite = std::min(m.Breite + 1, MaxZellen + 1);
+    if (hoehe < 0) return;
+    for (std::int32_t x = 0; x <= breite; ++x)
+        std::fill_n(m.Feld[x].begin(), hoehe + 1, Wand);
+}

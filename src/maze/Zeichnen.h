@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Wendelhag.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+
+#include <array>
+#include <map>
+
+/// The letters for one cell size: the font fitted to it and each letter pre-rendered on
+/// its opaque background box, so that a letter costs a copy instead of a text call.
+struct TSchnitt
+{
+    int Punkte = 0;                 ///< fitted font size in points (96 dpi), 0 when none fits
+    QFont Schrift;                  ///< the font at that size
+    std::array<QImage, 5> Kachel{}; ///< one tile per cell code; null for Frei or no letters
+};
+
+/// A picture that Zeichnen paints into, with what it needs to paint only what changed:
+/// the cells as it last painted them. Anything else that paints into Bild must clear Gueltig.
+struct TLeinwand
+{
+    QImage Bild;     ///< the picture in device pixels (RGB32)
+    int Faktor = 1;  ///< device pixels per logical pixel
+    QFont Schrift;   ///< face and style of the letters; the size is fitted at every call
+
+    bool Gueltig = false; ///< Bild shows exactly the cells below at pitch s
+    int s = 0;
+    std::int32_t Breite = 0;
+    std::int32_t Hoehe = 0;
+    TFeld Zellen{};
+    std::map<int, TSchnitt> Schnitte; ///< fitted letters by cell size, for Schrift
+};
+
+/// Square colours by cell code: black, lime, white, lime, red.
+inline constexpr std::array<QRgb, 5> Farben = {0xff000000, 0xff00ff00, 0xffffffff, 0xff00ff00,
+                                               0xffff0000};
+
+/// A picture of w × h logical pixels at `faktor` device pixels each, painted in `hintergrund`.
+TLeinwand NeueLeinwand(QSize groesse, const QFont& schrift, QColor hintergrund, int faktor = 1);
+
+/// Wipes the whole picture with a colour; the next Zeichnen paints every cell anew.
+void Fuellen(TLeinwand& l, QColor farbe);
+
+/// Sets the face and style of the letters; the next Zeichnen paints every cell anew.
+void SchriftSetzen(TLeinwand& l, const QFont& schrift);
+
+/// The cell size of m on a picture of the given logical size: the smaller whole quotient.
+int Zellgroesse(const TWendelhag& m, QSize groesse);
+
+/// The largest size in points, counting down from s, at which "X" of `schrift` is lower
+/// than s pixels at 96 dpi; 0 when not even 1 point is.
+int Schriftgroesse(const QFont& schrift, int s);
+
+/// Paints every cell of m's maze proper as a square of side s − 1 at pitch s, with its
+/// letter; leaves the grid lines and everything outside the grid as they were. Rows whose
+/// cells are as last painted are skipped, which leaves the same picture. Returns the
+/// logical rectangle that changed.
+QRect Zeichnen(const TWendelhag& m, TLeinwand& l);

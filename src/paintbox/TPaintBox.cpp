@@ -1,0 +1,62 @@
+#include "TPaintBox.h"
+
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+constexpr int Frame = 16; // ms between two screen updates: about sixty a second
+}
+
+TPaintBox::TPaintBox(QWidget* parent, const QRect& lage, const QFont& schrift) : QWidget(parent)
+{
+    setGeometry(lage);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The picture has as many device pixels as the screen shows, so that the maze stays
+    // sharp on a high-density screen; its geometry stays in logical pixels.
+    const int faktor = std::max(1, int(std::ceil(qGuiApp->devicePixelRatio())));
+    FLeinwand = NeueLeinwand(lage.size(), schrift, palette().color(QPalette::Window), faktor);
+    FTakt.setSingleShot(true);
+    FTakt.setTimerType(Qt::PreciseTimer);
+    connect(&FTakt, &QTimer::timeout, this, &TPaintBox::Ausgeben);
+}
+
+void TPaintBox::Refresh()
+{
+    Fuellen(FLeinwand, palette().color(QPalette::Window));
+    Zeigen(rect());
+}
+
+void TPaintBox::Zeigen(const QRect& geaendert)
+{
+    FOffen |= geaendert;
+    if (FTakt.isActive()) return;
+    const qint64 seit = FZuletzt.isValid() ? FZuletzt.elapsed() : Frame;
+    if (seit >= Frame)
+        Ausgeben();
+    else
+        FTakt.start(int(Frame - seit));
+}
+
+void TPaintBox::Ausgeben()
+{
+    update(FOffen);
+    FOffen = {};
+    FZuletzt.restart();
+}
+
+void TPaintBox::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    const QRect r = event->rect();
+    const int k = FLeinwand.Faktor;
+    p.drawImage(r, FLeinwand.Bild, QRect(r.topLeft() * k, r.size() * k));
+}
+
+void Zeichnen(const TWendelhag& m, TPaintBox& pb)
+{
+    const QRect geaendert = Zeichnen(m, pb.Leinwand());
+    if (!geaendert.isEmpty()) pb.Zeigen(geaendert);
+}

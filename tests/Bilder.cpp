@@ -1,0 +1,73 @@
+#include "Bilder.h"
+
+#include <deque>
+
+TWendelhag AusBild(const std::vector<std::string>& zeilen)
+{
+    TWendelhag m;
+    m.Hoehe = static_cast<std::int32_t>(zeilen.size()) - 2;
+    m.Breite = static_cast<std::int32_t>(zeilen.front().size()) - 2;
+    for (std::size_t y = 0; y < zeilen.size(); ++y)
+        for (std::size_t x = 0; x < zeilen[y].size(); ++x) {
+            std::uint8_t c = Wand;
+            switch (zeilen[y][x]) {
+            case ' ': c = Frei; break;
+            case 'o': c = Weg; break;
+            case 'S':
+                c = Start;
+                m.StartX = static_cast<std::uint8_t>(x);
+                m.StartY = static_cast<std::uint8_t>(y);
+                break;
+            case 'Z':
+                c = Ziel;
+                m.ZielX = static_cast<std::uint8_t>(x);
+                m.ZielY = static_cast<std::uint8_t>(y);
+                break;
+            default: break;
+            }
+            m.Feld[x][y] = c;
+        }
+    return m;
+}
+
+std::vector<std::string> AlsBild(const TWendelhag& m)
+{
+    static const char zeichen[] = "#o SZ";
+    std::vector<std::string> bild;
+    for (std::int32_t y = 0; y <= m.Hoehe + 1; ++y) {
+        std::string zeile;
+        for (std::int32_t x = 0; x <= m.Breite + 1; ++x)
+            zeile += m.Feld[x][y] <= Ziel ? zeichen[m.Feld[x][y]] : '?';
+        bild.push_back(zeile);
+    }
+    return bild;
+}
+
+int Anzahl(const TWendelhag& m, std::uint8_t code)
+{
+    int n = 0;
+    for (std::int32_t x = 0; x <= m.Breite + 1; ++x)
+        for (std::int32_t y = 0; y <= m.Hoehe + 1; ++y) n += m.Feld[x][y] == code;
+    return n;
+}
+
+int KuerzesteLaenge(const TWendelhag& m)
+{
+    int abstand[103][103] = {};
+    std::deque<std::pair<int, int>> schlange{{m.StartX, m.StartY}};
+    abstand[m.StartX][m.StartY] = 1;
+    while (!schlange.empty()) {
+        const auto [x, y] = schlange.front();
+        schlange.pop_front();
+        if (m.Feld[x][y] == Ziel) return abstand[x][y];
+        const int dx[] = {1, 0, -1, 0}, dy[] = {0, -1, 0, 1};
+        for (int i = 0; i < 4; ++i) {
+            const int nx = x + dx[i], ny = y + dy[i];
+            if (nx < 0 || ny < 0 || nx > 102 || ny > 102) continue;
+            if (m.Feld[nx][ny] == Wand || abstand[nx][ny]) continue;
+            abstand[nx][ny] = abstand[x][y] + 1;
+            schlange.emplace_back(nx, ny);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Wendelhag.h"
+
+#include <string>
+#include <vector>
+
+// Mazes for tests, drawn as text: one line per row y = 0.., one character per column
+// x = 0..: '#' Wand, ' ' Frei, 'o' Weg, 'S' Start, 'Z' Ziel. The first and last line and
+// column are the frame; Breite and Hoehe are the sizes inside it.
+
+/// The maze a picture shows; StartX/StartY and ZielX/ZielY from its 'S' and 'Z'.
+TWendelhag AusBild(const std::vector<std::string>& zeilen);
+
+/// The picture of the used area of m, the frame included.
+std::vector<std::string> AlsBild(const TWendelhag& m);
+
+/// The number of cells of the used area that hold the code.
+int Anzahl(const TWendelhag& m, std::uint8_t code);
+
+/// The length in cells (start and goal included) of a shortest way from the start to the
+/// goal over cells that are not Wand, by breadth-first search; 0 when there is none.
+int KuerzesteLaenge(const TWendelhag& m);

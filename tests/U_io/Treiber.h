@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Bilder.h"
+#include "Pacing.h"
+#include "TF_Wendelhag.h"
+
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+/// Answers the window's prompts from a list and keeps what it asked and told.
+/// An answer of "<Cancel>" leaves the box as Cancel does: the preset comes back.
+struct TDialoge
+{
+    QStringList antworten;
+    QStringList fragen;    ///< "caption|prompt|preset" of every prompt shown
+    QStringList meldungen; ///< the texts of every message box
+    QList<QMessageBox::Icon> symbole;
+
+    void Anschliessen(TF_Wendelhag& w)
+    {
+        w.FrageSetzen([this](const QString& titel, const QString& frage, const QString& vorgabe) {
+            fragen << titel + "|" + frage + "|" + vorgabe;
+            const QString a = antworten.isEmpty() ? vorgabe : antworten.takeFirst();
+            return a == "<Cancel>" ? vorgabe : a;
+        });
+        w.MeldungSetzen([this](QMessageBox::Icon icon, const QString& text) {
+            meldungen << text;
+            symbole << icon;
+        });
+    }
+};
+
+/// Drives a running search from inside its waits: at every pass of the pump while the search
+/// runs, it notes the maze and then acts, by default with a click on "Einzelschritt". The
+/// search's recursion lies beneath it, so the real handlers and flags do the work.
+class TTreiber : public QObject
+{
+public:
+    using TAktion = std::function<void(TTreiber&)>;
+
+    TTreiber(TF_Wendelhag& w, TAktion aktion = {}) : fenster(w), FAktion(std::move(aktion))
+    {
+        FTakt.setInterval(0);
+        connect(&FTakt, &QTimer::timeout, this, [this] { Takt(); });
+        FTakt.start();
+    }
+
+    TF_Wendelhag& fenster;
+    std::vector<TWendelhag> bilder;       ///< Aktuell at every pass inside a wait
+    std::vector<QImage> loesungen;        ///< each new picture of the small box
+    std::vector<std::array<bool, 8>> knoepfe; ///< the enabled buttons at every pass
+    int grenze = 200000;                  ///< passes before the test gives up on the search
+
+private:
+    void Takt()
+    {
+        // Once the window is closing, the search gives up at the end of this pass.
+        if (!fenster.SucheLaeuft() || Abbruch) return;
+        bilder.push_back(Aktuell);
+        knoepfe.push_back(fenster.Knoepfe());
+        if (loesungen.empty() || loesungen.back() != fenster.PB_Loesung.Bild())
+            loesungen.push_back(fenster.PB_Loesung.Bild().copy());
+        if (int(bilder.size()) > grenze) {
+            fenster.BB_Ende.click();
+            return;
+        }
+        if (FAktion)
+            FAktion(*this);
+        else
+            fenster.BB_Step.click();
+    }
+
+    TAktion FAktion;
+    QTimer FTakt;
+};
+
+/// Puts a maze into the window as a generate command leaves it, ready for its search.
+inline void Vorlegen(TF_Wendelhag& w, const TWendelhag& m, bool kreise)
+{
+    Aktuell = m;
+    w.PB_Wendelhag.Refresh();
+    Zeichnen(Aktuell, w.PB_Wendelhag);
+    w.BB_Zufall.setEnabled(kreise);
+    w.BB_Kreise.setEnabled(!kreise);
+    w.BB_start.setEnabled(!kreise);
+    w.BB_StartKreise.setEnabled(kreise);
+}

@@ -1,0 +1,316 @@
+#include "Bilder.h"
+#include "Erzeugen.h"
+#include "Zufall.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <deque>
+
+namespace {
+
+std::uint64_t zaehler = 0;
+std::uint64_t festeUhr() { return ++zaehler; }
+
+/// The open cells reachable from the start, and how many passages join them.
+int Erreichbar(const TWendelhag& m)
+{
+    bool gesehen[103][103] = {};
+    std::deque<std::pair<int, int>> offen{{m.StartX, m.StartY}};
+    gesehen[m.StartX][m.StartY] = true;
+    int n = 0;
+    while (!offen.empty()) {
+        auto [x, y] = offen.front();
+        offen.pop_front();
+        ++n;
+        const int dx[] = {1, 0, -1, 0}, dy[] = {0, -1, 0, 1};
+        for (int i = 0; i < 4; ++i) {
+            const int nx = x + dx[i], ny = y + dy[i];
+            if (m.Feld[nx][ny] != Wand && !gesehen[nx][ny]) {
+                gesehen[nx][ny] = true;
+                offen.emplace_back(nx, ny);
+            }
+        }
+    }
+    return n;
+}
+
+int NichtWand(const TWendelhag& m)
+{
+    return Anzahl(m, Frei) + Anzahl(m, Weg) + Anzahl(m, Start) + Anzahl(m, Ziel);
+}
+
+/// The rooms on the way from the start to the goal, found by walking the tree.
+int RaeumeAufHauptweg(const TWendelhag& m)
+{
+    int abstand[103][103] = {};
+    std::deque<std::pair<int, int>> offen{{m.StartX, m.StartY}};
+    abstand[m.StartX][m.StartY] = 1;
+    while (!offen.empty()) {
+        auto [x, y] = offen.front();
+        offen.pop_front();
+        const int dx[] = {1, 0, -1, 0}, dy[] = {0, -1, 0, 1};
+        for (int i = 0; i < 4; ++i) {
+            const int nx = x + dx[i], ny = y + dy[i];
+            if (m.Feld[nx][ny] != Wand && !abstand[nx][ny]) {
+                abstand[nx][ny] = abstand[x][y] + 1;
+                offen.emplace_back(nx, ny);
+            }
+        }
+    }
+    // Start, then room, passage, room, ..., room, goal: cells = 2·rooms + 1.
+    return (abstand[m.ZielX][m.ZielY] - 1) / 2;
+}
+
+} // namespace
+
+class TestLabyrinth : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        zaehler = 0;
+        UhrSetzen(festeUhr);
+    }
+    void cleanup() { UhrSetzen(nullptr); }
+
+    void leerenRaeumtNurDieBenutzteFlaeche()
+    {
+        // Leeren walls in the maze proper and its frame, and nothing beyond it.
+        TWendelhag m;
+        for (auto& spalte : m.Feld) spalte.fill(Frei);
+        m.Breite = 11;
+        m.Hoehe = 11;
+        m.StartX = 1, m.StartY = 4, m.ZielX = 11, m.ZielY = 6;
+        Leeren(m);
+        for (int x = 0; x <= 102; ++x)
+            for (int y = 0; y <= 102; ++y)
+                QCOMPARE(m.Feld[x][y], (x <= 12 && y <= 12) ? Wand : Frei);
+        QCOMPARE(m.Breite, 11);
+        QCOMPARE(m.Hoehe, 11);
+        QCOMPARE(m.StartY, 4);
+        QCOMPARE(m.ZielX, 11);
+
+        m.Breite = m.Hoehe = 101;
+        Leeren(m);
+        QCOMPARE(Anzahl(m, Wand), 103 * 103);
+
+        // An empty range clears nothing.
+        for (auto& spalte : m.Feld) spalte.fill(Frei);
+        m.Breite = -5;
+        Leeren(m);
+        QCOMPARE(m.Feld[0][0], Frei);
+    }
+
+    void zufallIstGleichverteiltUndStill()
+    {
+        // random(n) stays in 0..n−1 and hits every value; random(0) is 0.
+        RandSeed(7);
+        int treffer[6] = {};
+        for (int i = 0; i < 60000; ++i) {
+            const int r = Random(6);
+            QVERIFY(r >= 0 && r < 6);
+            ++treffer[r];
+        }
+        for (int n : treffer) QVERIFY(n > 9000 && n < 11000);
+        QCOMPARE(Random(0), 0);
+        QCOMPARE(Random(-3), 0);
+
+        // Two reseeds from the real clock, however close, give different sequences.
+        UhrSetzen(nullptr);
+        Randomize();
+        const int a = Random(1 << 30);
+        Randomize();
+        QVERIFY(Random(1 << 30) != a);
+    }
+
+    void fertigesLabyrinth_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<int>("saaten");
+        QTest::newRow("5x5") << 5 << 5 << 60;
+        QTest::newRow("4x4") << 4 << 4 << 20;
+        QTest::newRow("10x10") << 10 << 10 << 30;
+        QTest::newRow("7x4") << 7 << 4 << 10;
+        QTest::newRow("4x8") << 4 << 8 << 3;
+        QTest::newRow("6x9") << 6 << 9 << 10;
+        QTest::newRow("50x50") << 50 << 50 << 5;
+        QTest::newRow("50x40") << 50 << 40 << 2;
+    }
+    void fertigesLabyrinth()
+    {
+        // A finished maze is a tree over all rooms: 2·w·h + 1 open cells, all reachable, a
+        // start on the left border, a goal on a border line beside a room, a long main path.
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QFETCH(int, saaten);
+        const int breite = 2 * w + 1, hoehe = 2 * h + 1;
+        for (int saat = 0; saat < saaten; ++saat) {
+            zaehler = 1000 * saat;
+            TWendelhag m;
+            for (auto& spalte : m.Feld) spalte.fill(Ziel); // what lies beyond must stay
+            QVERIFY(Erzeugen(m, breite, hoehe));
+            QCOMPARE(m.Breite, breite);
+            QCOMPARE(m.Hoehe, hoehe);
+            QCOMPARE(Anzahl(m, Weg), 0);
+            QCOMPARE(Anzahl(m, Start), 1);
+            QCOMPARE(Anzahl(m, Ziel), 1);
+            QCOMPARE(NichtWand(m), 2 * w * h + 1);
+            QCOMPARE(Erreichbar(m), 2 * w * h + 1); // connected with n − 1 edges: a tree
+
+            QCOMPARE(int(m.StartX), 1);
+            QCOMPARE(int(m.StartY), 2 * (hoehe / 4));
+            QCOMPARE(m.Feld[m.StartX][m.StartY], Start);
+            QCOMPARE(m.Feld[m.ZielX][m.ZielY], Ziel);
+            const int zx = m.ZielX, zy = m.ZielY;
+            const bool aufRand = zx == 1 || zx == breite || zy == 1 || zy == hoehe;
+            QVERIFY(aufRand);
+            QVERIFY((zx % 2 == 0) != (zy % 2 == 0)); // beside a room, never a post
+            QVERIFY(!(zx == m.StartX && zy == m.StartY));
+            QVERIFY(RaeumeAufHauptweg(m) >= 3 * std::max(w, h) + 2);
+
+            for (int x = 0; x <= breite + 1; ++x)
+                for (int y = 0; y <= hoehe + 1; ++y) {
+                    const bool rahmen = x == 0 || y == 0 || x == breite + 1 || y == hoehe + 1;
+                    const bool rand = x == 1 || y == 1 || x == breite || y == hoehe;
+                    const bool pfosten = x % 2 == 1 && y % 2 == 1;
+                    const bool raum = x % 2 == 0 && y % 2 == 0 && !rahmen;
+                    if (rahmen || pfosten) QCOMPARE(m.Feld[x][y], Wand);
+                    if (raum) QCOMPARE(m.Feld[x][y], Frei);
+                    if (rand && !rahmen && !pfosten && m.Feld[x][y] != Wand)
+                        QVERIFY((x == 1 && y == m.StartY) || (x == zx && y == zy));
+                }
+            for (int x = 0; x <= 102; ++x)
+                for (int y = 0; y <= 102; ++y)
+                    if (x > breite + 1 || y > hoehe + 1) QCOMPARE(m.Feld[x][y], Ziel);
+        }
+    }
+
+    void ohneKreise()
+    {
+        // Closing any one open passage splits the maze in two: there are no loops.
+        zaehler = 42;
+        TWendelhag m;
+        QVERIFY(Erzeugen(m, 13, 11));
+        const int alle = NichtWand(m);
+        for (int x = 2; x < m.Breite; ++x)
+            for (int y = 2; y < m.Hoehe; ++y)
+                if ((x + y) % 2 == 1 && m.Feld[x][y] == Frei) {
+                    TWendelhag n = m;
+                    n.Feld[x][y] = Wand;
+                    QVERIFY(Erreichbar(n) < alle - 1);
+                }
+    }
+
+    void startzeileNachHoehe_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<int>("startY");
+        QTest::newRow("4") << 6 << 4 << 4;
+        QTest::newRow("5") << 6 << 5 << 4;
+        QTest::newRow("6") << 6 << 6 << 6;
+        QTest::newRow("50") << 50 << 50 << 50;
+    }
+    void startzeileNachHoehe()
+    {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QFETCH(int, startY);
+        TWendelhag m;
+        QVERIFY(Erzeugen(m, 2 * w + 1, 2 * h + 1));
+        QCOMPARE(int(m.StartY), startY);
+    }
+
+    void gleicheUhrGleichesLabyrinth()
+    {
+        // The same clock reading gives the same maze: the draws depend on nothing else.
+        TWendelhag a, b;
+        zaehler = 5;
+        QVERIFY(Erzeugen(a, 11, 11));
+        zaehler = 5;
+        QVERIFY(Erzeugen(b, 11, 11));
+        QVERIFY(AlsBild(a) == AlsBild(b));
+        zaehler = 6;
+        QVERIFY(Erzeugen(b, 11, 11));
+        QVERIFY(AlsBild(a) != AlsBild(b));
+    }
+
+    void kleinesNachGrossemLaesstDenRest()
+    {
+        // A 5 × 5 maze after a 50 × 50 one leaves every cell beyond x, y = 12 as it was.
+        TWendelhag m;
+        QVERIFY(Erzeugen(m, 101, 101));
+        const TWendelhag gross = m;
+        QVERIFY(Erzeugen(m, 11, 11));
+        for (int x = 0; x <= 102; ++x)
+            for (int y = 0; y <= 102; ++y)
+                if (x > 12 || y > 12) QCOMPARE(m.Feld[x][y], gross.Feld[x][y]);
+    }
+
+    void unbaubareFormenAendernNichts_data()
+    {
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<qint64>("versuche");  // 0: no bound but time
+        QTest::newRow("3 rooms wide") << 7 << 11 << qint64(0);
+        QTest::newRow("1 room high") << 11 << 3 << qint64(0);
+        QTest::newRow("0 rooms") << 1 << 11 << qint64(0);
+        QTest::newRow("negative") << -9 << 11 << qint64(0);
+        QTest::newRow("51 rooms") << 103 << 11 << qint64(0);
+        QTest::newRow("bound runs out") << 9 << 41 << qint64(50);
+    }
+    void unbaubareFormenAendernNichts()
+    {
+        // A shape that cannot be built is reported and leaves the record untouched.
+        QFETCH(int, breite);
+        QFETCH(int, hoehe);
+        QFETCH(qint64, versuche);
+        TWendelhag m;
+        QVERIFY(Erzeugen(m, 11, 11));
+        const TWendelhag vorher = m;
+        TGrenze grenze;
+        if (versuche) grenze.Versuche = versuche;
+        QVERIFY(!Erzeugen(m, breite, hoehe, grenze));
+        QCOMPARE(m.Breite, vorher.Breite);
+        QVERIFY(m.Feld == vorher.Feld);
+        QCOMPARE(m.StartY, vorher.StartY);
+        QCOMPARE(m.ZielX, vorher.ZielX);
+    }
+
+    void zeitgrenze()
+    {
+        // A shape that is practically never built gives up after the time bound.
+        TWendelhag m;
+        TGrenze grenze;
+        grenze.Dauer = std::chrono::milliseconds(200);
+        QElapsedTimer uhr;
+        uhr.start();
+        QVERIFY(!Erzeugen(m, 2 * 50 + 1, 2 * 4 + 1, grenze));
+        QVERIFY(uhr.elapsed() < 2000);
+    }
+
+    void seitenwegeStartenInRaeumen()
+    {
+        // With the main path alone, the side paths open exactly the rooms left closed, two
+        // cells a room, and never a border cell.
+        TWendelhag m;
+        m.Breite = m.Hoehe = 11;
+        std::int32_t laenge = 0;
+        RandSeed(3);
+        QVERIFY(Hauptweg(m, laenge, {}));
+        QVERIFY(laenge >= 33);
+        QCOMPARE(Anzahl(m, Weg), laenge - 1); // every step opens two cells; the last ones are goal and frame
+        const int vorher = NichtWand(m);
+        Seitenwege(m, 50 - laenge);
+        QCOMPARE(NichtWand(m), vorher + 50 - laenge);
+        for (int x = 2; x < 11; x += 2)
+            for (int y = 2; y < 11; y += 2) QVERIFY(m.Feld[x][y] != Wand);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestLabyrinth)
+#include "tst_labyrinth.moc"

@@ -1,0 +1,152 @@
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+QString Xdotool(const QStringList& argumente)
+{
+    QProcess p;
+    p.start("xdotool", argumente);
+    p.waitForFinished(20000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+/// Waits for a top-level window with exactly this title and gives its id.
+QString Fenster(const QString& titel)
+{
+    return Xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + titel + "$"}).section('\n', 0, 0);
+}
+
+/// Where the window's client area lies on the screen.
+QPoint Lage(const QString& id)
+{
+    const QString geo = Xdotool({"getwindowgeometry", id});
+    const QString pos = geo.section("Position: ", 1).section(' ', 0, 0);
+    return QPoint(pos.section(',', 0, 0).toInt(), pos.section(',', 1, 1).toInt());
+}
+
+void Klicken(const QString& id, QPoint p)
+{
+    Xdotool({"mousemove", "--window", id, QString::number(p.x()), QString::number(p.y())});
+    Xdotool({"click", "1"});
+}
+
+/// Types an answer into the input box with this title and confirms it with Enter.
+void Antworten(const QString& titel, const QString& tasten)
+{
+    const QString id = Fenster(titel);
+    QVERIFY(!id.isEmpty());
+    Xdotool({"windowfocus", "--sync", id});
+    if (!tasten.isEmpty()) Xdotool({"type", "--delay", "20", tasten});
+    Xdotool({"key", "Return"});
+}
+
+QImage Bildschirm() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+
+// Button centres in the window's client area.
+const QPoint Zufall(456 + 68, 8 + 12), Kreise(600 + 68, 8 + 12), StartLinks(456 + 68, 40 + 12),
+    StartRechts(600 + 68, 40 + 12), Step(528 + 68, 72 + 12), Auto(528 + 68, 104 + 12),
+    Reset(528 + 68, 136 + 12), Ende(528 + 68, 168 + 12);
+
+} // namespace
+
+class TestEchtesFenster : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void labyrinthZeigenSuchenBeenden()
+    {
+        // A user starts the program, asks for a maze of 7 × 5 rooms by keyboard, watches the
+        // search step and run, and ends the program, which exits normally.
+        QProcess programm;
+        programm.start(WENDELHAG_PROGRAMM, {});
+        QVERIFY(programm.waitForStarted());
+        const QString id = Fenster("Wendelhag");
+        QVERIFY(!id.isEmpty());
+        QTest::qWait(500);
+        const QPoint lage = Lage(id);
+
+        Klicken(id, Zufall);
+        Antworten("Breite", "7");
+        Antworten("Höhe", "");
+        QTest::qWait(500);
+
+        // Breite 15, Hoehe 11: squares of 25 pixels. Read each square by a pixel its letter
+        // never covers, the bottom right one.
+        const QImage schirm = Bildschirm();
+        const QPoint box = lage + QPoint(56, 16);
+        int schwarz = 0, weiss = 0, gruen = 0, rot = 0;
+        for (int y = 1; y <= 11; ++y)
+            for (int x = 1; x <= 15; ++x) {
+                const QRgb c = schirm.pixel(box + QPoint(x * 25 - 1, y * 25 - 1)) & 0xffffff;
+                schwarz += c == 0x000000;
+                weiss += c == 0xffffff;
+                gruen += c == 0x00ff00;
+                rot += c == 0xff0000;
+            }
+        QCOMPARE(weiss, 2 * 7 * 5 - 1);
+        QCOMPARE(gruen, 1);
+        QCOMPARE(rot, 1);
+        QCOMPARE(schwarz, 15 * 11 - 2 * 7 * 5 - 1);
+        const QColor start = schirm.pixel(box + QPoint(24, 4 * 25 - 1));
+        QCOMPARE(start, QColor(0, 255, 0));
+
+        Klicken(id, StartLinks);
+        for (int i = 0; i < 6; ++i) {
+            Klicken(id, Step);
+            QTest::qWait(50);
+        }
+        QTest::qWait(300);
+        QDir().mkpath(WENDELHAG_BILDER);
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, lage.x(), lage.y(), 738, 484)
+            .save(WENDELHAG_BILDER "/wendelhag.png");
+        Klicken(id, Auto);
+        QTest::qWait(1500);
+        // The way found is marked: many lime squares now.
+        const QImage danach = Bildschirm();
+        int weg = 0;
+        for (int y = 1; y <= 11; ++y)
+            for (int x = 1; x <= 15; ++x)
+                weg += (danach.pixel(box + QPoint(x * 25 - 1, y * 25 - 1)) & 0xffffff) == 0x00ff00;
+        QVERIFY(weg >= 3 * 7 + 2);
+
+        Klicken(id, Reset);
+        Klicken(id, Ende);
+        QVERIFY(programm.waitForFinished(10000));
+        QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programm.exitCode(), 0);
+    }
+
+    void schliessenWaehrendDerSuche()
+    {
+        // Closing during an automatic shortest-path search on a large maze with loops ends
+        // the program at once and normally.
+        QProcess programm;
+        programm.start(WENDELHAG_PROGRAMM, {});
+        QVERIFY(programm.waitForStarted());
+        const QString id = Fenster("Wendelhag");
+        QTest::qWait(300);
+        Klicken(id, Kreise);
+        Antworten("Breite", "50");
+        Antworten("Höhe", "50");
+        QTest::qWait(300);
+        Klicken(id, StartRechts);
+        Klicken(id, Step);
+        Klicken(id, Auto);
+        QTest::qWait(500);
+        QCOMPARE(programm.state(), QProcess::Running);
+        Klicken(id, Ende);
+        QVERIFY(programm.waitForFinished(10000));
+        QCOMPARE(programm.exitCode(), 0);
+    }
+};
+
+QTEST_MAIN(TestEchtesFenster)
+#include "tst_echtesfenster.moc"
