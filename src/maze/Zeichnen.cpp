@@ -22,59 +22,118 @@ TSchnitt Schneiden(const QFont& schrift, int s, int faktor)
 {
     TSchnitt sch;
     sch.Punkte = Schriftgroesse(schrift, s);
-    if (sch.Punkte == 0) return sch;
-    sch.Schrift = InPunkten(schrift, sch.Punkte);
-    const QFontMetrics fm(sch.Schrift);
+    if (sch.Punkte > 0) {
+        sch.Schrift = InPunkten(schrift, sch.Punkte);
+        const QFontMetrics fm(sch.Schrift);
+        for (int c = 0; c < 5; ++c) {
+            if (!Buchstabe[c]) continue;
+            // The text call paints an opaque box of the text's extent in the square's
+            // colour, then the letter on it; the tile is exactly that box.
+            const QString text(QChar(Buchstabe[c]));
+            const int breite = fm.horizontalAdvance(text);
+            if (breite <= 0) continue;
+            QImage kachel(breite * faktor, fm.height() * faktor, QImage::Format_RGB32);
+            kachel.setDevicePixelRatio(faktor);
+            kachel.fill(Farben[c]);
+            QPainter p(&kachel);
+            p.setFont(sch.Schrift);
+            p.setPen(QColor::fromRgb(Schriftfarbe[c]));
+            p.drawText(0, fm.ascent(), text);
+            sch.Kachel[c] = kachel;
+        }
+    }
+
+    // Square first, letter over it: the same pixels the two calls leave, in one block.
+    // The letter starts 4 pixels into the square, level with its top row.
+    const int seite = (s - 1) * faktor;
+    const int einzug = 4 * faktor;
     for (int c = 0; c < 5; ++c) {
-        if (!Buchstabe[c]) continue;
-        // The text call paints an opaque box of the text's extent in the square's colour,
-        // then the letter on it; the tile is exactly that box.
-        const QString text(QChar(Buchstabe[c]));
-        const int breite = fm.horizontalAdvance(text);
-        if (breite <= 0) continue;
-        QImage kachel(breite * faktor, fm.height() * faktor, QImage::Format_RGB32);
-        kachel.setDevicePixelRatio(faktor);
-        kachel.fill(Farben[c]);
-        QPainter p(&kachel);
-        p.setFont(sch.Schrift);
-        p.setPen(QColor::fromRgb(Schriftfarbe[c]));
-        p.drawText(0, fm.ascent(), text);
-        sch.Kachel[c] = kachel;
+        TStempel& st = sch.Stempel[c];
+        const QImage& k = sch.Kachel[c];
+        st.Seite = seite;
+        st.Zeilen = seite;
+        st.Buchstabe = k.isNull() ? 0 : std::min(k.height(), seite);
+        st.Breite = k.isNull() ? seite : std::max(seite, einzug + k.width());
+        st.Vorn = k.isNull() || einzug <= seite ? st.Breite : seite;
+        st.Hinten = st.Vorn == st.Breite ? st.Breite : einzug;
+        st.Pixel.assign(std::size_t(st.Breite) * st.Zeilen, Farben[c]);
+        for (int r = 0; r < st.Buchstabe; ++r)
+            std::memcpy(&st.Pixel[std::size_t(r) * st.Breite + einzug], k.constScanLine(r),
+                        std::size_t(k.width()) * sizeof(QRgb));
     }
     return sch;
 }
 
-/// Paints row y of m: its squares and letters left to right, so that each square covers
-/// the part of its left neighbour's letter that runs into it.
+/// Copies n pixels; short runs (small cells) by hand, where a call would cost more.
+inline void Kopieren(QRgb* ziel, const QRgb* quelle, int n)
+{
+    if (n > 8) {
+        std::memcpy(ziel, quelle, std::size_t(n) * sizeof(QRgb));
+        return;
+    }
+    for (int i = 0; i < n; ++i) ziel[i] = quelle[i];
+}
+
+/// Paints row y of m. Its cells are painted left to right, so each square covers the part
+/// of its left neighbour's letter that runs into it; pixel rows are independent of each
+/// other, so going row by row keeps that order and stays in the cache.
 void ZeileMalen(const TWendelhag& m, TLeinwand& l, const TSchnitt& sch, std::int32_t y)
 {
     QImage& bild = l.Bild;
     const int k = l.Faktor;
     const int s = l.s;
-    const int oben = ((y - 1) * s + 1) * k;
-    const int seite = (s - 1) * k;
     const int bildBreite = bild.width();
-    const qsizetype zeilenLaenge = bild.bytesPerLine() / 4;
-    auto* basis = reinterpret_cast<QRgb*>(bild.bits()) + oben * zeilenLaenge;
+    const qsizetype zeilenLaenge = bild.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb* zeile = reinterpret_cast<QRgb*>(bild.bits()) + qsizetype((y - 1) * s + 1) * k * zeilenLaenge;
 
-    for (std::int32_t x = 1; x <= m.Breite; ++x) {
-        const std::uint8_t c = std::min<std::uint8_t>(m.Feld[x][y], Ziel);
-        const int links = ((x - 1) * s + 1) * k;
-        QRgb* zeile = basis + links;
-        for (int r = 0; r < seite; ++r, zeile += zeilenLaenge)
-            std::fill_n(zeile, seite, Farben[c]);
+    std::array<const TStempel*, 103> stempel;
+    for (std::int32_t x = 1; x <= m.Breite; ++x)
+        stempel[x] = &sch.Stempel[std::min<std::uint8_t>(m.Feld[x][y], Ziel)];
 
-        const QImage& kachel = sch.Kachel[c];
-        if (kachel.isNull()) continue;
-        // A letter starts 4 pixels into its square, level with its top row; it is cut
-        // only by the edge of the picture.
-        const int kLinks = ((x - 1) * s + 5) * k;
-        const int breite = std::min<int>(kachel.width(), bildBreite - kLinks);
-        if (breite <= 0) continue;
-        QRgb* ziel = basis + kLinks;
-        for (int r = 0; r < kachel.height(); ++r, ziel += zeilenLaenge)
-            std::memcpy(ziel, kachel.constScanLine(r), breite * sizeof(QRgb));
+    const int seite = (s - 1) * k;
+    for (int r = 0; r < seite; ++r, zeile += zeilenLaenge) {
+        for (std::int32_t x = 1; x <= m.Breite; ++x) {
+            const TStempel& st = *stempel[x];
+            const int links = ((x - 1) * s + 1) * k;
+            const QRgb* quelle = &st.Pixel[std::size_t(r) * st.Breite];
+            QRgb* ziel = zeile + links;
+            // A letter is cut only by the edge of the picture.
+            const int rand = bildBreite - links;
+            if (r >= st.Buchstabe) {
+                Kopieren(ziel, quelle, st.Seite);
+                continue;
+            }
+            Kopieren(ziel, quelle, std::min(st.Vorn, rand));
+            const int hinten = std::min(st.Breite, rand);
+            if (hinten > st.Hinten) Kopieren(ziel + st.Hinten, quelle + st.Hinten, hinten - st.Hinten);
+        }
     }
+}
+
+/// Marks in `neu` the rows 1..Hoehe of m whose cells differ from those last painted.
+void GeaenderteZeilen(const TWendelhag& m, const TLeinwand& l, std::array<bool, 103>& neu)
+{
+    // Columns 1..Breite lie one after another in memory: one pass over them, eight cells a
+    // word, finds every change, far cheaper than a comparison per column.
+    constexpr std::size_t spalte = sizeof(m.Feld[0]);
+    const auto* a = reinterpret_cast<const unsigned char*>(&m.Feld[1]);
+    const auto* b = reinterpret_cast<const unsigned char*>(&l.Zellen[1]);
+    const std::size_t laenge = spalte * std::size_t(m.Breite);
+    std::size_t i = 0;
+    auto markiere = [&](std::size_t j) {
+        const auto y = std::int32_t(j % spalte);
+        if (y >= 1 && y <= m.Hoehe) neu[y] = true;
+    };
+    for (; i + 8 <= laenge; i += 8) {
+        std::uint64_t wa, wb;
+        std::memcpy(&wa, a + i, 8);
+        std::memcpy(&wb, b + i, 8);
+        if (wa == wb) continue;
+        for (std::size_t j = i; j < i + 8; ++j)
+            if (a[j] != b[j]) markiere(j);
+    }
+    for (; i < laenge; ++i)
+        if (a[i] != b[i]) markiere(i);
 }
 
 } // namespace
@@ -140,24 +199,21 @@ QRect Zeichnen(const TWendelhag& m, TLeinwand& l)
     // A letter never leaves the rows of its own square, so a row whose cells are as last
     // painted already shows what painting it again would give.
     std::array<bool, 103> neu{};
-    if (alles) {
+    if (alles)
         std::fill(neu.begin() + 1, neu.begin() + m.Hoehe + 1, true);
-    } else {
-        for (std::int32_t x = 1; x <= m.Breite; ++x) {
-            if (std::memcmp(&m.Feld[x][1], &l.Zellen[x][1], m.Hoehe) == 0) continue;
-            for (std::int32_t y = 1; y <= m.Hoehe; ++y)
-                neu[y] = neu[y] || m.Feld[x][y] != l.Zellen[x][y];
-        }
-    }
+    else
+        GeaenderteZeilen(m, l, neu);
 
     int erste = 0, letzte = 0;
     for (std::int32_t y = 1; y <= m.Hoehe; ++y) {
         if (!neu[y]) continue;
         ZeileMalen(m, l, sch, y);
-        for (std::int32_t x = 1; x <= m.Breite; ++x) l.Zellen[x][y] = m.Feld[x][y];
+        if (!alles)
+            for (std::int32_t x = 1; x <= m.Breite; ++x) l.Zellen[x][y] = m.Feld[x][y];
         if (!erste) erste = y;
         letzte = y;
     }
+    if (alles) l.Zellen = m.Feld;
     if (!erste) return {};
     const int breite = l.Bild.width() / l.Faktor;
     return QRect(0, (erste - 1) * s + 1, breite, (letzte - erste) * s + s - 1);

@@ -9,14 +9,33 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
-/// The letters for one cell size: the font fitted to it and each letter pre-rendered on
-/// its opaque background box, so that a letter costs a copy instead of a text call.
+/// What one cell paints on its row, in device pixels from the square's left edge: its
+/// square with the letter on top, and where the letter runs on past the square, the letter
+/// alone. In the rows of the letter it paints [0, Vorn) and [Hinten, Breite); the pixels
+/// between stay as they were (with small cells the letter starts beyond its square). The
+/// other rows are as wide as the square.
+struct TStempel
+{
+    std::vector<QRgb> Pixel; ///< Zeilen rows of Breite pixels
+    int Breite = 0;          ///< width of the rows that carry the letter
+    int Zeilen = 0;          ///< rows: the square's side
+    int Buchstabe = 0;       ///< rows that carry the letter
+    int Seite = 0;           ///< the square's side, the width of the other rows
+    int Vorn = 0;            ///< end of the first part of a letter row
+    int Hinten = 0;          ///< start of its second part
+};
+
+/// The letters for one cell size: the font fitted to it, each letter pre-rendered on its
+/// opaque background box, and the stamp of every cell code, so that a cell costs a copy
+/// per pixel row instead of a rectangle and a text call.
 struct TSchnitt
 {
-    int Punkte = 0;                 ///< fitted font size in points (96 dpi), 0 when none fits
-    QFont Schrift;                  ///< the font at that size
-    std::array<QImage, 5> Kachel{}; ///< one tile per cell code; null for Frei or no letters
+    int Punkte = 0;                  ///< fitted font size in points (96 dpi), 0 when none fits
+    QFont Schrift;                   ///< the font at that size
+    std::array<QImage, 5> Kachel{};  ///< one tile per cell code; null for Frei or no letters
+    std::array<TStempel, 5> Stempel; ///< one stamp per cell code
 };
 
 /// A picture that Zeichnen paints into, with what it needs to paint only what changed:

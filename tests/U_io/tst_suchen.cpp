@@ -6,6 +6,9 @@
 #include "Treiber.h"
 #include "Zufall.h"
 
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
 #include <QTest>
 
 #include <set>
@@ -92,6 +95,8 @@ private slots:
         QCOMPARE(zeilen, (std::vector<std::string>{"#o   #", "#oo  #", "#ooo #", "#oooo#", "#ooo #",
                                                    "#oo  #", "#oo  #", "#oo  #"}));
         QCOMPARE(AlsBild(Aktuell), (TBild{"######", "#oo  #", "##Z###", "######"}));
+        // The line under the maze counts the steps taken and the way's cells, goal included.
+        QCOMPARE(w.LB_Stand.text(), QString("Tiefensuche beendet, 8 Schritte: Weg gefunden, 3 Zellen"));
     }
 
     void nachbarnReihenfolgeUndKeinZiel()
@@ -117,6 +122,7 @@ private slots:
         QCOMPARE(Bilder(t.bilder), erwartet);
         QCOMPARE(Anzahl(Aktuell, Weg), 0);
         QCOMPARE(Aktuell.Feld[2][2], Frei);
+        QCOMPARE(w.LB_Stand.text(), QString("Tiefensuche beendet, 10 Schritte: kein Weg gefunden"));
     }
 
     void gefundenBrichtAb()
@@ -240,6 +246,9 @@ private slots:
         QCOMPARE(AlsBild(Kopie), (TBild{"#######", "#o    #", "#o### #", "#Z    #", "#######"}));
         // First the long way round to the right, then the one straight down.
         QCOMPARE(int(t.loesungen.size()), 3);
+        QCOMPARE(w.LB_Stand.text(),
+                 QString("Kürzester Weg beendet, %1 Schritte: 3 Zellen, 2 bessere Wege gefunden")
+                     .arg(t.bilder.size()));
         QCOMPARE(Anzahl(Aktuell, Weg), 0);
         QCOMPARE(Anzahl(Aktuell, Start), 0);
         // The large box ends showing Kopie.
@@ -275,12 +284,68 @@ private slots:
         QCOMPARE(AlsBild(Kopie), AlsBild(m));
         QCOMPARE(w.PB_Loesung.Bild(), loesung);
         QCOMPARE(int(t.bilder.size()), 4);
+        QCOMPARE(w.LB_Stand.text(), QString("Kürzester Weg beendet, 4 Schritte: kein Weg gefunden"));
 
         TWendelhag kopie = m, aktuell = m;
         std::int32_t beste = 30;
         auto nichts = [] {};
         KuerzesterWegMit(kopie.Feld, beste, 1, 1, aktuell.Feld, 1, nichts, nichts);
         QCOMPARE(beste, 30);
+    }
+
+    void automatischBisZumLetztenBild()
+    {
+        // In automatic run the screen is updated at most once a frame, yet it shows the final
+        // maze within a frame of the search's end, and so does the line under it, with the
+        // step count in German digit grouping and the breadth-first shortest length.
+        zaehler = 4242;
+        TWendelhag m;
+        QVERIFY(Erzeugen(m, 25, 25));
+        KreiseEinbauen(m, 12, 12);
+        TF_Wendelhag w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Vorlegen(w, m, true);
+        TTreiber t(w, [](TTreiber& t) { t.fenster.BB_Dauerlauf.click(); });
+        w.BB_StartKreise.click();
+        QTest::qWait(40);
+        const QImage schirm =
+            QGuiApplication::primaryScreen()->grabWindow(w.winId(), 56, 16, 377, 337).toImage();
+        TLeinwand neu = w.PB_Wendelhag.Leinwand();
+        neu.Gueltig = false;
+        Zeichnen(Kopie, neu);
+        QCOMPARE(schirm.convertToFormat(QImage::Format_RGB32), neu.Bild);
+
+        TWendelhag kopie = m, aktuell = m;
+        std::int32_t beste = m.Breite * m.Hoehe;
+        std::int64_t schritte = 0;
+        auto zaehle = [&] { ++schritte; };
+        KuerzesterWegMit(kopie.Feld, beste, m.StartX, m.StartY, aktuell.Feld, 1, zaehle, zaehle);
+        QVERIFY(schritte >= 1000);
+        QCOMPARE(beste, KuerzesteLaenge(m));
+        const QString text = w.LB_Stand.text();
+        QVERIFY2(text.startsWith(QString("Kürzester Weg beendet, %1 Schritte: %2 Zellen, ")
+                                     .arg(QLocale(QLocale::German).toString(qint64(schritte)))
+                                     .arg(beste)),
+                 qPrintable(text));
+    }
+
+    void zeileBisZumNaechstenLabyrinth()
+    {
+        // The line survives "Reset" and is emptied by the next maze.
+        TF_Wendelhag w;
+        TDialoge d;
+        d.Anschliessen(w);
+        w.BB_Zufall.click();
+        QVERIFY(w.LB_Stand.text().isEmpty());
+        TTreiber t(w, [](TTreiber& t) { t.fenster.BB_Dauerlauf.click(); });
+        w.BB_start.click();
+        const QString nachher = w.LB_Stand.text();
+        QVERIFY(nachher.startsWith("Tiefensuche beendet, "));
+        w.BB_Reset.click();
+        QCOMPARE(w.LB_Stand.text(), nachher);
+        w.BB_Kreise.click();
+        QVERIFY(w.LB_Stand.text().isEmpty());
     }
 
     void ohneKreiseGleichWieTiefensuche()

@@ -2,6 +2,7 @@
 #include "Zeichnen.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QTest>
 
 #include <random>
@@ -166,6 +167,62 @@ private slots:
                     const QRgb grund = Farben[m.Feld[x][1]];
                     if (i <= (x - 1) * s + 4 || j > hoehe) QCOMPARE(l.Bild.pixel(i, j), grund);
                 }
+    }
+
+    void gleichDemMalenMitRechteckUndText_data()
+    {
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<bool>("arial");
+        QTest::newRow("s 30") << QSize(377, 337) << 11 << true;
+        QTest::newRow("s 21") << QSize(241, 249) << 11 << false;
+        QTest::newRow("s 5") << QSize(377, 337) << 67 << true;
+        QTest::newRow("s 3") << QSize(377, 337) << 101 << true;
+    }
+    void gleichDemMalenMitRechteckUndText()
+    {
+        // The picture is exactly what painting cell after cell gives: a filled square of
+        // side s − 1, then the letter on an opaque box of its extent, 4 pixels in, level with
+        // the square's top row.
+        QFETCH(QSize, box);
+        QFETCH(int, breite);
+        QFETCH(bool, arial);
+        std::mt19937 zufall(breite);
+        const TWendelhag m = Zufaellig(breite, breite, zufall);
+        TLeinwand l = NeueLeinwand(box, arial ? Arial() : Sans(), QColor::fromRgb(Marke));
+        Zeichnen(m, l);
+
+        QImage bild(box, QImage::Format_RGB32);
+        bild.fill(Marke);
+        const int s = l.s;
+        const QFont f = l.Schnitte.at(s).Schrift;
+        const QFontMetrics fm(f);
+        QPainter p(&bild);
+        p.setFont(f);
+        const char buchstabe[] = "#O SZ";
+        for (int y = 1; y <= m.Hoehe; ++y)
+            for (int x = 1; x <= m.Breite; ++x) {
+                const int c = m.Feld[x][y];
+                const QColor farbe = QColor::fromRgb(Farben[c]);
+                p.fillRect((x - 1) * s + 1, (y - 1) * s + 1, s - 1, s - 1, farbe);
+                if (c == Frei || l.Schnitte.at(s).Punkte == 0) continue;
+                const QString text{QChar(buchstabe[c])};
+                const QPoint oben((x - 1) * s + 5, (y - 1) * s + 1);
+                const QRect kasten(oben, QSize(fm.horizontalAdvance(text), fm.height()));
+                p.fillRect(kasten, farbe);
+                p.setPen(c == Wand ? Qt::white : Qt::black);
+                // A glyph that overhangs its box is cut to it, so it never leaves its row.
+                p.setClipRect(kasten);
+                p.drawText(oben + QPoint(0, fm.ascent()), text);
+                p.setClipping(false);
+            }
+        p.end();
+        for (int j = 0; j < bild.height(); ++j)
+            for (int i = 0; i < bild.width(); ++i)
+                QVERIFY2(l.Bild.pixel(i, j) == bild.pixel(i, j),
+                         qPrintable(QString("pixel %1,%2: %3 against %4, cell size %5")
+                                        .arg(i).arg(j).arg(l.Bild.pixel(i, j), 0, 16)
+                                        .arg(bild.pixel(i, j), 0, 16).arg(s)));
     }
 
     void kleineZellen()

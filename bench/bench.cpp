@@ -1,0 +1,275 @@
+// Benchmarks of generation, drawing and whole searches; each figure is printed again at the
+// end as a ratio against its baseline from the same run, since the machines are shared.
+#include "Erzeugen.h"
+#include "Kreise.h"
+#include "Pacing.h"
+#include "Suche.h"
+#include "TF_Wendelhag.h"
+#include "Zeichnen.h"
+#include "Zufall.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+std::uint64_t uhrwert = 0;
+std::uint64_t festeUhr() { return ++uhrwert; }
+
+TWendelhag Labyrinth(int w, int h, bool kreise, std::uint64_t saat)
+{
+    uhrwert = saat;
+    TWendelhag m;
+    Erzeugen(m, 2 * w + 1, 2 * h + 1);
+    if (kreise) KreiseEinbauen(m, w, h);
+    return m;
+}
+
+QFont Schrift(bool gross)
+{
+    QFont f;
+    if (gross) {
+        f.setFamilies({"Arial", "Liberation Sans"});
+        f.setBold(true);
+    } else {
+        f.setFamilies({"DejaVu Sans", "Liberation Sans"});
+    }
+    f.setPixelSize(13);
+    return f;
+}
+
+QSize Box(bool gross) { return gross ? QSize(377, 337) : QSize(241, 249); }
+
+// --- generation ---
+
+void Erzeugen_(benchmark::State& state)
+{
+    const int w = int(state.range(0)), h = int(state.range(1));
+    TWendelhag m;
+    for (auto _ : state) {
+        uhrwert = state.iterations();
+        benchmark::DoNotOptimize(Erzeugen(m, 2 * w + 1, 2 * h + 1));
+    }
+}
+BENCHMARK(Erzeugen_)->Name("Erzeugen")->Args({5, 5})->Args({10, 10})->Args({50, 50})->Args({4, 8})->Unit(benchmark::kMillisecond);
+
+void Versuch(benchmark::State& state)
+{
+    // One main-path attempt, accepted or not: the unit of generation.
+    const int w = int(state.range(0)), h = int(state.range(1));
+    TWendelhag m;
+    m.Breite = 2 * w + 1;
+    m.Hoehe = 2 * h + 1;
+    RandSeed(1);
+    TGrenze eins;
+    eins.Versuche = 1;
+    std::int32_t laenge;
+    for (auto _ : state) benchmark::DoNotOptimize(Hauptweg(m, laenge, eins));
+}
+BENCHMARK(Versuch)->Name("Hauptweg-Versuch")->Args({5, 5})->Args({10, 10})->Args({50, 50})->Args({4, 8});
+
+void Kreise(benchmark::State& state)
+{
+    const int w = int(state.range(0));
+    const TWendelhag vorlage = Labyrinth(w, w, false, 5);
+    RandSeed(2);
+    for (auto _ : state) {
+        TWendelhag m = vorlage;
+        KreiseEinbauen(m, w, w);
+        benchmark::DoNotOptimize(m);
+    }
+}
+BENCHMARK(Kreise)->Name("KreiseEinbauen")->Arg(5)->Arg(50);
+
+// --- drawing ---
+
+void Fuellung(benchmark::State& state)
+{
+    TLeinwand l = NeueLeinwand(Box(state.range(0)), Schrift(state.range(0)), Qt::gray);
+    for (auto _ : state) {
+        l.Bild.fill(Qt::gray);
+        benchmark::DoNotOptimize(l.Bild.constBits());
+    }
+}
+BENCHMARK(Fuellung)->Name("fill")->Arg(1)->Arg(0);
+
+void Vollbild(benchmark::State& state)
+{
+    const bool gross = state.range(1);
+    const int w = int(state.range(0));
+    const TWendelhag m = Labyrinth(w, w, true, 9);
+    TLeinwand l = NeueLeinwand(Box(gross), Schrift(gross), Qt::gray);
+    Zeichnen(m, l);
+    for (auto _ : state) {
+        l.Gueltig = false; // as after a refresh, without the refresh's own fill
+        benchmark::DoNotOptimize(Zeichnen(m, l));
+    }
+}
+BENCHMARK(Vollbild)->Name("Zeichnen-voll")->Args({5, 1})->Args({50, 1})->Args({5, 0})->Args({50, 0});
+
+void EineZelle(benchmark::State& state)
+{
+    const bool gross = state.range(1);
+    const int w = int(state.range(0));
+    TWendelhag m = Labyrinth(w, w, true, 9);
+    TLeinwand l = NeueLeinwand(Box(gross), Schrift(gross), Qt::gray);
+    Zeichnen(m, l);
+    const int x = m.StartX + 1, y = m.StartY;
+    for (auto _ : state) {
+        m.Feld[x][y] = m.Feld[x][y] == Weg ? Frei : Weg;
+        benchmark::DoNotOptimize(Zeichnen(m, l));
+    }
+}
+BENCHMARK(EineZelle)->Name("Zeichnen-eine-Zelle")->Args({5, 1})->Args({50, 1})->Args({5, 0})->Args({50, 0});
+
+// --- whole searches in automatic run ---
+
+void Pumpe(benchmark::State& state)
+{
+    for (auto _ : state) QCoreApplication::processEvents();
+}
+BENCHMARK(Pumpe)->Name("Pumpe");
+
+const TWendelhag& Tiefe() { static const TWendelhag m = Labyrinth(50, 50, false, 77); return m; }
+const TWendelhag& Kurz() { static const TWendelhag m = Labyrinth(30, 30, true, 3); return m; }
+
+/// The steps a search takes on m, counted with drawing and waiting replaced by nothing.
+std::int64_t Schritte(const TWendelhag& m, bool kuerzeste)
+{
+    TWendelhag a = m, k = m;
+    std::int64_t n = 0;
+    auto zaehle = [&] { ++n; };
+    if (kuerzeste) {
+        std::int32_t beste = m.Breite * m.Hoehe;
+        KuerzesterWegMit(k.Feld, beste, m.StartX, m.StartY, a.Feld, 1, zaehle, zaehle);
+    } else {
+        bool gefunden = false;
+        SuchenMit(a.Feld, m.StartX, m.StartY, gefunden, zaehle);
+    }
+    return n;
+}
+
+void SucheImFenster(benchmark::State& state)
+{
+    // The real window, the real wait and the real drawing, in automatic run.
+    const bool kuerzeste = state.range(0);
+    const TWendelhag& m = kuerzeste ? Kurz() : Tiefe();
+    const std::int64_t schritte = Schritte(m, kuerzeste);
+    TF_Wendelhag w;
+    w.show();
+    for (auto _ : state) {
+        Aktuell = m;
+        w.PB_Wendelhag.Refresh();
+        Zeichnen(Aktuell, w.PB_Wendelhag);
+        (kuerzeste ? w.BB_StartKreise : w.BB_start).setEnabled(true);
+        DauerlaufAn();
+        (kuerzeste ? w.BB_StartKreise : w.BB_start).click();
+        w.BB_Reset.click();
+    }
+    state.counters["steps"] = double(schritte);
+    state.SetItemsProcessed(state.iterations() * schritte);
+}
+BENCHMARK(SucheImFenster)->Name("Suche-Fenster")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void SucheOhneAlles(benchmark::State& state)
+{
+    // The limit: the same search with drawing and waiting replaced by nothing.
+    const bool kuerzeste = state.range(0);
+    const TWendelhag& m = kuerzeste ? Kurz() : Tiefe();
+    std::int64_t schritte = 0;
+    for (auto _ : state) schritte = Schritte(m, kuerzeste);
+    state.SetItemsProcessed(state.iterations() * schritte);
+}
+BENCHMARK(SucheOhneAlles)->Name("Suche-leer")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+/// Keeps every run's time per iteration (or per item) for the table at the end.
+class TSammler : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> zeit;  // ns per iteration
+    std::map<std::string, double> proStueck; // ns per item
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration) continue;
+            const double ns = r.GetAdjustedRealTime() *
+                              benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                              benchmark::GetTimeUnitMultiplier(r.time_unit);
+            zeit[r.benchmark_name()] = ns;
+            auto it = r.counters.find("items_per_second");
+            if (it != r.counters.end() && it->second.value > 0)
+                proStueck[r.benchmark_name()] = 1e9 / it->second.value;
+        }
+    }
+};
+
+double WartenCpu()
+{
+    // Two seconds of waiting for a step that never comes until the timer releases it.
+    QTimer::singleShot(2000, [] { Schritt(); });
+    rusage vorher{}, nachher{};
+    getrusage(RUSAGE_SELF, &vorher);
+    Warten();
+    getrusage(RUSAGE_SELF, &nachher);
+    auto sek = [](const rusage& r) {
+        return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+    };
+    return sek(nachher) - sek(vorher);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    UhrSetzen(festeUhr);
+    benchmark::Initialize(&argc, argv);
+    TSammler sammler;
+    benchmark::RunSpecifiedBenchmarks(&sammler);
+
+    auto z = [&](const std::string& n) { return sammler.zeit.count(n) ? sammler.zeit[n] : 0.0; };
+    auto p = [&](const std::string& n) { return sammler.proStueck.count(n) ? sammler.proStueck[n] : 0.0; };
+    auto zeile = [](const char* was, double wert, const char* einheit, const char* ziel) {
+        std::printf("  %-46s %10.2f %-14s %s\n", was, wert, einheit, ziel);
+    };
+    const double fillGross = z("fill/1"), fillKlein = z("fill/0"), pumpe = z("Pumpe");
+    std::printf("\nRatios, all from this run:\n");
+    zeile("Erzeugen 5x5, ms per maze", z("Erzeugen/5/5") / 1e6, "ms", "");
+    zeile("Erzeugen 10x10, ms per maze", z("Erzeugen/10/10") / 1e6, "ms", "");
+    zeile("Erzeugen 50x50, ms per maze", z("Erzeugen/50/50") / 1e6, "ms", "");
+    zeile("Erzeugen 4x8, ms per maze", z("Erzeugen/4/8") / 1e6, "ms", "");
+    for (const char* g : {"5/5", "10/10", "50/50", "4/8"}) {
+        const double ns = z(std::string("Hauptweg-Versuch/") + g);
+        const std::string was = std::string("main-path attempts per second, ") + g;
+        zeile(was.c_str(), ns > 0 ? 1e9 / ns : 0, "per s", "");
+    }
+    zeile("KreiseEinbauen 5x5, us", z("KreiseEinbauen/5") / 1e3, "us", "");
+    zeile("KreiseEinbauen 50x50, us", z("KreiseEinbauen/50") / 1e3, "us", "");
+    zeile("whole frame 101x101, large box", z("Zeichnen-voll/50/1") / fillGross, "fills", "goal <= 20");
+    zeile("whole frame 11x11, large box", z("Zeichnen-voll/5/1") / fillGross, "fills", "goal <= 8");
+    zeile("whole frame 101x101, small box", z("Zeichnen-voll/50/0") / fillKlein, "fills", "");
+    zeile("whole frame 11x11, small box", z("Zeichnen-voll/5/0") / fillKlein, "fills", "");
+    zeile("one changed cell 101x101, large box", z("Zeichnen-eine-Zelle/50/1") / fillGross, "fills", "goal <= 0.5");
+    zeile("one changed cell 11x11, large box", z("Zeichnen-eine-Zelle/5/1") / fillGross, "fills", "goal <= 0.5");
+    zeile("one changed cell 101x101, small box", z("Zeichnen-eine-Zelle/50/0") / fillKlein, "fills", "goal <= 0.5");
+    zeile("one changed cell 11x11, small box", z("Zeichnen-eine-Zelle/5/0") / fillKlein, "fills", "goal <= 0.5");
+    zeile("depth-first step, automatic, 50x50", p("Suche-Fenster/0/iterations:3") / pumpe, "pump passes", "goal <= 4");
+    zeile("shortest-path step, automatic, 30x30", p("Suche-Fenster/1/iterations:3") / pumpe, "pump passes", "goal <= 4");
+    zeile("depth-first step against the limit", p("Suche-Fenster/0/iterations:3") / p("Suche-leer/0"), "x limit", "");
+    zeile("shortest-path step against the limit", p("Suche-Fenster/1/iterations:3") / p("Suche-leer/1"), "x limit", "");
+    zeile("bare pump pass", pumpe, "ns", "");
+    zeile("CPU time over 2 s waiting for a step", WartenCpu() * 1e3, "ms", "goal: not measurable");
+    benchmark::Shutdown();
+    return 0;
+}
