@@ -1,3 +1,5 @@
+#include "Programmsymbol.h"
+#include "Sprache.h"
 #include "TF_Wendelhag.h"
 
 #include <QApplication>
@@ -5,6 +7,12 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(Programmicon());
+    // Lets Wayland compositors and task bars match the window to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("wendelhag"));
+    // Installed before the first dialog exists, which takes its button texts when it is built.
+    QTranslator qtDeutsch;
+    QtDeutschEinsetzen(qtDeutsch);
     TF_Wendelhag fenster;
     fenster.show();
     return app.exec();

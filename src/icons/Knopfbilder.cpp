@@ -164,9 +164,18 @@ QImage Grau(const QImage& bild)
 
 QIcon Knopfbild(const QImage& bild)
 {
+    // On a screen with two device pixels per pixel the icon would otherwise scale the
+    // picture up itself, smoothly, and blur its one-pixel lines; doubling every pixel keeps
+    // the picture as it was drawn.
+    auto doppelt = [](const QImage& b) {
+        return QPixmap::fromImage(b.scaled(b.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    };
+    const QImage grau = Grau(bild);
     QIcon icon;
     icon.addPixmap(QPixmap::fromImage(bild), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(Grau(bild)), QIcon::Disabled);
+    icon.addPixmap(doppelt(bild), QIcon::Normal);
+    icon.addPixmap(QPixmap::fromImage(grau), QIcon::Disabled);
+    icon.addPixmap(doppelt(grau), QIcon::Disabled);
     return icon;
 }
 

@@ -10,7 +10,8 @@
 QImage BildAusText(const char* const zeilen[16]);
 /// The grey picture of a disabled button: dark outline, light shadow one pixel down-right.
 QImage Grau(const QImage& bild);
-/// A button icon with its normal and its disabled picture.
+/// A button icon with its normal and its disabled picture, each also at twice the size
+/// with every pixel doubled, for screens with two device pixels per pixel.
 QIcon Knopfbild(const QImage& bild);
 
 QIcon Taschenrechner(); ///< the two generate buttons
