@@ -1,5 +1,7 @@
 #include "Bilder.h"
 
+#include "Zufall.h"
+
 #include <deque>
 
 TWendelhag AusBild(const std::vector<std::string>& zeilen)
@@ -51,15 +53,25 @@ int Anzahl(const TWendelhag& m, std::uint8_t code)
     return n;
 }
 
-int KuerzesteLaenge(const TWendelhag& m)
+namespace {
+
+std::uint64_t uhrzeit = 0;
+std::uint64_t Zaehlen() { return ++uhrzeit; }
+
+/// Breadth-first distances in cells from the start over cells that are not Wand; 0 where
+/// none reaches. Stops at the goal when `bisZiel` and gives its distance, else the count of
+/// cells reached.
+int Breitensuche(const TWendelhag& m, bool bisZiel)
 {
     int abstand[103][103] = {};
+    int erreicht = 0;
     std::deque<std::pair<int, int>> schlange{{m.StartX, m.StartY}};
     abstand[m.StartX][m.StartY] = 1;
     while (!schlange.empty()) {
         const auto [x, y] = schlange.front();
         schlange.pop_front();
-        if (m.Feld[x][y] == Ziel) return abstand[x][y];
+        ++erreicht;
+        if (bisZiel && m.Feld[x][y] == Ziel) return abstand[x][y];
         const int dx[] = {1, 0, -1, 0}, dy[] = {0, -1, 0, 1};
         for (int i = 0; i < 4; ++i) {
             const int nx = x + dx[i], ny = y + dy[i];
@@ -69,5 +81,17 @@ int KuerzesteLaenge(const TWendelhag& m)
             schlange.emplace_back(nx, ny);
         }
     }
-    return 0;
+    return bisZiel ? 0 : erreicht;
 }
+
+} // namespace
+
+void UhrStellen(std::uint64_t start)
+{
+    uhrzeit = start;
+    UhrSetzen(Zaehlen);
+}
+
+int Erreichbar(const TWendelhag& m) { return Breitensuche(m, false); }
+
+int KuerzesteLaenge(const TWendelhag& m) { return Breitensuche(m, true); }

@@ -18,6 +18,12 @@ std::vector<std::string> AlsBild(const TWendelhag& m);
 /// The number of cells of the used area that hold the code.
 int Anzahl(const TWendelhag& m, std::uint8_t code);
 
+/// Makes the random source's clock count up from `start`: the same start, the same mazes.
+void UhrStellen(std::uint64_t start);
+
+/// The number of cells that are not Wand and can be reached from the start.
+int Erreichbar(const TWendelhag& m);
+
 /// The length in cells (start and goal included) of a shortest way from the start to the
 /// goal over cells that are not Wand, by breadth-first search; 0 when there is none.
 int KuerzesteLaenge(const TWendelhag& m);

@@ -18,9 +18,6 @@ constexpr TKnoepfe MitKreisen{true, false, false, true, false, false, false, tru
 constexpr TKnoepfe Suche{false, false, false, false, true, true, false, true};
 constexpr TKnoepfe NachSuche{false, false, false, false, false, false, true, true};
 
-std::uint64_t zaehler = 0;
-std::uint64_t festeUhr() { return ++zaehler; }
-
 QRgb Hintergrund(const TF_Wendelhag& w) { return w.palette().color(QPalette::Window).rgb(); }
 
 } // namespace
@@ -32,8 +29,7 @@ class TestFenster : public QObject
 private slots:
     void init()
     {
-        zaehler = 0;
-        UhrSetzen(festeUhr);
+        UhrStellen(0);
         Weiter = Dauerlauf = false;
         Aktuell = Kopie = TWendelhag{};
     }

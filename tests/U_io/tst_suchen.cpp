@@ -17,9 +17,6 @@ namespace {
 
 using TBild = std::vector<std::string>;
 
-std::uint64_t zaehler = 0;
-std::uint64_t festeUhr() { return ++zaehler; }
-
 /// The row of a picture, for fixtures of one corridor.
 std::vector<TBild> Bilder(const std::vector<TWendelhag>& ms)
 {
@@ -59,8 +56,7 @@ class TestSuchen : public QObject
 private slots:
     void init()
     {
-        zaehler = 0;
-        UhrSetzen(festeUhr);
+        UhrStellen(0);
         Weiter = Dauerlauf = false;
     }
     void cleanup() { UhrSetzen(nullptr); }
@@ -159,7 +155,7 @@ private slots:
         QFETCH(int, w);
         QFETCH(int, h);
         for (int saat = 1; saat <= 4; ++saat) {
-            zaehler = 31 * saat;
+            UhrStellen(31 * saat);
             TF_Wendelhag f;
             TWendelhag m;
             QVERIFY(Erzeugen(m, 2 * w + 1, 2 * h + 1));
@@ -190,7 +186,7 @@ private slots:
         // On generated mazes with loops the length found is the shortest, and Kopie holds a
         // way of that length from the start to the goal.
         for (int saat = 1; saat <= 12; ++saat) {
-            zaehler = 977 * saat;
+            UhrStellen(977 * saat);
             const int w = 4 + saat % 4, h = 4 + saat % 3;
             TWendelhag m;
             QVERIFY(Erzeugen(m, 2 * w + 1, 2 * h + 1));
@@ -298,7 +294,7 @@ private slots:
         // In automatic run the screen is updated at most once a frame, yet it shows the final
         // maze within a frame of the search's end, and so does the line under it, with the
         // step count in German digit grouping and the breadth-first shortest length.
-        zaehler = 4242;
+        UhrStellen(4242);
         TWendelhag m;
         QVERIFY(Erzeugen(m, 25, 25));
         KreiseEinbauen(m, 12, 12);
@@ -353,7 +349,7 @@ private slots:
         // On a maze without loops both searches find the same way; the exhaustive one takes
         // more steps.
         for (int saat = 1; saat <= 5; ++saat) {
-            zaehler = 313 * saat;
+            UhrStellen(313 * saat);
             TWendelhag m;
             QVERIFY(Erzeugen(m, 13, 11));
             TWendelhag tiefe = m, kopie = m, aktuell = m;

@@ -5,32 +5,12 @@
 
 #include <QTest>
 
-#include <deque>
 
 namespace {
 
-std::uint64_t zaehler = 0;
-std::uint64_t festeUhr() { return ++zaehler; }
-
 bool Verbunden(const TWendelhag& m)
 {
-    bool gesehen[103][103] = {};
-    std::deque<std::pair<int, int>> offen{{m.StartX, m.StartY}};
-    gesehen[m.StartX][m.StartY] = true;
-    int n = 0;
-    while (!offen.empty()) {
-        auto [x, y] = offen.front();
-        offen.pop_front();
-        ++n;
-        const int dx[] = {1, 0, -1, 0}, dy[] = {0, -1, 0, 1};
-        for (int i = 0; i < 4; ++i)
-            if (const int nx = x + dx[i], ny = y + dy[i];
-                m.Feld[nx][ny] != Wand && !gesehen[nx][ny]) {
-                gesehen[nx][ny] = true;
-                offen.emplace_back(nx, ny);
-            }
-    }
-    return n == Anzahl(m, Frei) + Anzahl(m, Start) + Anzahl(m, Ziel);
+    return Erreichbar(m) == Anzahl(m, Frei) + Anzahl(m, Start) + Anzahl(m, Ziel);
 }
 
 bool Kandidat(int x, int y, int w, int h)
@@ -50,8 +30,7 @@ class TestKreise : public QObject
 private slots:
     void init()
     {
-        zaehler = 0;
-        UhrSetzen(festeUhr);
+        UhrStellen(0);
     }
     void cleanup() { UhrSetzen(nullptr); }
 
@@ -73,7 +52,7 @@ private slots:
         QFETCH(int, h);
         QFETCH(int, saaten);
         for (int saat = 0; saat < saaten; ++saat) {
-            zaehler = 7919 * saat;
+            UhrStellen(7919 * saat);
             TWendelhag m;
             QVERIFY(Erzeugen(m, 2 * w + 1, 2 * h + 1));
             const TWendelhag vorher = m;
@@ -114,10 +93,10 @@ private slots:
         // The insertion draws on from where generation left the source: generating with the
         // same clock and inserting gives the same maze twice.
         TWendelhag a, b;
-        zaehler = 11;
+        UhrStellen(11);
         QVERIFY(Erzeugen(a, 15, 15));
         KreiseEinbauen(a, 7, 7);
-        zaehler = 11;
+        UhrStellen(11);
         QVERIFY(Erzeugen(b, 15, 15));
         KreiseEinbauen(b, 7, 7);
         QVERIFY(a.Feld == b.Feld);

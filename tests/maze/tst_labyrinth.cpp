@@ -5,62 +5,17 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include <deque>
 
 namespace {
-
-std::uint64_t zaehler = 0;
-std::uint64_t festeUhr() { return ++zaehler; }
-
-/// The open cells reachable from the start, and how many passages join them.
-int Erreichbar(const TWendelhag& m)
-{
-    bool gesehen[103][103] = {};
-    std::deque<std::pair<int, int>> offen{{m.StartX, m.StartY}};
-    gesehen[m.StartX][m.StartY] = true;
-    int n = 0;
-    while (!offen.empty()) {
-        auto [x, y] = offen.front();
-        offen.pop_front();
-        ++n;
-        const int dx[] = {1, 0, -1, 0}, dy[] = {0, -1, 0, 1};
-        for (int i = 0; i < 4; ++i) {
-            const int nx = x + dx[i], ny = y + dy[i];
-            if (m.Feld[nx][ny] != Wand && !gesehen[nx][ny]) {
-                gesehen[nx][ny] = true;
-                offen.emplace_back(nx, ny);
-            }
-        }
-    }
-    return n;
-}
 
 int NichtWand(const TWendelhag& m)
 {
     return Anzahl(m, Frei) + Anzahl(m, Weg) + Anzahl(m, Start) + Anzahl(m, Ziel);
 }
 
-/// The rooms on the way from the start to the goal, found by walking the tree.
-int RaeumeAufHauptweg(const TWendelhag& m)
-{
-    int abstand[103][103] = {};
-    std::deque<std::pair<int, int>> offen{{m.StartX, m.StartY}};
-    abstand[m.StartX][m.StartY] = 1;
-    while (!offen.empty()) {
-        auto [x, y] = offen.front();
-        offen.pop_front();
-        const int dx[] = {1, 0, -1, 0}, dy[] = {0, -1, 0, 1};
-        for (int i = 0; i < 4; ++i) {
-            const int nx = x + dx[i], ny = y + dy[i];
-            if (m.Feld[nx][ny] != Wand && !abstand[nx][ny]) {
-                abstand[nx][ny] = abstand[x][y] + 1;
-                offen.emplace_back(nx, ny);
-            }
-        }
-    }
-    // Start, then room, passage, room, ..., room, goal: cells = 2·rooms + 1.
-    return (abstand[m.ZielX][m.ZielY] - 1) / 2;
-}
+/// The rooms on the way from the start to the goal: in a tree the only way is the shortest,
+/// and it runs start, room, passage, ..., room, goal.
+int RaeumeAufHauptweg(const TWendelhag& m) { return (KuerzesteLaenge(m) - 1) / 2; }
 
 } // namespace
 
@@ -71,8 +26,7 @@ class TestLabyrinth : public QObject
 private slots:
     void init()
     {
-        zaehler = 0;
-        UhrSetzen(festeUhr);
+        UhrStellen(0);
     }
     void cleanup() { UhrSetzen(nullptr); }
 
@@ -149,7 +103,7 @@ private slots:
         QFETCH(int, saaten);
         const int breite = 2 * w + 1, hoehe = 2 * h + 1;
         for (int saat = 0; saat < saaten; ++saat) {
-            zaehler = 1000 * saat;
+            UhrStellen(1000 * saat);
             TWendelhag m;
             for (auto& spalte : m.Feld) spalte.fill(Ziel); // what lies beyond must stay
             QVERIFY(Erzeugen(m, breite, hoehe));
@@ -192,7 +146,7 @@ private slots:
     void ohneKreise()
     {
         // Closing any one open passage splits the maze in two: there are no loops.
-        zaehler = 42;
+        UhrStellen(42);
         TWendelhag m;
         QVERIFY(Erzeugen(m, 13, 11));
         const int alle = NichtWand(m);
@@ -229,12 +183,12 @@ private slots:
     {
         // The same clock reading gives the same maze: the draws depend on nothing else.
         TWendelhag a, b;
-        zaehler = 5;
+        UhrStellen(5);
         QVERIFY(Erzeugen(a, 11, 11));
-        zaehler = 5;
+        UhrStellen(5);
         QVERIFY(Erzeugen(b, 11, 11));
         QVERIFY(AlsBild(a) == AlsBild(b));
-        zaehler = 6;
+        UhrStellen(6);
         QVERIFY(Erzeugen(b, 11, 11));
         QVERIFY(AlsBild(a) != AlsBild(b));
     }
