@@ -138,14 +138,22 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     LB_Stand.setFocusPolicy(Qt::NoFocus);
     LB_Stand.setTextFormat(Qt::PlainText);
 
-    connect(&BB_Zufall, &QPushButton::clicked, this, &TF_Wendelhag::BB_ZufallClick);
-    connect(&BB_Ende, &QPushButton::clicked, this, &TF_Wendelhag::BB_EndeClick);
-    connect(&BB_start, &QPushButton::clicked, this, &TF_Wendelhag::BB_startClick);
-    connect(&BB_Dauerlauf, &QPushButton::clicked, this, &TF_Wendelhag::BB_DauerlaufClick);
-    connect(&BB_Step, &QPushButton::clicked, this, &TF_Wendelhag::BB_StepClick);
-    connect(&BB_Reset, &QPushButton::clicked, this, &TF_Wendelhag::BB_ResetClick);
-    connect(&BB_Kreise, &QPushButton::clicked, this, &TF_Wendelhag::BB_KreiseClick);
-    connect(&BB_StartKreise, &QPushButton::clicked, this, &TF_Wendelhag::BB_StartKreiseClick);
+    // A mnemonic (Alt+A) completes its click a tenth of a second after the key, and Qt
+    // delivers that click even when the button was disabled in between, e.g. by the end of
+    // the search. A handler must only run for a button that is enabled as it runs.
+    auto verbinden = [this](QPushButton& knopf, void (TF_Wendelhag::*handler)()) {
+        connect(&knopf, &QPushButton::clicked, this, [this, &knopf, handler] {
+            if (knopf.isEnabled()) (this->*handler)();
+        });
+    };
+    verbinden(BB_Zufall, &TF_Wendelhag::BB_ZufallClick);
+    verbinden(BB_Ende, &TF_Wendelhag::BB_EndeClick);
+    verbinden(BB_start, &TF_Wendelhag::BB_startClick);
+    verbinden(BB_Dauerlauf, &TF_Wendelhag::BB_DauerlaufClick);
+    verbinden(BB_Step, &TF_Wendelhag::BB_StepClick);
+    verbinden(BB_Reset, &TF_Wendelhag::BB_ResetClick);
+    verbinden(BB_Kreise, &TF_Wendelhag::BB_KreiseClick);
+    verbinden(BB_StartKreise, &TF_Wendelhag::BB_StartKreiseClick);
 
     FStandTakt.setSingleShot(true);
     connect(&FStandTakt, &QTimer::timeout, this, [this] { StandZeigen(true); });

@@ -29,7 +29,7 @@ TSchnitt Schneiden(const QFont& schrift, int s, int faktor)
             if (!Buchstabe[c]) continue;
             // The text call paints an opaque box of the text's extent in the square's
             // colour, then the letter on it; the tile is exactly that box.
-            const QString text(QChar(Buchstabe[c]));
+            const QString text{QChar(Buchstabe[c])};
             const int breite = fm.horizontalAdvance(text);
             if (breite <= 0) continue;
             QImage kachel(breite * faktor, fm.height() * faktor, QImage::Format_RGB32);

@@ -291,6 +291,29 @@ private slots:
         QCOMPARE(w.Knoepfe(), NachSuche);
     }
 
+    void automatischNachDemEnde()
+    {
+        // Alt+A completes its press a moment later; when the search has ended in that moment,
+        // "&automatisch" is off and the press does nothing: after Reset the next search
+        // still waits for a step.
+        TF_Wendelhag w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        Vorlegen(w, AusBild({"####", "#SZ#", "####"}), false);
+        TTreiber t(w, [](TTreiber& t) {
+            if (t.bilder.size() == 1) QTest::keyClick(&t.fenster, Qt::Key_A, Qt::AltModifier);
+            t.fenster.BB_Step.click();
+        });
+        w.BB_start.click();
+        QCOMPARE(t.bilder.size(), std::size_t(2));
+        QCOMPARE(w.Knoepfe(), NachSuche);
+        QVERIFY(!Dauerlauf);
+        w.BB_Reset.click();
+        QTest::qWait(300); // well past the press's completion
+        QVERIFY(!Dauerlauf);
+        QCOMPARE(w.Knoepfe(), NachStart);
+    }
+
     void schliessenWaehrendDerSuche_data()
     {
         QTest::addColumn<bool>("automatisch");

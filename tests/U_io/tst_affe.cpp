@@ -1,0 +1,620 @@
+#include "Bilder.h"
+#include "Pacing.h"
+#include "TF_Wendelhag.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <random>
+#include <set>
+
+// A monkey on the real window: random buttons by mouse and keyboard, random answers to the
+// prompts, the real dialogs some of the time, and the window closed at random moments, also
+// in the middle of a search. After every action the window must still be in one of the
+// states the program knows, and the maze must be the last one generated or what a search
+// makes of it.
+
+namespace {
+
+using TKnoepfe = std::array<bool, 8>;
+// The rows of the window's button table.
+const std::set<TKnoepfe> Zustaende = {
+    {true, true, false, false, false, false, false, true},  // start-up, after Reset
+    {false, true, true, false, false, false, false, true},  // a maze without loops
+    {true, false, false, true, false, false, false, true},  // a maze with loops
+    {false, false, false, false, true, true, false, true},  // a search runs
+    {false, false, false, false, false, false, true, true}, // after a search
+};
+
+QString Knopfname(int i)
+{
+    static const char* namen[] = {"Zufall",        "Kreise",      "Start links", "Start rechts",
+                                  "Einzelschritt", "automatisch", "Reset",       "Ende"};
+    return namen[i];
+}
+
+std::array<QPushButton*, 8> KnoepfeVon(TF_Wendelhag& w)
+{
+    return {&w.BB_Zufall, &w.BB_Kreise,    &w.BB_start, &w.BB_StartKreise,
+            &w.BB_Step,   &w.BB_Dauerlauf, &w.BB_Reset, &w.BB_Ende};
+}
+
+/// What a prompt's answer should do, decided without the program's own conversion:
+/// blanks and tabs around an optional sign and decimal digits.
+std::optional<long long> AlsZahl(const QString& text)
+{
+    static const QRegularExpression zahl("^[ \\t]*([+-]?)([0-9]+)[ \\t]*$");
+    const auto treffer = zahl.match(text);
+    if (!treffer.hasMatch()) return std::nullopt;
+    QString ziffern = treffer.captured(2);
+    while (ziffern.size() > 1 && ziffern.startsWith('0'))
+        ziffern.remove(0, 1);
+    if (ziffern.size() > 10) return std::nullopt;
+    long long wert = ziffern.toLongLong();
+    if (treffer.captured(1) == "-") wert = -wert;
+    if (wert < INT32_MIN || wert > INT32_MAX) return std::nullopt;
+    return wert;
+}
+
+bool Offen(std::uint8_t c)
+{
+    return c != Wand;
+}
+
+class TAffe : public QObject
+{
+  public:
+    TAffe(std::uint32_t saat, int aktionen) : FZufall(saat), FRest(aktionen)
+    {
+        FTakt.setInterval(0);
+        connect(&FTakt, &QTimer::timeout, this, [this] { Takt(); });
+        FTakt.start();
+    }
+
+    QString fehler;       ///< the first broken rule, with the action that broke it
+    int fenster = 0;      ///< windows opened
+    int suchen = 0;       ///< searches started
+    int gebaut = 0;       ///< mazes generated
+    int echteDialoge = 0; ///< prompts answered in the real input box
+    int geschlossenInSuche = 0;
+
+    void Laufen()
+    {
+        while (FRest > 0 && fehler.isEmpty()) {
+            if (!FFenster || !FFenster->isVisible()) NeuesFenster();
+            --FRest;
+            QElapsedTimer uhr;
+            uhr.start();
+            Aktion(false);
+            if (qEnvironmentVariableIsSet("AFFE_ZEIT") && uhr.elapsed() > 300)
+                qInfo() << uhr.elapsed() << "ms" << FLetzteAktion << FAntworten;
+            Pruefen();
+            QCoreApplication::processEvents();
+            Pruefen();
+        }
+        FFenster.reset();
+    }
+
+  private:
+    // --- random choices ---
+
+    int Wurf(int n) { return std::uniform_int_distribution<int>(0, n - 1)(FZufall); }
+    bool Chance(int prozent) { return Wurf(100) < prozent; }
+
+    QString Antwort()
+    {
+        // Small sizes mostly, so that searches end; every kind of refusal now and then.
+        // After a 50 mostly another one: 50 × 50 is built at once, while a long narrow shape
+        // costs the whole time bound before it is refused.
+        if (!FAntworten.isEmpty() && FAntworten.back() == "50" && Chance(80)) return "50";
+        if (!FAntworten.isEmpty() && Chance(80)) {
+            const int vorige = FAntworten.back().toInt();
+            if (vorige >= 8 && vorige <= 50)
+                return QString::number(std::max(4, vorige - 2 + Wurf(5)));
+        }
+        const int art = Wurf(1000);
+        if (art < 3) return "50";
+        if (art < 550) return QString::number(4 + Wurf(4));
+        if (art < 620) return QString::number(8 + Wurf(8));
+        if (art < 990) {
+            static const QStringList sonst = {"0",
+                                              "3",
+                                              "51",
+                                              "-5",
+                                              "-4",
+                                              "2147483647",
+                                              "-2147483648",
+                                              "2147483648",
+                                              " +5 ",
+                                              "\t6",
+                                              "7\t",
+                                              "- 5",
+                                              "+-5",
+                                              "--5",
+                                              "+",
+                                              "-",
+                                              "abc",
+                                              "5x",
+                                              "x5",
+                                              "5.0",
+                                              "0x5",
+                                              QString::fromUtf8("五"),
+                                              QString::fromUtf8("５"),
+                                              QString::fromUtf8("äöü"),
+                                              QString::fromUtf8("Ⅻ"),
+                                              "",
+                                              "   ",
+                                              QString(40, '9'),
+                                              QString(40, '0') + "5",
+                                              "%1",
+                                              "'",
+                                              "<Cancel>",
+                                              "<Cancel>",
+                                              "<Cancel>"};
+            return sonst[Wurf(int(sonst.size()))];
+        }
+        QString lang;
+        for (int i = 0; i < 300; ++i)
+            lang += QChar(u"09az äß#%\t"[Wurf(11)]);
+        return lang;
+    }
+
+    // --- the window ---
+
+    void NeuesFenster()
+    {
+        FFenster.reset();
+        // In the program a closed window ends the process; a new window here starts where a
+        // new process would, with nothing released and no automatic run.
+        Weiter = Dauerlauf = false;
+        FFenster = std::make_unique<TF_Wendelhag>();
+        ++fenster;
+        TF_Wendelhag& w = *FFenster;
+        const auto knoepfe = KnoepfeVon(w);
+        for (int i = 0; i < 8; ++i) {
+            // `released` comes right before every `clicked`, from whatever path the click
+            // takes, and the window's handlers run at `clicked`, before this monkey's slot:
+            // what `released` sees is the state the handler starts from. A disabled button
+            // may still signal (a mnemonic's click arrives late); its handler must not act.
+            connect(knoepfe[i], &QPushButton::released, this, [this, i, k = knoepfe[i]] {
+                FVorKlick[i] = {k->isEnabled(), FFenster->Knoepfe(),   Weiter,
+                                Dauerlauf,      FFenster->isVisible(), FFragen};
+            });
+            connect(knoepfe[i], &QPushButton::clicked, this, [this, i] {
+                const TVorKlick& v = FVorKlick[i];
+                if (!v.frei && (v.knoepfe != FFenster->Knoepfe() || v.weiter != Weiter ||
+                                v.dauerlauf != Dauerlauf || v.sichtbar != FFenster->isVisible() ||
+                                v.fragen != FFragen))
+                    Fehler("der Handler von " + Knopfname(i) + " lief, obwohl der Knopf aus war");
+                if (i == 5 && v.frei) FAutomatischGedrueckt = true;
+            });
+        }
+        w.show();
+        if (!QTest::qWaitForWindowActive(&w)) Fehler("das Fenster wurde nicht aktiv");
+        DialogeWaehlen();
+    }
+
+    void DialogeWaehlen()
+    {
+        // The real dialogs now and then; their nested loops are where Takt answers them.
+        FEcht = Chance(15);
+        if (FEcht) {
+            FFenster->FrageSetzen({});
+            FFenster->MeldungSetzen({});
+            return;
+        }
+        FFenster->FrageSetzen([this](const QString&, const QString&, const QString& vorgabe) {
+            const QString a = Antwort();
+            const QString gegeben = a == "<Cancel>" ? vorgabe : a;
+            Gefragt();
+            FAntworten << gegeben;
+            return gegeben;
+        });
+        FFenster->MeldungSetzen(
+            [this](QMessageBox::Icon, const QString& text) { FMeldungen << text; });
+    }
+
+    /// A prompt is up: the first of a command keeps the maze as the command found it.
+    void Gefragt()
+    {
+        if (FAntworten.isEmpty()) FVorBefehl = Aktuell;
+        ++FFragen;
+        if (FFenster->SucheLaeuft()) Fehler("eine Frage während einer Suche");
+    }
+
+    // --- actions ---
+
+    void Aktion(bool inSuche)
+    {
+        TF_Wendelhag& w = *FFenster;
+        QWindow* fenster = w.windowHandle();
+        const auto knoepfe = KnoepfeVon(w);
+        FLetzteAktion.clear();
+        const int art = Wurf(100);
+        if (inSuche && !Dauerlauf && art < 60) {
+            FLetzteAktion = "Einzelschritt mit der Maus";
+            QTest::mouseClick(fenster, Qt::LeftButton, {}, w.BB_Step.geometry().center());
+        } else if (art < 60) {
+            const int i = Wurf(8);
+            FLetzteAktion = "Maus auf " + Knopfname(i);
+            // Through the window, as the platform delivers it: a disabled button must let
+            // the click go nowhere.
+            QTest::mouseClick(fenster, Qt::LeftButton, {}, knoepfe[i]->geometry().center());
+        } else if (art < 70) {
+            FLetzteAktion = "Enter";
+            QTest::keyClick(fenster, Qt::Key_Return);
+        } else if (art < 76) {
+            FLetzteAktion = "Leertaste";
+            QTest::keyClick(fenster, Qt::Key_Space);
+        } else if (art < 82) {
+            FLetzteAktion = "Alt+A";
+            QTest::keyClick(fenster, Qt::Key_A, Qt::AltModifier);
+        } else if (art < 92) {
+            FLetzteAktion = "Tab";
+            QTest::keyClick(fenster, Qt::Key_Tab, Chance(20) ? Qt::ShiftModifier : Qt::NoModifier);
+        } else if (art < 95) {
+            const int i = Wurf(8);
+            FLetzteAktion = "click() auf " + Knopfname(i);
+            knoepfe[i]->click();
+        } else if (art < 96) {
+            FLetzteAktion = "Fenster schließen";
+            if (inSuche) ++geschlossenInSuche;
+            w.close();
+        } else if (!inSuche && Chance(50)) {
+            // A pause lets what the buttons delay by themselves arrive, as it would between
+            // a user's presses.
+            FLetzteAktion = "Pause";
+            QTest::qWait(Wurf(150));
+        } else {
+            FLetzteAktion = "Dialoge wechseln";
+            DialogeWaehlen();
+        }
+    }
+
+    /// Runs at every pass of the message pump: inside a search's waits and inside the real
+    /// dialogs' loops.
+    void Takt()
+    {
+        if (!FFenster || !fehler.isEmpty()) return;
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            Dialog(modal);
+            return;
+        }
+        TF_Wendelhag& w = *FFenster;
+        if (!w.SucheLaeuft() || Abbruch) {
+            FSuchePaesse = 0;
+            return;
+        }
+        if (FSuchePaesse++ == 0) {
+            ++suchen;
+            FAutomatischGedrueckt = false;
+        }
+        Pruefen();
+        if (Dauerlauf && !FAutomatischGedrueckt)
+            Fehler("die Suche läuft von selbst, ohne dass automatisch gedrückt wurde");
+        // A search that will not end soon, or actions used up: the window goes, as it may.
+        if (FRest <= 0 || FSuchePaesse > 3000) {
+            w.close();
+            return;
+        }
+        // In automatic run every step is a pass; acting on only some keeps the budget for
+        // the rest of the run.
+        if (Dauerlauf && !Chance(3)) return;
+        --FRest;
+        Aktion(true);
+        Pruefen();
+    }
+
+    void Dialog(QWidget* modal)
+    {
+        if (auto* box = qobject_cast<QInputDialog*>(modal)) {
+            auto* feld = box->findChild<QLineEdit*>();
+            if (!feld) return Fehler("die Eingabebox hat kein Feld");
+            if (box->textValue() != "5" || feld->selectedText() != "5")
+                return Fehler("die Eingabebox zeigt nicht die ausgewählte Vorgabe 5");
+            ++echteDialoge;
+            Gefragt();
+            // A click on the blocked main window must go nowhere.
+            if (Chance(20)) {
+                const auto knoepfe = KnoepfeVon(*FFenster);
+                QTest::mouseClick(FFenster->windowHandle(), Qt::LeftButton, {},
+                                  knoepfe[Wurf(8)]->geometry().center());
+            }
+            if (Chance(5)) FFenster->close();
+            const QString a = Antwort();
+            if (a == "<Cancel>") {
+                FAntworten << "5";
+                if (Chance(50))
+                    QTest::keyClick(feld, Qt::Key_Escape);
+                else
+                    box->reject();
+                return;
+            }
+            // Plain ASCII is typed over the selection; anything else is pasted.
+            bool ascii = std::all_of(a.begin(), a.end(), [](QChar c) { return c.unicode() < 128; });
+            if (ascii && a.size() < 60) {
+                if (a.isEmpty()) QTest::keyClick(feld, Qt::Key_Delete);
+                QTest::keyClicks(feld, a);
+            } else {
+                feld->insert(a);
+            }
+            FAntworten << box->textValue();
+            QTest::keyClick(feld, Qt::Key_Return);
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            FMeldungen << box->text();
+            if (Chance(5)) FFenster->close();
+            if (Chance(50))
+                QTest::keyClick(box, Qt::Key_Return);
+            else
+                box->accept();
+            return;
+        }
+        Fehler("unbekannter modaler Dialog " + QString(modal->metaObject()->className()));
+    }
+
+    // --- the rules ---
+
+    void Fehler(const QString& text)
+    {
+        if (!fehler.isEmpty()) return;
+        fehler =
+            text + " (nach: " + FLetzteAktion + ", noch " + QString::number(FRest) + " Aktionen)";
+        if (FFenster) FFenster->close();
+    }
+
+    void Pruefen()
+    {
+        if (!FFenster || !fehler.isEmpty()) return;
+        if (!Zustaende.count(FFenster->Knoepfe())) {
+            QString z;
+            for (bool b : FFenster->Knoepfe())
+                z += b ? '1' : '0';
+            return Fehler("Knopfzustand " + z + " steht in keiner Zeile der Tabelle");
+        }
+        if (!FAntworten.isEmpty() && !FFenster->SucheLaeuft() && !QApplication::activeModalWidget())
+            return Erzeugung();
+        if (!FAntworten.isEmpty()) return; // a command still asking
+        if (!NurSuche(FStand, Aktuell))
+            return Fehler("das Labyrinth hat sich ohne Erzeugung anders als durch eine Suche "
+                          "verändert");
+    }
+
+    /// Judges a finished generate command by its answers and messages.
+    void Erzeugung()
+    {
+        const QStringList antworten = std::exchange(FAntworten, {});
+        const QStringList meldungen = std::exchange(FMeldungen, {});
+        QString erwartet;
+        std::optional<long long> groesse[2];
+        for (int i = 0; i < antworten.size() && erwartet.isEmpty(); ++i) {
+            groesse[i] = AlsZahl(antworten[i]);
+            if (!groesse[i])
+                erwartet = "'" + antworten[i] + "' is not a valid integer value.";
+            else if (*groesse[i] < 4 || *groesse[i] > 50)
+                erwartet = QString(i == 0 ? "Die Breite" : "Die Höhe") +
+                           " muss zwischen 4 und 50 Räumen liegen.";
+        }
+        if (!erwartet.isEmpty()) {
+            if (meldungen != QStringList{erwartet})
+                return Fehler("erwartet die Meldung \"" + erwartet +
+                              "\", gesehen: " + meldungen.join(" / "));
+            if (!Gleich(FVorBefehl, Aktuell))
+                return Fehler("eine abgelehnte Eingabe änderte das Labyrinth");
+            return;
+        }
+        if (antworten.size() != 2) return Fehler("nicht nach Breite und Höhe gefragt");
+        const int w = int(*groesse[0]), h = int(*groesse[1]);
+        if (Gleich(FVorBefehl, Aktuell)) {
+            // Only a shape that cannot be built may leave the maze as it was, and says so.
+            if (meldungen.size() != 1 || !meldungen[0].contains("ließ sich nicht bauen"))
+                return Fehler(
+                    QString("%1 × %2 blieb ohne Labyrinth und ohne Meldung").arg(w).arg(h));
+            return;
+        }
+        if (!meldungen.isEmpty())
+            return Fehler("Meldung trotz neuem Labyrinth: " + meldungen.join(" / "));
+        const bool kreise = FFenster->Knoepfe()[3];
+        const QString fehlerText = Gueltig(Aktuell, w, h, kreise);
+        if (!fehlerText.isEmpty())
+            return Fehler(QString("das neue Labyrinth %1 × %2 ist falsch: ").arg(w).arg(h) +
+                          fehlerText);
+        FStand = Aktuell;
+        ++gebaut;
+    }
+
+    static bool Gleich(const TWendelhag& a, const TWendelhag& b)
+    {
+        return a.Breite == b.Breite && a.Hoehe == b.Hoehe && a.Feld == b.Feld &&
+               a.StartX == b.StartX && a.StartY == b.StartY && a.ZielX == b.ZielX &&
+               a.ZielY == b.ZielY;
+    }
+
+    /// A finished maze of w × h rooms: walls where they belong, one start and one goal on
+    /// the border, every open cell reachable, no Weg; without loops a tree.
+    static QString Gueltig(const TWendelhag& m, int w, int h, bool kreise)
+    {
+        if (m.Breite != 2 * w + 1 || m.Hoehe != 2 * h + 1) return "Größe";
+        int offen = 0, starts = 0, ziele = 0, kanten = 0;
+        for (int x = 0; x <= m.Breite + 1; ++x)
+            for (int y = 0; y <= m.Hoehe + 1; ++y) {
+                const auto c = m.Feld[x][y];
+                if (c > Ziel) return "Zellcode";
+                if (c == Weg) return "Weg in einem neuen Labyrinth";
+                const bool rand = x <= 1 || y <= 1 || x >= m.Breite || y >= m.Hoehe;
+                if ((x == 0 || y == 0 || x > m.Breite || y > m.Hoehe) && c != Wand)
+                    return "Rahmen offen";
+                if (x % 2 && y % 2 && c != Wand) return "Pfosten offen";
+                if (x % 2 == 0 && y % 2 == 0 && rand == false && c == Wand) return "Raum zu";
+                if (rand && c != Wand && c != Start && c != Ziel) return "Randlinie offen";
+                starts += c == Start;
+                ziele += c == Ziel;
+                if (!Offen(c)) continue;
+                ++offen;
+                kanten += Offen(m.Feld[x + 1][y]) + Offen(m.Feld[x][y + 1]);
+            }
+        if (starts != 1 || ziele != 1) return "nicht genau ein Start und ein Ziel";
+        if (m.Feld[m.StartX][m.StartY] != Start || m.Feld[m.ZielX][m.ZielY] != Ziel)
+            return "Start oder Ziel nicht, wo gemeldet";
+        const int zellen = 2 * w * h + 1 + (kreise ? w : 0);
+        if (offen != zellen) return QString("%1 offene Zellen statt %2").arg(offen).arg(zellen);
+        if (kanten != offen - 1 + (kreise ? w : 0)) return "Kreise, wo keine sein sollen";
+        // Every open cell is reached from the start.
+        std::vector<std::pair<int, int>> offenListe{{m.StartX, m.StartY}};
+        std::set<std::pair<int, int>> erreicht{{m.StartX, m.StartY}};
+        while (!offenListe.empty()) {
+            const auto [x, y] = offenListe.back();
+            offenListe.pop_back();
+            for (auto [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}})
+                if (Offen(m.Feld[nx][ny]) && erreicht.insert({nx, ny}).second)
+                    offenListe.push_back({nx, ny});
+        }
+        if (int(erreicht.size()) != offen) return "nicht alles erreichbar";
+        return {};
+    }
+
+    /// Whether `jetzt` is `vorher` with at most a search's changes: walls, goal and size
+    /// as they were, only open cells turned Weg or Frei, and the Weg cells one simple way
+    /// from the start.
+    static bool NurSuche(const TWendelhag& vorher, const TWendelhag& jetzt)
+    {
+        if (jetzt.Breite != vorher.Breite || jetzt.Hoehe != vorher.Hoehe ||
+            jetzt.StartX != vorher.StartX || jetzt.StartY != vorher.StartY ||
+            jetzt.ZielX != vorher.ZielX || jetzt.ZielY != vorher.ZielY)
+            return false;
+        int wege = 0;
+        for (int x = 0; x < 103; ++x)
+            for (int y = 0; y < 103; ++y) {
+                const auto a = vorher.Feld[x][y], b = jetzt.Feld[x][y];
+                const bool innen = x <= vorher.Breite + 1 && y <= vorher.Hoehe + 1;
+                if (a == b) {
+                    wege += b == Weg && innen;
+                    continue;
+                }
+                if (!innen || (a != Frei && a != Start && a != Weg) || (b != Frei && b != Weg))
+                    return false;
+                wege += b == Weg;
+            }
+        if (wege == 0) return true;
+        return EinfacherWeg(jetzt, jetzt.StartX, jetzt.StartY, wege);
+    }
+
+    /// Whether the `wege` Weg cells of m are one simple way starting at (x, y). The way
+    /// being tried may touch itself at its tip, so a walk may have to try two branches.
+    static bool EinfacherWeg(const TWendelhag& m, int x, int y, int wege)
+    {
+        if (m.Feld[x][y] != Weg) return false;
+        std::set<std::pair<int, int>> besucht;
+        std::function<bool(int, int)> weiter = [&](int x, int y) {
+            // Walks straight on while there is one way on; branches only where there are two.
+            std::vector<std::pair<int, int>> hier;
+            for (;;) {
+                besucht.insert({x, y});
+                hier.push_back({x, y});
+                std::vector<std::pair<int, int>> naechste;
+                for (auto [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}})
+                    if (nx >= 0 && ny >= 0 && nx < 103 && ny < 103 && m.Feld[nx][ny] == Weg &&
+                        !besucht.count({nx, ny}))
+                        naechste.push_back({nx, ny});
+                if (naechste.empty()) {
+                    if (int(besucht.size()) == wege) return true;
+                    break;
+                }
+                if (naechste.size() == 1) {
+                    std::tie(x, y) = naechste[0];
+                    continue;
+                }
+                for (auto [nx, ny] : naechste)
+                    if (weiter(nx, ny)) return true;
+                break;
+            }
+            for (const auto& p : hier)
+                besucht.erase(p);
+            return false;
+        };
+        return weiter(x, y);
+    }
+
+    std::mt19937 FZufall;
+    int FRest;
+    std::unique_ptr<TF_Wendelhag> FFenster;
+    QTimer FTakt;
+    bool FEcht = false;
+    QStringList FAntworten;      ///< answers given to the prompts of the command under way
+    QStringList FMeldungen;      ///< messages shown since
+    TWendelhag FStand = Aktuell; ///< the maze as the last successful generation left it
+    TWendelhag FVorBefehl;       ///< the maze as the generate command under way found it
+    struct TVorKlick
+    {
+        bool frei = true;
+        TKnoepfe knoepfe{};
+        bool weiter = false, dauerlauf = false, sichtbar = false;
+        int fragen = 0;
+    };
+    std::array<TVorKlick, 8> FVorKlick{};
+    int FFragen = 0; ///< prompts shown so far
+    bool FAutomatischGedrueckt = false;
+    int FSuchePaesse = 0;
+    QString FLetzteAktion;
+};
+
+} // namespace
+
+class TestAffe : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase()
+    {
+        // The offscreen platform says this for every input box; thousands of lines would
+        // bury what matters.
+        static QtMessageHandler vorher = nullptr;
+        vorher =
+            qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& k, const QString& s) {
+                if (!s.contains("propagateSizeHints")) vorher(t, k, s);
+            });
+    }
+
+    void affe_data()
+    {
+        QTest::addColumn<uint>("saat");
+        QTest::addColumn<int>("aktionen");
+        QTest::newRow("seed 1") << 1u << 1500;
+        QTest::newRow("seed 2") << 2u << 1500;
+        QTest::newRow("seed 3") << 20240611u << 1500;
+    }
+    void affe()
+    {
+        // Whatever a user presses, types or closes, in whatever order: the buttons are always
+        // in a state of the table, no handler runs for a disabled button, a search starts
+        // stepping, and the maze is the last one generated, a valid one of the size typed,
+        // or what a search made of it.
+        QFETCH(uint, saat);
+        QFETCH(int, aktionen);
+        Weiter = Dauerlauf = Abbruch = false;
+        TAffe affe(saat, aktionen);
+        affe.Laufen();
+        qInfo(
+            "%d Fenster, %d Labyrinthe, %d Suchen (%d in der Suche geschlossen), %d echte Eingaben",
+            affe.fenster, affe.gebaut, affe.suchen, affe.geschlossenInSuche, affe.echteDialoge);
+        QVERIFY2(affe.fehler.isEmpty(), qPrintable(affe.fehler));
+        // A monkey that never got past the prompts would prove little.
+        QVERIFY(affe.gebaut > 10);
+        QVERIFY(affe.suchen > 5);
+        QVERIFY(affe.geschlossenInSuche > 0);
+        QVERIFY(affe.echteDialoge > 0);
+    }
+};
+
+QTEST_MAIN(TestAffe)
+#include "tst_affe.moc"
