@@ -427,7 +427,7 @@ void TF_Wendelhag::keyPressEvent(QKeyEvent* event)
 {
     // With no button holding the focus, Enter presses "Einzelschritt", the default button.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (BB_Step.isEnabled()) BB_Step.click();
         event->accept();
         return;

@@ -260,8 +260,8 @@ private slots:
     void tastatur()
     {
         // Enter presses the focused button; a button disabled while focused hands the focus
-        // to the window, not to a neighbour; then Enter presses "Einzelschritt" and Alt+A
-        // "&automatisch".
+        // to the window, not to a neighbour; then Enter, the keypad's too, presses
+        // "Einzelschritt" and Alt+A "&automatisch".
         TF_Wendelhag w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -280,7 +280,10 @@ private slots:
         TTreiber t(w, [&](TTreiber& t) {
             if (t.bilder.size() < 4) {
                 ++enter;
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                if (enter == 2)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+                else
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             } else {
                 QTest::keyClick(&t.fenster, Qt::Key_A, Qt::AltModifier);
             }
