@@ -290,6 +290,10 @@ private slots:
         });
         QTest::keyClick(&w.BB_start, Qt::Key_Space);
         QCOMPARE(enter, 3);
+        // Every Enter released a step: each pass met a new wait, after a new change.
+        QVERIFY(t.bilder[0].Feld != t.bilder[1].Feld);
+        QVERIFY(t.bilder[1].Feld != t.bilder[2].Feld);
+        QVERIFY(t.bilder[2].Feld != t.bilder[3].Feld);
         QVERIFY(Dauerlauf);
         QCOMPARE(w.Knoepfe(), NachSuche);
     }
