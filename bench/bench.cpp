@@ -22,7 +22,10 @@
 namespace {
 
 std::uint64_t uhrwert = 0;
-std::uint64_t festeUhr() { return ++uhrwert; }
+std::uint64_t festeUhr()
+{
+    return ++uhrwert;
+}
 
 TWendelhag Labyrinth(int w, int h, bool kreise, std::uint64_t saat)
 {
@@ -46,7 +49,10 @@ QFont Schrift(bool gross)
     return f;
 }
 
-QSize Box(bool gross) { return gross ? QSize(377, 337) : QSize(241, 249); }
+QSize Box(bool gross)
+{
+    return gross ? QSize(377, 337) : QSize(241, 249);
+}
 
 // --- generation ---
 
@@ -59,7 +65,13 @@ void Erzeugen_(benchmark::State& state)
         benchmark::DoNotOptimize(Erzeugen(m, 2 * w + 1, 2 * h + 1));
     }
 }
-BENCHMARK(Erzeugen_)->Name("Erzeugen")->Args({5, 5})->Args({10, 10})->Args({50, 50})->Args({4, 8})->Unit(benchmark::kMillisecond);
+BENCHMARK(Erzeugen_)
+    ->Name("Erzeugen")
+    ->Args({5, 5})
+    ->Args({10, 10})
+    ->Args({50, 50})
+    ->Args({4, 8})
+    ->Unit(benchmark::kMillisecond);
 
 void Versuch(benchmark::State& state)
 {
@@ -72,9 +84,15 @@ void Versuch(benchmark::State& state)
     TGrenze eins;
     eins.Versuche = 1;
     std::int32_t laenge;
-    for (auto _ : state) benchmark::DoNotOptimize(Hauptweg(m, laenge, eins));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Hauptweg(m, laenge, eins));
 }
-BENCHMARK(Versuch)->Name("Hauptweg-Versuch")->Args({5, 5})->Args({10, 10})->Args({50, 50})->Args({4, 8});
+BENCHMARK(Versuch)
+    ->Name("Hauptweg-Versuch")
+    ->Args({5, 5})
+    ->Args({10, 10})
+    ->Args({50, 50})
+    ->Args({4, 8});
 
 void Kreise(benchmark::State& state)
 {
@@ -113,7 +131,12 @@ void Vollbild(benchmark::State& state)
         benchmark::DoNotOptimize(Zeichnen(m, l));
     }
 }
-BENCHMARK(Vollbild)->Name("Zeichnen-voll")->Args({5, 1})->Args({50, 1})->Args({5, 0})->Args({50, 0});
+BENCHMARK(Vollbild)
+    ->Name("Zeichnen-voll")
+    ->Args({5, 1})
+    ->Args({50, 1})
+    ->Args({5, 0})
+    ->Args({50, 0});
 
 void EineZelle(benchmark::State& state)
 {
@@ -128,18 +151,32 @@ void EineZelle(benchmark::State& state)
         benchmark::DoNotOptimize(Zeichnen(m, l));
     }
 }
-BENCHMARK(EineZelle)->Name("Zeichnen-eine-Zelle")->Args({5, 1})->Args({50, 1})->Args({5, 0})->Args({50, 0});
+BENCHMARK(EineZelle)
+    ->Name("Zeichnen-eine-Zelle")
+    ->Args({5, 1})
+    ->Args({50, 1})
+    ->Args({5, 0})
+    ->Args({50, 0});
 
 // --- whole searches in automatic run ---
 
 void Pumpe(benchmark::State& state)
 {
-    for (auto _ : state) QCoreApplication::processEvents();
+    for (auto _ : state)
+        QCoreApplication::processEvents();
 }
 BENCHMARK(Pumpe)->Name("Pumpe");
 
-const TWendelhag& Tiefe() { static const TWendelhag m = Labyrinth(50, 50, false, 77); return m; }
-const TWendelhag& Kurz() { static const TWendelhag m = Labyrinth(30, 30, true, 3); return m; }
+const TWendelhag& Tiefe()
+{
+    static const TWendelhag m = Labyrinth(50, 50, false, 77);
+    return m;
+}
+const TWendelhag& Kurz()
+{
+    static const TWendelhag m = Labyrinth(30, 30, true, 3);
+    return m;
+}
 
 /// The steps a search takes on m, counted with drawing and waiting replaced by nothing.
 std::int64_t Schritte(const TWendelhag& m, bool kuerzeste)
@@ -177,7 +214,12 @@ void SucheImFenster(benchmark::State& state)
     state.counters["steps"] = double(schritte);
     state.SetItemsProcessed(state.iterations() * schritte);
 }
-BENCHMARK(SucheImFenster)->Name("Suche-Fenster")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SucheImFenster)
+    ->Name("Suche-Fenster")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void SucheOhneAlles(benchmark::State& state)
 {
@@ -185,7 +227,8 @@ void SucheOhneAlles(benchmark::State& state)
     const bool kuerzeste = state.range(0);
     const TWendelhag& m = kuerzeste ? Kurz() : Tiefe();
     std::int64_t schritte = 0;
-    for (auto _ : state) schritte = Schritte(m, kuerzeste);
+    for (auto _ : state)
+        schritte = Schritte(m, kuerzeste);
     state.SetItemsProcessed(state.iterations() * schritte);
 }
 BENCHMARK(SucheOhneAlles)->Name("Suche-leer")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -193,8 +236,8 @@ BENCHMARK(SucheOhneAlles)->Name("Suche-leer")->Arg(0)->Arg(1)->Unit(benchmark::k
 /// Keeps every run's time per iteration (or per item) for the table at the end.
 class TSammler : public benchmark::ConsoleReporter
 {
-public:
-    std::map<std::string, double> zeit;  // ns per iteration
+  public:
+    std::map<std::string, double> zeit;      // ns per iteration
     std::map<std::string, double> proStueck; // ns per item
 
     void ReportRuns(const std::vector<Run>& runs) override
@@ -222,7 +265,8 @@ double WartenCpu()
     Warten();
     getrusage(RUSAGE_SELF, &nachher);
     auto sek = [](const rusage& r) {
-        return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+        return r.ru_utime.tv_sec + r.ru_stime.tv_sec +
+               (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
     };
     return sek(nachher) - sek(vorher);
 }
@@ -231,7 +275,8 @@ double WartenCpu()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     UhrSetzen(festeUhr);
     benchmark::Initialize(&argc, argv);
@@ -239,7 +284,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&sammler);
 
     auto z = [&](const std::string& n) { return sammler.zeit.count(n) ? sammler.zeit[n] : 0.0; };
-    auto p = [&](const std::string& n) { return sammler.proStueck.count(n) ? sammler.proStueck[n] : 0.0; };
+    auto p = [&](const std::string& n) {
+        return sammler.proStueck.count(n) ? sammler.proStueck[n] : 0.0;
+    };
     auto zeile = [](const char* was, double wert, const char* einheit, const char* ziel) {
         std::printf("  %-46s %10.2f %-14s %s\n", was, wert, einheit, ziel);
     };
@@ -256,18 +303,27 @@ int main(int argc, char** argv)
     }
     zeile("KreiseEinbauen 5x5, us", z("KreiseEinbauen/5") / 1e3, "us", "");
     zeile("KreiseEinbauen 50x50, us", z("KreiseEinbauen/50") / 1e3, "us", "");
-    zeile("whole frame 101x101, large box", z("Zeichnen-voll/50/1") / fillGross, "fills", "goal <= 20");
+    zeile("whole frame 101x101, large box", z("Zeichnen-voll/50/1") / fillGross, "fills",
+          "goal <= 20");
     zeile("whole frame 11x11, large box", z("Zeichnen-voll/5/1") / fillGross, "fills", "goal <= 8");
     zeile("whole frame 101x101, small box", z("Zeichnen-voll/50/0") / fillKlein, "fills", "");
     zeile("whole frame 11x11, small box", z("Zeichnen-voll/5/0") / fillKlein, "fills", "");
-    zeile("one changed cell 101x101, large box", z("Zeichnen-eine-Zelle/50/1") / fillGross, "fills", "goal <= 0.5");
-    zeile("one changed cell 11x11, large box", z("Zeichnen-eine-Zelle/5/1") / fillGross, "fills", "goal <= 0.5");
-    zeile("one changed cell 101x101, small box", z("Zeichnen-eine-Zelle/50/0") / fillKlein, "fills", "goal <= 0.5");
-    zeile("one changed cell 11x11, small box", z("Zeichnen-eine-Zelle/5/0") / fillKlein, "fills", "goal <= 0.5");
-    zeile("depth-first step, automatic, 50x50", p("Suche-Fenster/0/iterations:3") / pumpe, "pump passes", "goal <= 4");
-    zeile("shortest-path step, automatic, 30x30", p("Suche-Fenster/1/iterations:3") / pumpe, "pump passes", "goal <= 4");
-    zeile("depth-first step against the limit", p("Suche-Fenster/0/iterations:3") / p("Suche-leer/0"), "x limit", "");
-    zeile("shortest-path step against the limit", p("Suche-Fenster/1/iterations:3") / p("Suche-leer/1"), "x limit", "");
+    zeile("one changed cell 101x101, large box", z("Zeichnen-eine-Zelle/50/1") / fillGross, "fills",
+          "goal <= 0.5");
+    zeile("one changed cell 11x11, large box", z("Zeichnen-eine-Zelle/5/1") / fillGross, "fills",
+          "goal <= 0.5");
+    zeile("one changed cell 101x101, small box", z("Zeichnen-eine-Zelle/50/0") / fillKlein, "fills",
+          "goal <= 0.5");
+    zeile("one changed cell 11x11, small box", z("Zeichnen-eine-Zelle/5/0") / fillKlein, "fills",
+          "goal <= 0.5");
+    zeile("depth-first step, automatic, 50x50", p("Suche-Fenster/0/iterations:3") / pumpe,
+          "pump passes", "goal <= 4");
+    zeile("shortest-path step, automatic, 30x30", p("Suche-Fenster/1/iterations:3") / pumpe,
+          "pump passes", "goal <= 4");
+    zeile("depth-first step against the limit",
+          p("Suche-Fenster/0/iterations:3") / p("Suche-leer/0"), "x limit", "");
+    zeile("shortest-path step against the limit",
+          p("Suche-Fenster/1/iterations:3") / p("Suche-leer/1"), "x limit", "");
     zeile("bare pump pass", pumpe, "ns", "");
     zeile("CPU time over 2 s waiting for a step", WartenCpu() * 1e3, "ms", "goal: not measurable");
     benchmark::Shutdown();

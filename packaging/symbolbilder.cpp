@@ -20,7 +20,8 @@ int main(int argc, char* argv[])
     }
     const QDir ziel(QString::fromLocal8Bit(argv[1]));
     auto ordner = [&](const QString& unter) {
-        const QString pfad = ziel.filePath(QStringLiteral("hicolor/") + unter + QStringLiteral("/apps"));
+        const QString pfad =
+            ziel.filePath(QStringLiteral("hicolor/") + unter + QStringLiteral("/apps"));
         if (!QDir().mkpath(pfad)) {
             std::fprintf(stderr, "cannot create %s\n", qPrintable(pfad));
             std::exit(1);
@@ -29,7 +30,8 @@ int main(int argc, char* argv[])
     };
 
     for (const int n : Symbolgroessen) {
-        const QString datei = ordner(QStringLiteral("%1x%1").arg(n)).filePath(QStringLiteral("wendelhag.png"));
+        const QString datei =
+            ordner(QStringLiteral("%1x%1").arg(n)).filePath(QStringLiteral("wendelhag.png"));
         if (!Programmsymbol(n).save(datei, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(datei));
             return 1;

@@ -13,8 +13,12 @@ TWendelhag AusBild(const std::vector<std::string>& zeilen)
         for (std::size_t x = 0; x < zeilen[y].size(); ++x) {
             std::uint8_t c = Wand;
             switch (zeilen[y][x]) {
-            case ' ': c = Frei; break;
-            case 'o': c = Weg; break;
+            case ' ':
+                c = Frei;
+                break;
+            case 'o':
+                c = Weg;
+                break;
             case 'S':
                 c = Start;
                 m.StartX = static_cast<std::uint8_t>(x);
@@ -25,7 +29,8 @@ TWendelhag AusBild(const std::vector<std::string>& zeilen)
                 m.ZielX = static_cast<std::uint8_t>(x);
                 m.ZielY = static_cast<std::uint8_t>(y);
                 break;
-            default: break;
+            default:
+                break;
             }
             m.Feld[x][y] = c;
         }
@@ -49,14 +54,18 @@ int Anzahl(const TWendelhag& m, std::uint8_t code)
 {
     int n = 0;
     for (std::int32_t x = 0; x <= m.Breite + 1; ++x)
-        for (std::int32_t y = 0; y <= m.Hoehe + 1; ++y) n += m.Feld[x][y] == code;
+        for (std::int32_t y = 0; y <= m.Hoehe + 1; ++y)
+            n += m.Feld[x][y] == code;
     return n;
 }
 
 namespace {
 
 std::uint64_t uhrzeit = 0;
-std::uint64_t Zaehlen() { return ++uhrzeit; }
+std::uint64_t Zaehlen()
+{
+    return ++uhrzeit;
+}
 
 /// Breadth-first distances in cells from the start over cells that are not Wand; 0 where
 /// none reaches. Stops at the goal when `bisZiel` and gives its distance, else the count of
@@ -92,6 +101,12 @@ void UhrStellen(std::uint64_t start)
     UhrSetzen(Zaehlen);
 }
 
-int Erreichbar(const TWendelhag& m) { return Breitensuche(m, false); }
+int Erreichbar(const TWendelhag& m)
+{
+    return Breitensuche(m, false);
+}
 
-int KuerzesteLaenge(const TWendelhag& m) { return Breitensuche(m, true); }
+int KuerzesteLaenge(const TWendelhag& m)
+{
+    return Breitensuche(m, true);
+}

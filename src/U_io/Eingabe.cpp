@@ -3,8 +3,10 @@
 std::optional<std::int32_t> StrToInt(std::string_view text)
 {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
 
     bool negativ = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {

@@ -78,15 +78,15 @@ std::int32_t WegZellen(const TWendelhag& m)
 {
     std::int32_t n = 0;
     for (std::int32_t x = 1; x <= m.Breite; ++x)
-        for (std::int32_t y = 1; y <= m.Hoehe; ++y) n += m.Feld[x][y] == Weg;
+        for (std::int32_t y = 1; y <= m.Hoehe; ++y)
+            n += m.Feld[x][y] == Weg;
     return n;
 }
 
 } // namespace
 
 TF_Wendelhag::TF_Wendelhag(QWidget* parent)
-    : QWidget(parent),
-      PB_Wendelhag(this, QRect(56, 16, 377, 337), Labyrinthschrift()),
+    : QWidget(parent), PB_Wendelhag(this, QRect(56, 16, 377, 337), Labyrinthschrift()),
       PB_Loesung(this, QRect(480, 208, 241, 249), Fensterschrift())
 {
     F_Wendelhag = this;
@@ -166,15 +166,21 @@ TF_Wendelhag::~TF_Wendelhag()
     if (F_Wendelhag == this) F_Wendelhag = nullptr;
 }
 
-void TF_Wendelhag::FrageSetzen(TFrage frage) { FFrage = std::move(frage); }
+void TF_Wendelhag::FrageSetzen(TFrage frage)
+{
+    FFrage = std::move(frage);
+}
 
-void TF_Wendelhag::MeldungSetzen(TMeldung meldung) { FMeldung = std::move(meldung); }
+void TF_Wendelhag::MeldungSetzen(TMeldung meldung)
+{
+    FMeldung = std::move(meldung);
+}
 
 std::array<bool, 8> TF_Wendelhag::Knoepfe() const
 {
-    return {BB_Zufall.isEnabled(), BB_Kreise.isEnabled(),   BB_start.isEnabled(),
-            BB_StartKreise.isEnabled(), BB_Step.isEnabled(), BB_Dauerlauf.isEnabled(),
-            BB_Reset.isEnabled(),  BB_Ende.isEnabled()};
+    return {BB_Zufall.isEnabled(),      BB_Kreise.isEnabled(), BB_start.isEnabled(),
+            BB_StartKreise.isEnabled(), BB_Step.isEnabled(),   BB_Dauerlauf.isEnabled(),
+            BB_Reset.isEnabled(),       BB_Ende.isEnabled()};
 }
 
 void TF_Wendelhag::Schalten(QPushButton& knopf, bool an)
@@ -198,7 +204,8 @@ std::optional<std::int32_t> TF_Wendelhag::ZahlErfragen(const QString& titel, con
     };
     const std::optional<std::int32_t> zahl = StrToInt(antwort.toStdString());
     if (!zahl) {
-        melden(QMessageBox::Critical, QStringLiteral("'%1' is not a valid integer value.").arg(antwort));
+        melden(QMessageBox::Critical,
+               QStringLiteral("'%1' is not a valid integer value.").arg(antwort));
         return std::nullopt;
     }
     if (!GroesseGueltig(*zahl)) {
@@ -272,11 +279,20 @@ void TF_Wendelhag::BB_KreiseClick()
     Schalten(BB_start, false);
 }
 
-void TF_Wendelhag::BB_EndeClick() { close(); }
+void TF_Wendelhag::BB_EndeClick()
+{
+    close();
+}
 
-void TF_Wendelhag::BB_StepClick() { Schritt(); }
+void TF_Wendelhag::BB_StepClick()
+{
+    Schritt();
+}
 
-void TF_Wendelhag::BB_DauerlaufClick() { DauerlaufAn(); }
+void TF_Wendelhag::BB_DauerlaufClick()
+{
+    DauerlaufAn();
+}
 
 void TF_Wendelhag::BB_ResetClick()
 {
@@ -403,8 +419,7 @@ QString TF_Wendelhag::StandText() const
                    ", bester " + beste;
         if (!FBeste) return "Kürzester Weg beendet, " + schritte + ": kein Weg gefunden";
         return "Kürzester Weg beendet, " + schritte + ": " + zellen(FBeste) + ", " +
-               zahl(FBessere) + (FBessere == 1 ? " besserer Weg" : " bessere Wege") +
-               " gefunden";
+               zahl(FBessere) + (FBessere == 1 ? " besserer Weg" : " bessere Wege") + " gefunden";
     }
     }
     return {};

@@ -21,7 +21,7 @@ class TF_Wendelhag : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     /// Asks for a text: caption, prompt, preset; gives the preset back on Cancel.
     using TFrage = std::function<QString(const QString&, const QString&, const QString&)>;
     /// Tells the user something in a message box with the given icon.
@@ -59,7 +59,7 @@ public:
     TPaintBox PB_Loesung;
     QLabel LB_Stand{this};
 
-public slots:
+  public slots:
     void BB_ZufallClick();
     void BB_EndeClick();
     void BB_startClick();
@@ -69,12 +69,12 @@ public slots:
     void BB_KreiseClick();
     void BB_StartKreiseClick();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     enum class TSuche { Keine, Tiefe, Kuerzeste };
 
     std::optional<std::pair<std::int32_t, std::int32_t>> GroesseErfragen();
@@ -97,7 +97,7 @@ private:
     bool FFertig = false;
     bool FGefunden = false;
     std::int64_t FSchritte = 0;
-    std::int32_t FBeste = 0;  ///< best length so far; 0 while none
+    std::int32_t FBeste = 0;   ///< best length so far; 0 while none
     std::int32_t FBessere = 0; ///< how many times a better way was found
     QElapsedTimer FStandZuletzt;
     QTimer FStandTakt;

@@ -9,27 +9,12 @@ namespace {
 // always wall, exactly one way between any two rooms. The way runs from S over o to Z; the
 // floor ' ' holds the blind alleys.
 const char* const Klein[7] = {
-    "#######",
-    "#Soo# #",
-    "# #o# #",
-    "# #ooo#",
-    "# ###o#",
-    "#   #Z#",
-    "#######",
+    "#######", "#Soo# #", "# #o# #", "# #ooo#", "# ###o#", "#   #Z#", "#######",
 };
 
 const char* const Gross[11] = {
-    "###########",
-    "#Soooo    #",
-    "### #o### #",
-    "#   #o#   #",
-    "# ###o### #",
-    "#   #ooo# #",
-    "# #####o###",
-    "# # # #ooo#",
-    "# # # ###o#",
-    "#       #Z#",
-    "###########",
+    "###########", "#Soooo    #", "### #o### #", "#   #o#   #", "# ###o### #", "#   #ooo# #",
+    "# #####o###", "# # # #ooo#", "# # # ###o#", "#       #Z#", "###########",
 };
 
 // The colours of the maze in the window: wall, floor, way and start, goal.
@@ -38,11 +23,17 @@ constexpr QRgb Boden = 0xffffffff;
 constexpr QRgb Weg = 0xff00ff00;
 constexpr QRgb Zielfarbe = 0xffff0000;
 
-QString Hex(QRgb farbe) { return QColor::fromRgb(farbe).name(); }
+QString Hex(QRgb farbe)
+{
+    return QColor::fromRgb(farbe).name();
+}
 
 } // namespace
 
-int SymbolBloecke(int groesse) { return groesse < 48 ? 7 : 11; }
+int SymbolBloecke(int groesse)
+{
+    return groesse < 48 ? 7 : 11;
+}
 
 QRgb SymbolFarbe(int bloecke, int x, int y)
 {
@@ -81,19 +72,20 @@ QByteArray ProgrammsymbolSvg()
     const int bloecke = SymbolBloecke(256);
     // One path per colour: squares of one path that share an edge are filled together, so
     // no seam of the wall colour shows between them at sizes that are not a whole multiple.
-    QString svg = QStringLiteral(
-                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
-                      "viewBox=\"0 0 %1 %1\" shape-rendering=\"crispEdges\">\n"
-                      "  <title>Wendelhag</title>\n"
-                      "  <rect width=\"%1\" height=\"%1\" fill=\"%2\"/>\n")
-                      .arg(bloecke)
-                      .arg(Hex(Wand));
+    QString svg =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+                       "viewBox=\"0 0 %1 %1\" shape-rendering=\"crispEdges\">\n"
+                       "  <title>Wendelhag</title>\n"
+                       "  <rect width=\"%1\" height=\"%1\" fill=\"%2\"/>\n")
+            .arg(bloecke)
+            .arg(Hex(Wand));
     for (const QRgb farbe : {Boden, Weg, Zielfarbe}) {
         QString d;
         for (int y = 0; y < bloecke; ++y)
             for (int x = 0; x < bloecke; ++x)
-                if (SymbolFarbe(bloecke, x, y) == farbe) d += QStringLiteral("M%1 %2h1v1h-1z").arg(x).arg(y);
+                if (SymbolFarbe(bloecke, x, y) == farbe)
+                    d += QStringLiteral("M%1 %2h1v1h-1z").arg(x).arg(y);
         svg += QStringLiteral("  <path fill=\"%1\" d=\"%2\"/>\n").arg(Hex(farbe), d);
     }
     svg += QStringLiteral("</svg>\n");
@@ -103,6 +95,7 @@ QByteArray ProgrammsymbolSvg()
 QIcon Programmicon()
 {
     QIcon icon;
-    for (const int groesse : Symbolgroessen) icon.addPixmap(QPixmap::fromImage(Programmsymbol(groesse)));
+    for (const int groesse : Symbolgroessen)
+        icon.addPixmap(QPixmap::fromImage(Programmsymbol(groesse)));
     return icon;
 }

@@ -77,10 +77,14 @@ void Seitenwege(TWendelhag& m, std::int32_t Rest)
     // side paths off the border lines and the frame.
     auto frei = [&](std::int32_t x, std::int32_t y, std::int32_t d) {
         switch (d) {
-        case 1: return x + 2 < m.Breite && f[x + 2][y] == Wand;
-        case 2: return y - 2 > 1 && f[x][y - 2] == Wand;
-        case 3: return x - 2 > 1 && f[x - 2][y] == Wand;
-        default: return y + 2 < m.Hoehe && f[x][y + 2] == Wand;
+        case 1:
+            return x + 2 < m.Breite && f[x + 2][y] == Wand;
+        case 2:
+            return y - 2 > 1 && f[x][y - 2] == Wand;
+        case 3:
+            return x - 2 > 1 && f[x - 2][y] == Wand;
+        default:
+            return y + 2 < m.Hoehe && f[x][y + 2] == Wand;
         }
     };
     while (Rest > 0) {

@@ -71,7 +71,8 @@ inline void Kopieren(QRgb* ziel, const QRgb* quelle, int n)
         std::memcpy(ziel, quelle, std::size_t(n) * sizeof(QRgb));
         return;
     }
-    for (int i = 0; i < n; ++i) ziel[i] = quelle[i];
+    for (int i = 0; i < n; ++i)
+        ziel[i] = quelle[i];
 }
 
 /// Paints row y of m. Its cells are painted left to right, so each square covers the part
@@ -84,7 +85,8 @@ void ZeileMalen(const TWendelhag& m, TLeinwand& l, const TSchnitt& sch, std::int
     const int s = l.s;
     const int bildBreite = bild.width();
     const qsizetype zeilenLaenge = bild.bytesPerLine() / qsizetype(sizeof(QRgb));
-    QRgb* zeile = reinterpret_cast<QRgb*>(bild.bits()) + qsizetype((y - 1) * s + 1) * k * zeilenLaenge;
+    QRgb* zeile =
+        reinterpret_cast<QRgb*>(bild.bits()) + qsizetype((y - 1) * s + 1) * k * zeilenLaenge;
 
     std::array<const TStempel*, 103> stempel;
     for (std::int32_t x = 1; x <= m.Breite; ++x)
@@ -105,7 +107,8 @@ void ZeileMalen(const TWendelhag& m, TLeinwand& l, const TSchnitt& sch, std::int
             }
             Kopieren(ziel, quelle, std::min(st.Vorn, rand));
             const int hinten = std::min(st.Breite, rand);
-            if (hinten > st.Hinten) Kopieren(ziel + st.Hinten, quelle + st.Hinten, hinten - st.Hinten);
+            if (hinten > st.Hinten)
+                Kopieren(ziel + st.Hinten, quelle + st.Hinten, hinten - st.Hinten);
         }
     }
 }
@@ -209,7 +212,8 @@ QRect Zeichnen(const TWendelhag& m, TLeinwand& l)
         if (!neu[y]) continue;
         ZeileMalen(m, l, sch, y);
         if (!alles)
-            for (std::int32_t x = 1; x <= m.Breite; ++x) l.Zellen[x][y] = m.Feld[x][y];
+            for (std::int32_t x = 1; x <= m.Breite; ++x)
+                l.Zellen[x][y] = m.Feld[x][y];
         if (!erste) erste = y;
         letzte = y;
     }

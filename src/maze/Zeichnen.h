@@ -42,9 +42,9 @@ struct TSchnitt
 /// the cells as it last painted them. Anything else that paints into Bild must clear Gueltig.
 struct TLeinwand
 {
-    QImage Bild;     ///< the picture in device pixels (RGB32)
-    int Faktor = 1;  ///< device pixels per logical pixel
-    QFont Schrift;   ///< face and style of the letters; the size is fitted at every call
+    QImage Bild;    ///< the picture in device pixels (RGB32)
+    int Faktor = 1; ///< device pixels per logical pixel
+    QFont Schrift;  ///< face and style of the letters; the size is fitted at every call
 
     bool Gueltig = false; ///< Bild shows exactly the cells below at pitch s
     int s = 0;

@@ -16,7 +16,10 @@ std::uint64_t splitmix(std::uint64_t& z)
     return r ^ (r >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t v, int k) { return (v << k) | (v >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t v, int k)
+{
+    return (v << k) | (v >> (64 - k));
+}
 
 std::uint64_t naechste()
 {
@@ -43,12 +46,19 @@ TUhr uhr = hochaufloesend;
 
 void RandSeed(std::uint64_t seed)
 {
-    for (auto& z : zustand) z = splitmix(seed);
+    for (auto& z : zustand)
+        z = splitmix(seed);
 }
 
-void Randomize() { RandSeed(uhr()); }
+void Randomize()
+{
+    RandSeed(uhr());
+}
 
-void UhrSetzen(TUhr neu) { uhr = neu ? neu : hochaufloesend; }
+void UhrSetzen(TUhr neu)
+{
+    uhr = neu ? neu : hochaufloesend;
+}
 
 std::int32_t Random(std::int32_t n)
 {

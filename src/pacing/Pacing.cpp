@@ -25,7 +25,8 @@ void Warten()
     // once a step; then, while nothing is released, sleep until the next message instead
     // of spinning.
     pumpe(false);
-    while (!Weiter && !Dauerlauf && !Abbruch) pumpe(true);
+    while (!Weiter && !Dauerlauf && !Abbruch)
+        pumpe(true);
     if (Abbruch) {
         Abbruch = false;
         throw TAbbruch{};
@@ -33,12 +34,27 @@ void Warten()
     Weiter = false;
 }
 
-void Schritt() { Weiter = true; }
+void Schritt()
+{
+    Weiter = true;
+}
 
-void DauerlaufAn() { Dauerlauf = true; }
+void DauerlaufAn()
+{
+    Dauerlauf = true;
+}
 
-void DauerlaufAus() { Dauerlauf = false; }
+void DauerlaufAus()
+{
+    Dauerlauf = false;
+}
 
-void Abbrechen() { Abbruch = true; }
+void Abbrechen()
+{
+    Abbruch = true;
+}
 
-void PumpeSetzen(TPumpe neu) { pumpe = neu ? neu : Anwendung; }
+void PumpeSetzen(TPumpe neu)
+{
+    pumpe = neu ? neu : Anwendung;
+}

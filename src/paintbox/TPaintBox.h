@@ -14,7 +14,7 @@ class TPaintBox : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     TPaintBox(QWidget* parent, const QRect& lage, const QFont& schrift);
 
     int Width() const { return width(); }
@@ -29,10 +29,10 @@ public:
     /// Whether a change is waiting for the next frame.
     bool ZeigenAusstehend() const { return !FOffen.isEmpty(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void Ausgeben();
 
     TLeinwand FLeinwand;

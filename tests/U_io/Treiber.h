@@ -38,7 +38,7 @@ struct TDialoge
 /// search's recursion lies beneath it, so the real handlers and flags do the work.
 class TTreiber : public QObject
 {
-public:
+  public:
     using TAktion = std::function<void(TTreiber&)>;
 
     TTreiber(TF_Wendelhag& w, TAktion aktion = {}) : fenster(w), FAktion(std::move(aktion))
@@ -49,12 +49,12 @@ public:
     }
 
     TF_Wendelhag& fenster;
-    std::vector<TWendelhag> bilder;       ///< Aktuell at every pass inside a wait
-    std::vector<QImage> loesungen;        ///< each new picture of the small box
+    std::vector<TWendelhag> bilder;           ///< Aktuell at every pass inside a wait
+    std::vector<QImage> loesungen;            ///< each new picture of the small box
     std::vector<std::array<bool, 8>> knoepfe; ///< the enabled buttons at every pass
-    int grenze = 200000;                  ///< passes before the test gives up on the search
+    int grenze = 200000;                      ///< passes before the test gives up on the search
 
-private:
+  private:
     void Takt()
     {
         // Once the window is closing, the search gives up at the end of this pass.

@@ -6,7 +6,7 @@ class TestEingabe : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void strToInt_data()
     {
         QTest::addColumn<QString>("text");

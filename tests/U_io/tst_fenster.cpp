@@ -18,7 +18,10 @@ constexpr TKnoepfe MitKreisen{true, false, false, true, false, false, false, tru
 constexpr TKnoepfe Suche{false, false, false, false, true, true, false, true};
 constexpr TKnoepfe NachSuche{false, false, false, false, false, false, true, true};
 
-QRgb Hintergrund(const TF_Wendelhag& w) { return w.palette().color(QPalette::Window).rgb(); }
+QRgb Hintergrund(const TF_Wendelhag& w)
+{
+    return w.palette().color(QPalette::Window).rgb();
+}
 
 } // namespace
 
@@ -26,7 +29,7 @@ class TestFenster : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init()
     {
         UhrStellen(0);
@@ -52,15 +55,16 @@ private slots:
         QVERIFY(w.rect().contains(w.PB_Loesung.geometry()));
         QVERIFY(w.LB_Stand.text().isEmpty());
         // The tab order runs as designed: left Start, Einzelschritt, &automatisch, Ende, ...
-        QWidget* tab[] = {&w.BB_start, &w.BB_Step, &w.BB_Dauerlauf, &w.BB_Ende,
-                          &w.BB_Zufall, &w.BB_Reset, &w.BB_Kreise, &w.BB_StartKreise};
+        QWidget* tab[] = {&w.BB_start,  &w.BB_Step,  &w.BB_Dauerlauf, &w.BB_Ende,
+                          &w.BB_Zufall, &w.BB_Reset, &w.BB_Kreise,    &w.BB_StartKreise};
         auto naechster = [](QWidget* v) {
             do
                 v = v->nextInFocusChain();
             while (!(v->focusPolicy() & Qt::TabFocus));
             return v;
         };
-        for (int i = 0; i + 1 < 8; ++i) QCOMPARE(naechster(tab[i]), tab[i + 1]);
+        for (int i = 0; i + 1 < 8; ++i)
+            QCOMPARE(naechster(tab[i]), tab[i + 1]);
     }
 
     void groesseneingabe_data()
@@ -76,15 +80,15 @@ private slots:
         QTest::newRow("cancelled") << QStringList{"<Cancel>", "<Cancel>"} << 2 << "" << 11 << 11;
         QTest::newRow("7 and 4") << QStringList{"7", "4"} << 2 << "" << 15 << 9;
         QTest::newRow("signs and blanks") << QStringList{" +6 ", "\t7"} << 2 << "" << 13 << 15;
-        QTest::newRow("bad width") << QStringList{"abc"} << 1
-                                   << "'abc' is not a valid integer value." << 0 << 0;
-        QTest::newRow("empty width") << QStringList{""} << 1
-                                     << "'' is not a valid integer value." << 0 << 0;
-        QTest::newRow("bad height") << QStringList{"6", "x1"} << 2
-                                    << "'x1' is not a valid integer value." << 0 << 0;
+        QTest::newRow("bad width")
+            << QStringList{"abc"} << 1 << "'abc' is not a valid integer value." << 0 << 0;
+        QTest::newRow("empty width")
+            << QStringList{""} << 1 << "'' is not a valid integer value." << 0 << 0;
+        QTest::newRow("bad height")
+            << QStringList{"6", "x1"} << 2 << "'x1' is not a valid integer value." << 0 << 0;
         QTest::newRow("too long") << QStringList{QString(40, '9')} << 1
-                                  << "'" + QString(40, '9') + "' is not a valid integer value."
-                                  << 0 << 0;
+                                  << "'" + QString(40, '9') + "' is not a valid integer value." << 0
+                                  << 0;
         QTest::newRow("width 3") << QStringList{"3"} << 1 << weit << 0 << 0;
         QTest::newRow("width 51") << QStringList{"51"} << 1 << weit << 0 << 0;
         QTest::newRow("width -5") << QStringList{"-5"} << 1 << weit << 0 << 0;
@@ -118,9 +122,11 @@ private slots:
             d.antworten = antworten;
             (kreise ? w.BB_Zufall : w.BB_Kreise).click();
             QCOMPARE(d.fragen.size(), fragen);
-            QCOMPARE(d.fragen.value(0), QString("Breite|Wie breit soll der Wendelhag sein (1-50)?|5"));
+            QCOMPARE(d.fragen.value(0),
+                     QString("Breite|Wie breit soll der Wendelhag sein (1-50)?|5"));
             if (fragen > 1)
-                QCOMPARE(d.fragen.value(1), QString("Höhe|Wie hoch soll der Wendelhag sein (1-50)?|5"));
+                QCOMPARE(d.fragen.value(1),
+                         QString("Höhe|Wie hoch soll der Wendelhag sein (1-50)?|5"));
             if (meldung.isEmpty()) {
                 QVERIFY(d.meldungen.isEmpty());
                 QCOMPARE(Aktuell.Breite, breite);
@@ -128,8 +134,8 @@ private slots:
                 QCOMPARE(w.Knoepfe(), kreise ? OhneKreise : MitKreisen);
             } else {
                 QCOMPARE(d.meldungen, QStringList{meldung});
-                QCOMPARE(d.symbole.value(0), meldung.startsWith('\'') ? QMessageBox::Critical
-                                                                     : QMessageBox::Warning);
+                QCOMPARE(d.symbole.value(0),
+                         meldung.startsWith('\'') ? QMessageBox::Critical : QMessageBox::Warning);
                 QVERIFY(Aktuell.Feld == vorher.Feld);
                 QCOMPARE(Aktuell.Breite, vorher.Breite);
                 QCOMPARE(w.PB_Wendelhag.Bild(), bild);
@@ -199,7 +205,8 @@ private slots:
         TTreiber t(w);
         w.BB_start.click();
         QVERIFY(!t.knoepfe.empty());
-        for (const auto& k : t.knoepfe) QCOMPARE(k, Suche);
+        for (const auto& k : t.knoepfe)
+            QCOMPARE(k, Suche);
         QCOMPARE(w.Knoepfe(), NachSuche);
         QVERIFY(Dauerlauf == false);
         w.BB_Reset.click();
@@ -207,7 +214,8 @@ private slots:
 
         w.BB_Kreise.click();
         w.BB_StartKreise.click();
-        for (const auto& k : t.knoepfe) QCOMPARE(k, Suche);
+        for (const auto& k : t.knoepfe)
+            QCOMPARE(k, Suche);
         QCOMPARE(w.Knoepfe(), NachSuche);
     }
 

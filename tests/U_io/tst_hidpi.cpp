@@ -15,7 +15,10 @@ QString Abweichung(const QImage& bild, const QRect& r, QRgb farbe)
         for (int x = r.left(); x <= r.right(); ++x)
             if (bild.pixel(x, y) != farbe)
                 return QString("device pixel %1,%2 is %3, not %4")
-                    .arg(x).arg(y).arg(bild.pixel(x, y), 8, 16).arg(farbe, 8, 16);
+                    .arg(x)
+                    .arg(y)
+                    .arg(bild.pixel(x, y), 8, 16)
+                    .arg(farbe, 8, 16);
     return {};
 }
 
@@ -25,7 +28,7 @@ class TestHiDpi : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init()
     {
         Weiter = Dauerlauf = false;
@@ -36,9 +39,12 @@ private slots:
     {
         QTest::addColumn<QString>("breite");
         QTest::addColumn<QString>("hoehe");
-        QTest::newRow("4 x 4 rooms, large cells with letters") << "4" << "4";
-        QTest::newRow("17 x 11 rooms") << "17" << "11";
-        QTest::newRow("50 x 50 rooms, cells of 3 pixels") << "50" << "50";
+        QTest::newRow("4 x 4 rooms, large cells with letters") << "4"
+                                                               << "4";
+        QTest::newRow("17 x 11 rooms") << "17"
+                                       << "11";
+        QTest::newRow("50 x 50 rooms, cells of 3 pixels") << "50"
+                                                          << "50";
     }
 
     void labyrinthInGeraetepixeln()
@@ -77,20 +83,27 @@ private slots:
                 // A letter starts 4 logical pixels into its square; left of it, and in a
                 // square without a letter everywhere, the square is its colour alone.
                 const QRect ohneBuchstabe =
-                    code == Frei ? d : QRect(d.topLeft(), QSize(std::min(8, d.width()), d.height()));
+                    code == Frei ? d
+                                 : QRect(d.topLeft(), QSize(std::min(8, d.width()), d.height()));
                 const QString fehler[] = {
                     Abweichung(bild, ohneBuchstabe, Farben[code]),
                     // A letter may run over the grid line to its right.
                     x == 1 || Aktuell.Feld[x - 1][y] == Frei
                         ? Abweichung(bild, QRect(d.left() - 2, d.top(), 2, d.height()), hintergrund)
                         : QString(),
-                    Abweichung(bild, QRect(ohneBuchstabe.left(), d.top() - 2, ohneBuchstabe.width(), 2), hintergrund),
-                    Abweichung(bild, QRect(ohneBuchstabe.left(), d.bottom() + 1, ohneBuchstabe.width(), 2), hintergrund),
-                    code == Frei ? Abweichung(bild, QRect(d.right() + 1, d.top(), 2, d.height()), hintergrund)
+                    Abweichung(bild,
+                               QRect(ohneBuchstabe.left(), d.top() - 2, ohneBuchstabe.width(), 2),
+                               hintergrund),
+                    Abweichung(
+                        bild, QRect(ohneBuchstabe.left(), d.bottom() + 1, ohneBuchstabe.width(), 2),
+                        hintergrund),
+                    code == Frei ? Abweichung(bild, QRect(d.right() + 1, d.top(), 2, d.height()),
+                                              hintergrund)
                                  : QString(),
                 };
                 for (const QString& f : fehler)
-                    if (!f.isEmpty()) QFAIL(qPrintable(QString("cell %1,%2: %3").arg(x).arg(y).arg(f)));
+                    if (!f.isEmpty())
+                        QFAIL(qPrintable(QString("cell %1,%2: %3").arg(x).arg(y).arg(f)));
             }
 
         const QImage schirm = w.PB_Wendelhag.grab().toImage().convertToFormat(bild.format());
@@ -109,16 +122,19 @@ private slots:
         QCOMPARE(knoepfe.size(), 8);
         for (const QPushButton* knopf : knoepfe)
             for (const QIcon::Mode modus : {QIcon::Normal, QIcon::Disabled}) {
-                const QImage bild = knopf->icon()
-                                        .pixmap(knopf->iconSize(), knopf->devicePixelRatioF(), modus)
-                                        .toImage()
-                                        .convertToFormat(QImage::Format_ARGB32);
+                const QImage bild =
+                    knopf->icon()
+                        .pixmap(knopf->iconSize(), knopf->devicePixelRatioF(), modus)
+                        .toImage()
+                        .convertToFormat(QImage::Format_ARGB32);
                 QCOMPARE(bild.size(), knopf->iconSize() * 2);
                 for (int y = 0; y < bild.height(); ++y)
                     for (int x = 0; x < bild.width(); ++x)
                         if (bild.pixel(x, y) != bild.pixel(x & ~1, y & ~1))
                             QFAIL(qPrintable(QString("%1: device pixel %2,%3 is blended")
-                                                 .arg(knopf->text()).arg(x).arg(y)));
+                                                 .arg(knopf->text())
+                                                 .arg(x)
+                                                 .arg(y)));
             }
     }
 };

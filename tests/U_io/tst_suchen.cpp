@@ -21,7 +21,8 @@ using TBild = std::vector<std::string>;
 std::vector<TBild> Bilder(const std::vector<TWendelhag>& ms)
 {
     std::vector<TBild> b;
-    for (const auto& m : ms) b.push_back(AlsBild(m));
+    for (const auto& m : ms)
+        b.push_back(AlsBild(m));
     return b;
 }
 
@@ -53,7 +54,7 @@ class TestSuchen : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init()
     {
         UhrStellen(0);
@@ -87,12 +88,14 @@ private slots:
         TTreiber t(w);
         w.BB_start.click();
         std::vector<std::string> zeilen;
-        for (const auto& b : Bilder(t.bilder)) zeilen.push_back(b[1]);
+        for (const auto& b : Bilder(t.bilder))
+            zeilen.push_back(b[1]);
         QCOMPARE(zeilen, (std::vector<std::string>{"#o   #", "#oo  #", "#ooo #", "#oooo#", "#ooo #",
                                                    "#oo  #", "#oo  #", "#oo  #"}));
         QCOMPARE(AlsBild(Aktuell), (TBild{"######", "#oo  #", "##Z###", "######"}));
         // The line under the maze counts the steps taken and the way's cells, goal included.
-        QCOMPARE(w.LB_Stand.text(), QString("Tiefensuche beendet, 8 Schritte: Weg gefunden, 3 Zellen"));
+        QCOMPARE(w.LB_Stand.text(),
+                 QString("Tiefensuche beendet, 8 Schritte: Weg gefunden, 3 Zellen"));
     }
 
     void nachbarnReihenfolgeUndKeinZiel()
@@ -194,7 +197,8 @@ private slots:
             TWendelhag kopie = m, aktuell = m;
             std::int32_t beste = m.Breite * m.Hoehe;
             auto nichts = [] {};
-            KuerzesterWegMit(kopie.Feld, beste, m.StartX, m.StartY, aktuell.Feld, 1, nichts, nichts);
+            KuerzesterWegMit(kopie.Feld, beste, m.StartX, m.StartY, aktuell.Feld, 1, nichts,
+                             nichts);
             QCOMPARE(beste, KuerzesteLaenge(m));
             QVERIFY(WegBisVorsZiel(kopie, m.StartX, m.StartY));
             QCOMPARE(Anzahl(kopie, Weg) + 1, beste);
@@ -229,13 +233,14 @@ private slots:
         // A later, strictly shorter way replaces the best one: its cells only are Weg in
         // Kopie, and the small box is drawn again for it.
         TF_Wendelhag w;
-        Vorlegen(w, AusBild({
-                        "#######",
-                        "#S    #",
-                        "# ### #",
-                        "#Z    #",
-                        "#######",
-                    }),
+        Vorlegen(w,
+                 AusBild({
+                     "#######",
+                     "#S    #",
+                     "# ### #",
+                     "#Z    #",
+                     "#######",
+                 }),
                  true);
         TTreiber t(w);
         w.BB_StartKreise.click();
@@ -280,7 +285,8 @@ private slots:
         QCOMPARE(AlsBild(Kopie), AlsBild(m));
         QCOMPARE(w.PB_Loesung.Bild(), loesung);
         QCOMPARE(int(t.bilder.size()), 4);
-        QCOMPARE(w.LB_Stand.text(), QString("Kürzester Weg beendet, 4 Schritte: kein Weg gefunden"));
+        QCOMPARE(w.LB_Stand.text(),
+                 QString("Kürzester Weg beendet, 4 Schritte: kein Weg gefunden"));
 
         TWendelhag kopie = m, aktuell = m;
         std::int32_t beste = 30;

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
-#include <functional>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 Q_DECLARE_METATYPE(std::function<QIcon()>)
@@ -16,15 +16,18 @@ class TestSymbole : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void knopfbildDoppelt_data()
     {
         QTest::addColumn<std::function<QIcon()>>("bild");
         QTest::addColumn<QIcon::Mode>("modus");
         const std::pair<const char*, std::function<QIcon()>> bilder[] = {
-            {"Taschenrechner", Taschenrechner}, {"Rueckpfeil", Rueckpfeil},
-            {"Haken", Haken},                   {"Doppelhaken", Doppelhaken},
-            {"Ausgang", Ausgang},               {"Ignorieren", Ignorieren},
+            {"Taschenrechner", Taschenrechner},
+            {"Rueckpfeil", Rueckpfeil},
+            {"Haken", Haken},
+            {"Doppelhaken", Doppelhaken},
+            {"Ausgang", Ausgang},
+            {"Ignorieren", Ignorieren},
         };
         for (const auto& [name, bild] : bilder) {
             QTest::addRow("%s normal", name) << bild << QIcon::Normal;
@@ -39,8 +42,10 @@ private slots:
         QFETCH(std::function<QIcon()>, bild);
         QFETCH(QIcon::Mode, modus);
         const QIcon icon = bild();
-        const QImage einfach = icon.pixmap(QSize(16, 16), 1.0, modus).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage doppelt = icon.pixmap(QSize(16, 16), 2.0, modus).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage einfach =
+            icon.pixmap(QSize(16, 16), 1.0, modus).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage doppelt =
+            icon.pixmap(QSize(16, 16), 2.0, modus).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(einfach.size(), QSize(16, 16));
         QCOMPARE(doppelt.size(), QSize(32, 32));
         int deckend = 0;
@@ -55,7 +60,8 @@ private slots:
     void programmsymbolScharf_data()
     {
         QTest::addColumn<int>("groesse");
-        for (const int n : Symbolgroessen) QTest::addRow("%d px", n) << n;
+        for (const int n : Symbolgroessen)
+            QTest::addRow("%d px", n) << n;
     }
 
     void programmsymbolScharf()
@@ -79,7 +85,10 @@ private slots:
                                       : QRgb(0);
                 if (bild.pixel(x, y) != soll)
                     QFAIL(qPrintable(QString("pixel %1,%2 is %3, block colour %4")
-                                         .arg(x).arg(y).arg(bild.pixel(x, y), 8, 16).arg(soll, 8, 16)));
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(bild.pixel(x, y), 8, 16)
+                                         .arg(soll, 8, 16)));
             }
     }
 
@@ -144,7 +153,8 @@ private slots:
         QCOMPARE(int(fluten({1, 1}, [&](QRgb f) { return f != wand; }).size()), offeneZellen);
         QCOMPARE(farbe({1, 1}), weg);
         const auto wegZellen = fluten({1, 1}, [&](QRgb f) { return f == weg || f == ziel; });
-        QVERIFY(std::any_of(wegZellen.begin(), wegZellen.end(), [&](QPoint p) { return farbe(p) == ziel; }));
+        QVERIFY(std::any_of(wegZellen.begin(), wegZellen.end(),
+                            [&](QPoint p) { return farbe(p) == ziel; }));
     }
 
     void svgZeigtDasSymbol()
@@ -166,7 +176,8 @@ private slots:
             } else if (svg.name() == u"rect") {
                 QCOMPARE(a.value("width").toInt(), n);
                 QCOMPARE(a.value("height").toInt(), n);
-                for (auto& zeile : gemalt) std::fill(zeile.begin(), zeile.end(), farbe);
+                for (auto& zeile : gemalt)
+                    std::fill(zeile.begin(), zeile.end(), farbe);
             } else if (svg.name() == u"path") {
                 const QString d = a.value("d").toString();
                 QCOMPARE(QString(d).remove(quadrat), QString());
@@ -177,7 +188,8 @@ private slots:
         QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
         QVERIFY(wurzel);
         for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x) QCOMPARE(gemalt[y][x], SymbolFarbe(n, x, y));
+            for (int x = 0; x < n; ++x)
+                QCOMPARE(gemalt[y][x], SymbolFarbe(n, x, y));
     }
 };
 

@@ -5,7 +5,6 @@
 
 #include <QTest>
 
-
 namespace {
 
 bool Verbunden(const TWendelhag& m)
@@ -27,11 +26,8 @@ class TestKreise : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void init()
-    {
-        UhrStellen(0);
-    }
+  private slots:
+    void init() { UhrStellen(0); }
     void cleanup() { UhrSetzen(nullptr); }
 
     void oeffnetGenauWKandidaten_data()

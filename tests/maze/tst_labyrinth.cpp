@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-
 namespace {
 
 int NichtWand(const TWendelhag& m)
@@ -15,7 +14,10 @@ int NichtWand(const TWendelhag& m)
 
 /// The rooms on the way from the start to the goal: in a tree the only way is the shortest,
 /// and it runs start, room, passage, ..., room, goal.
-int RaeumeAufHauptweg(const TWendelhag& m) { return (KuerzesteLaenge(m) - 1) / 2; }
+int RaeumeAufHauptweg(const TWendelhag& m)
+{
+    return (KuerzesteLaenge(m) - 1) / 2;
+}
 
 } // namespace
 
@@ -23,18 +25,16 @@ class TestLabyrinth : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void init()
-    {
-        UhrStellen(0);
-    }
+  private slots:
+    void init() { UhrStellen(0); }
     void cleanup() { UhrSetzen(nullptr); }
 
     void leerenRaeumtNurDieBenutzteFlaeche()
     {
         // Leeren walls in the maze proper and its frame, and nothing beyond it.
         TWendelhag m;
-        for (auto& spalte : m.Feld) spalte.fill(Frei);
+        for (auto& spalte : m.Feld)
+            spalte.fill(Frei);
         m.Breite = 11;
         m.Hoehe = 11;
         m.StartX = 1, m.StartY = 4, m.ZielX = 11, m.ZielY = 6;
@@ -52,7 +52,8 @@ private slots:
         QCOMPARE(Anzahl(m, Wand), 103 * 103);
 
         // An empty range clears nothing.
-        for (auto& spalte : m.Feld) spalte.fill(Frei);
+        for (auto& spalte : m.Feld)
+            spalte.fill(Frei);
         m.Breite = -5;
         Leeren(m);
         QCOMPARE(m.Feld[0][0], Frei);
@@ -68,7 +69,8 @@ private slots:
             QVERIFY(r >= 0 && r < 6);
             ++treffer[r];
         }
-        for (int n : treffer) QVERIFY(n > 9000 && n < 11000);
+        for (int n : treffer)
+            QVERIFY(n > 9000 && n < 11000);
         QCOMPARE(Random(0), 0);
         QCOMPARE(Random(-3), 0);
 
@@ -105,7 +107,8 @@ private slots:
         for (int saat = 0; saat < saaten; ++saat) {
             UhrStellen(1000 * saat);
             TWendelhag m;
-            for (auto& spalte : m.Feld) spalte.fill(Ziel); // what lies beyond must stay
+            for (auto& spalte : m.Feld)
+                spalte.fill(Ziel); // what lies beyond must stay
             QVERIFY(Erzeugen(m, breite, hoehe));
             QCOMPARE(m.Breite, breite);
             QCOMPARE(m.Hoehe, hoehe);
@@ -209,7 +212,7 @@ private slots:
     {
         QTest::addColumn<int>("breite");
         QTest::addColumn<int>("hoehe");
-        QTest::addColumn<qint64>("versuche");  // 0: no bound but time
+        QTest::addColumn<qint64>("versuche"); // 0: no bound but time
         QTest::newRow("3 rooms wide") << 7 << 11 << qint64(0);
         QTest::newRow("1 room high") << 11 << 3 << qint64(0);
         QTest::newRow("0 rooms") << 1 << 11 << qint64(0);
@@ -257,12 +260,14 @@ private slots:
         RandSeed(3);
         QVERIFY(Hauptweg(m, laenge, {}));
         QVERIFY(laenge >= 33);
-        QCOMPARE(Anzahl(m, Weg), laenge - 1); // every step opens two cells; the last ones are goal and frame
+        QCOMPARE(Anzahl(m, Weg),
+                 laenge - 1); // every step opens two cells; the last ones are goal and frame
         const int vorher = NichtWand(m);
         Seitenwege(m, 50 - laenge);
         QCOMPARE(NichtWand(m), vorher + 50 - laenge);
         for (int x = 2; x < 11; x += 2)
-            for (int y = 2; y < 11; y += 2) QVERIFY(m.Feld[x][y] != Wand);
+            for (int y = 2; y < 11; y += 2)
+                QVERIFY(m.Feld[x][y] != Wand);
     }
 };
 

@@ -34,7 +34,8 @@ TWendelhag Zufaellig(int breite, int hoehe, std::mt19937& zufall)
     m.Breite = breite;
     m.Hoehe = hoehe;
     for (int x = 0; x <= 102; ++x)
-        for (int y = 0; y <= 102; ++y) m.Feld[x][y] = std::uint8_t(zufall() % 5);
+        for (int y = 0; y <= 102; ++y)
+            m.Feld[x][y] = std::uint8_t(zufall() % 5);
     return m;
 }
 
@@ -51,7 +52,7 @@ class TestZeichnen : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void zellgroesse_data()
     {
         QTest::addColumn<QSize>("box");
@@ -80,7 +81,8 @@ private slots:
     void schriftPasstInDasQuadrat_data()
     {
         QTest::addColumn<int>("s");
-        for (int s : {2, 3, 4, 5, 8, 13, 21, 30, 60}) QTest::newRow(qPrintable(QString::number(s))) << s;
+        for (int s : {2, 3, 4, 5, 8, 13, 21, 30, 60})
+            QTest::newRow(qPrintable(QString::number(s))) << s;
     }
     void schriftPasstInDasQuadrat()
     {
@@ -90,12 +92,14 @@ private slots:
         for (const QFont& f : {Arial(), Sans()}) {
             const int p = Schriftgroesse(f, s);
             if (p == 0) {
-                for (int q = s; q >= 1; --q) QVERIFY(Hoehe(f, q) >= s);
+                for (int q = s; q >= 1; --q)
+                    QVERIFY(Hoehe(f, q) >= s);
                 continue;
             }
             QVERIFY(p <= s);
             QVERIFY(Hoehe(f, p) < s);
-            for (int q = p + 1; q <= s; ++q) QVERIFY(Hoehe(f, q) >= s);
+            for (int q = p + 1; q <= s; ++q)
+                QVERIFY(Hoehe(f, q) >= s);
         }
     }
 
@@ -130,8 +134,10 @@ private slots:
             QCOMPARE(b.pixel(i, 2 * s), Marke);
             QCOMPARE(b.pixel(i, 336), Marke);
         }
-        for (int j = 0; j < 337; ++j) QCOMPARE(b.pixel(0, j), Marke);
-        for (int i = 5 * s + 1; i < 377; ++i) QCOMPARE(b.pixel(i, s / 2), Marke);
+        for (int j = 0; j < 337; ++j)
+            QCOMPARE(b.pixel(0, j), Marke);
+        for (int i = 5 * s + 1; i < 377; ++i)
+            QCOMPARE(b.pixel(i, s / 2), Marke);
     }
 
     void buchstaben()
@@ -149,14 +155,15 @@ private slots:
         auto zaehle = [&](int x, QRgb farbe) {
             int n = 0;
             for (int j = 1; j < s; ++j)
-                for (int i = (x - 1) * s + 1; i < x * s; ++i) n += l.Bild.pixel(i, j) == farbe;
+                for (int i = (x - 1) * s + 1; i < x * s; ++i)
+                    n += l.Bild.pixel(i, j) == farbe;
             return n;
         };
-        QVERIFY(zaehle(1, 0xffffffff) > 10);  // "#"
-        QVERIFY(zaehle(2, 0xff000000) > 10);  // "O"
-        QVERIFY(zaehle(3, 0xff000000) > 10);  // "S"
-        QVERIFY(zaehle(4, 0xff000000) > 10);  // "Z"
-        QCOMPARE(zaehle(5, 0xff000000), 0);   // Frei: white, nothing else
+        QVERIFY(zaehle(1, 0xffffffff) > 10); // "#"
+        QVERIFY(zaehle(2, 0xff000000) > 10); // "O"
+        QVERIFY(zaehle(3, 0xff000000) > 10); // "S"
+        QVERIFY(zaehle(4, 0xff000000) > 10); // "Z"
+        QCOMPARE(zaehle(5, 0xff000000), 0);  // Frei: white, nothing else
         QCOMPARE(zaehle(5, 0xffffffff), (s - 1) * (s - 1));
         // Nothing of a letter lies in the first four columns or below the font's height.
         const int hoehe = QFontMetrics(l.Schnitte.at(s).Schrift).height();
@@ -221,8 +228,11 @@ private slots:
             for (int i = 0; i < bild.width(); ++i)
                 QVERIFY2(l.Bild.pixel(i, j) == bild.pixel(i, j),
                          qPrintable(QString("pixel %1,%2: %3 against %4, cell size %5")
-                                        .arg(i).arg(j).arg(l.Bild.pixel(i, j), 0, 16)
-                                        .arg(bild.pixel(i, j), 0, 16).arg(s)));
+                                        .arg(i)
+                                        .arg(j)
+                                        .arg(l.Bild.pixel(i, j), 0, 16)
+                                        .arg(bild.pixel(i, j), 0, 16)
+                                        .arg(s)));
     }
 
     void kleineZellen()
@@ -230,7 +240,8 @@ private slots:
         // At s = 2 a square is one pixel, and no line between squares is painted.
         TWendelhag m;
         m.Breite = m.Hoehe = 101;
-        for (auto& spalte : m.Feld) spalte.fill(Wand);
+        for (auto& spalte : m.Feld)
+            spalte.fill(Wand);
         TLeinwand l = NeueLeinwand(QSize(241, 249), Sans(), QColor::fromRgb(Marke));
         Zeichnen(m, l);
         QCOMPARE(l.s, 2);
@@ -289,7 +300,8 @@ private slots:
             for (int runde = 0; runde < 60; ++runde) {
                 const int aenderungen = 1 + int(zufall() % 4);
                 for (int i = 0; i < aenderungen; ++i)
-                    m.Feld[1 + zufall() % breite][1 + zufall() % hoehe] = std::uint8_t(zufall() % 5);
+                    m.Feld[1 + zufall() % breite][1 + zufall() % hoehe] =
+                        std::uint8_t(zufall() % 5);
                 TLeinwand voll = l;
                 voll.Bild = l.Bild.copy();
                 voll.Gueltig = false;
@@ -329,7 +341,8 @@ private slots:
         for (int x = 1; x <= 3; ++x) {
             const QRgb farbe = Farben[m.Feld[x][1]];
             for (int i = 2 * ((x - 1) * s + 1); i < 2 * ((x - 1) * s + 5); ++i)
-                for (int j = 2 * 1; j < 2 * s; ++j) QCOMPARE(l.Bild.pixel(i, j), farbe);
+                for (int j = 2 * 1; j < 2 * s; ++j)
+                    QCOMPARE(l.Bild.pixel(i, j), farbe);
             QCOMPARE(l.Bild.pixel(2 * x * s - 1, 2 * s - 1), farbe);
             QCOMPARE(l.Bild.pixel(2 * x * s, 2 * s - 1), Marke);
             QCOMPARE(l.Bild.pixel(2 * x * s + 1, 2 * s - 1), Marke);

@@ -29,7 +29,7 @@ class TestPacing : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init()
     {
         Weiter = Dauerlauf = Abbruch = false;
@@ -61,7 +61,11 @@ private slots:
     void zweiSchritteEinDurchlauf()
     {
         // Releases in the same pass release one step: the next wait waits again.
-        drehbuch = {[] { Schritt(); Schritt(); }, nullptr, nullptr, [] { Schritt(); }};
+        drehbuch = {[] {
+                        Schritt();
+                        Schritt();
+                    },
+                    nullptr, nullptr, [] { Schritt(); }};
         Warten();
         QCOMPARE(durchlaeufe.size(), std::size_t(1));
         Warten();
@@ -84,7 +88,8 @@ private slots:
         drehbuch = {nullptr, [] { DauerlaufAn(); }};
         Warten();
         QCOMPARE(durchlaeufe.size(), std::size_t(2));
-        for (int i = 0; i < 5; ++i) Warten();
+        for (int i = 0; i < 5; ++i)
+            Warten();
         QCOMPARE(durchlaeufe.size(), std::size_t(7));
         QCOMPARE(Dauerlauf, true);
 

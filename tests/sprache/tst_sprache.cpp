@@ -26,7 +26,8 @@ QString Abbrechentext(const QString& dialog)
         auto* knoepfe = box.findChild<QDialogButtonBox*>();
         return knoepfe ? knoepfe->button(QDialogButtonBox::Cancel)->text() : QString();
     }
-    QMessageBox box(QMessageBox::Warning, "Wendelhag", "Text", QMessageBox::Ok | QMessageBox::Cancel);
+    QMessageBox box(QMessageBox::Warning, "Wendelhag", "Text",
+                    QMessageBox::Ok | QMessageBox::Cancel);
     return box.button(QMessageBox::Cancel)->text();
 }
 
@@ -36,7 +37,7 @@ class TestSprache : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void abbrechen_data()
     {
         QTest::addColumn<QString>("dialog");
@@ -44,8 +45,10 @@ private slots:
         QTest::addColumn<bool>("geladen");
         QTest::addColumn<QString>("text");
         for (const QString dialog : {"Eingabe", "Meldung"}) {
-            QTest::addRow("%s, German installed", qPrintable(dialog)) << dialog << true << true << "Abbrechen";
-            QTest::addRow("%s, German missing", qPrintable(dialog)) << dialog << false << false << "Cancel";
+            QTest::addRow("%s, German installed", qPrintable(dialog))
+                << dialog << true << true << "Abbrechen";
+            QTest::addRow("%s, German missing", qPrintable(dialog))
+                << dialog << false << false << "Cancel";
         }
     }
 
@@ -58,11 +61,13 @@ private slots:
         QFETCH(bool, mitDeutsch);
         QFETCH(bool, geladen);
         QFETCH(QString, text);
-        if (mitDeutsch && !QtDeutschVorhanden()) QSKIP("qtbase_de.qm is not installed (qt6-translations-l10n)");
+        if (mitDeutsch && !QtDeutschVorhanden())
+            QSKIP("qtbase_de.qm is not installed (qt6-translations-l10n)");
         QTemporaryDir leer;
         QVERIFY(leer.isValid());
         QTranslator uebersetzer;
-        const bool ok = mitDeutsch ? QtDeutschEinsetzen(uebersetzer) : QtDeutschEinsetzen(uebersetzer, leer.path());
+        const bool ok = mitDeutsch ? QtDeutschEinsetzen(uebersetzer)
+                                   : QtDeutschEinsetzen(uebersetzer, leer.path());
         QCOMPARE(ok, geladen);
         QCOMPARE(Abbrechentext(dialog).remove('&'), text);
     }

@@ -19,7 +19,8 @@ QString Xdotool(const QStringList& argumente)
 /// Waits for a top-level window with exactly this title and gives its id.
 QString Fenster(const QString& titel)
 {
-    return Xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + titel + "$"}).section('\n', 0, 0);
+    return Xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + titel + "$"})
+        .section('\n', 0, 0);
 }
 
 /// Where the window's client area lies on the screen.
@@ -46,7 +47,10 @@ void Antworten(const QString& titel, const QString& tasten)
     Xdotool({"key", "Return"});
 }
 
-QImage Bildschirm() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+QImage Bildschirm()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
 
 // Button centres in the window's client area.
 const QPoint Zufall(456 + 68, 8 + 12), Kreise(600 + 68, 8 + 12), StartLinks(456 + 68, 40 + 12),
@@ -59,7 +63,7 @@ class TestEchtesFenster : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void labyrinthZeigenSuchenBeenden()
     {
         // A user starts the program, asks for a maze of 7 × 5 rooms by keyboard, watches the
