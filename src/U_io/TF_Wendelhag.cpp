@@ -191,25 +191,27 @@ void TF_Wendelhag::Schalten(QPushButton& knopf, bool an)
     knopf.setEnabled(an);
 }
 
+void TF_Wendelhag::Melden(QMessageBox::Icon icon, const QString& text)
+{
+    if (FMeldung)
+        FMeldung(icon, text);
+    else
+        StandardMeldung(icon, text);
+}
+
 std::optional<std::int32_t> TF_Wendelhag::ZahlErfragen(const QString& titel, const QString& frage,
                                                        const QString& seite)
 {
     const QString antwort = FFrage ? FFrage(titel, frage, QStringLiteral("5"))
                                    : StandardFrage(titel, frage, QStringLiteral("5"));
-    auto melden = [this](QMessageBox::Icon icon, const QString& text) {
-        if (FMeldung)
-            FMeldung(icon, text);
-        else
-            StandardMeldung(icon, text);
-    };
     const std::optional<std::int32_t> zahl = StrToInt(antwort.toStdString());
     if (!zahl) {
-        melden(QMessageBox::Critical,
+        Melden(QMessageBox::Critical,
                QStringLiteral("'%1' is not a valid integer value.").arg(antwort));
         return std::nullopt;
     }
     if (!GroesseGueltig(*zahl)) {
-        melden(QMessageBox::Warning, QStringLiteral("Die %1 muss zwischen %2 und %3 Räumen liegen.")
+        Melden(QMessageBox::Warning, QStringLiteral("Die %1 muss zwischen %2 und %3 Räumen liegen.")
                                          .arg(seite)
                                          .arg(MinRaeume)
                                          .arg(MaxRaeume));
@@ -246,10 +248,7 @@ bool TF_Wendelhag::Generieren(std::int32_t w, std::int32_t h, bool kreise)
                            "Breite und Höhe näher beieinander.")
                 .arg(w)
                 .arg(h);
-        if (FMeldung)
-            FMeldung(QMessageBox::Warning, text);
-        else
-            StandardMeldung(QMessageBox::Warning, text);
+        Melden(QMessageBox::Warning, text);
         return false;
     }
     PB_Wendelhag.Refresh();
@@ -430,7 +429,6 @@ void TF_Wendelhag::closeEvent(QCloseEvent* event)
     if (FSucheLaeuft) {
         // The search's recursion lies beneath this handler: let it unwind first; its start
         // handler closes the window once it is out.
-        FSchliessen = true;
         Abbrechen();
         event->ignore();
         return;

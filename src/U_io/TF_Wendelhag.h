@@ -81,6 +81,7 @@ class TF_Wendelhag : public QWidget
     std::optional<std::int32_t> ZahlErfragen(const QString& titel, const QString& frage,
                                              const QString& seite);
     bool Generieren(std::int32_t w, std::int32_t h, bool kreise);
+    void Melden(QMessageBox::Icon icon, const QString& text);
     void Schalten(QPushButton& knopf, bool an);
     template <class TLauf> bool SucheFuehren(TSuche art, TLauf&& lauf);
     void StandZeigen(bool sofort);
@@ -89,7 +90,6 @@ class TF_Wendelhag : public QWidget
     TFrage FFrage;
     TMeldung FMeldung;
     bool FSucheLaeuft = false;
-    bool FSchliessen = false;
     bool FRahmenAngepasst = false;
 
     // What the line under the maze tells about the current or last search.
