@@ -72,21 +72,23 @@ QImage BildAusText(const char* const zeilen[16])
 
 QImage Grau(const QImage& bild)
 {
-    // Every coloured pixel becomes dark grey with a white pixel below and to the right,
-    // where that is not itself covered: the engraved look of a disabled picture.
+    // The dark pixels carry the drawing; light ones (white, silver, yellow) are the faces
+    // between its lines. The dark ones become grey with a white pixel below and to the right
+    // where that is not itself dark, the light ones vanish: the engraved look of a disabled
+    // picture, in which a filled shape still shows its lines.
     QImage grau(bild.size(), QImage::Format_ARGB32);
     grau.fill(Qt::transparent);
-    auto deckend = [&](int x, int y) {
-        return x < bild.width() && y < bild.height() && qAlpha(bild.pixel(x, y)) != 0;
+    auto dunkel = [&](int x, int y) {
+        if (x >= bild.width() || y >= bild.height()) return false;
+        const QRgb p = bild.pixel(x, y);
+        return qAlpha(p) != 0 && qGray(p) < 192;
     };
+    for (int y = 0; y + 1 < bild.height(); ++y)
+        for (int x = 0; x + 1 < bild.width(); ++x)
+            if (dunkel(x, y) && !dunkel(x + 1, y + 1)) grau.setPixel(x + 1, y + 1, Palette[15]);
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x)
-            if (deckend(x, y) && !deckend(x + 1, y + 1) && x + 1 < bild.width() &&
-                y + 1 < bild.height())
-                grau.setPixel(x + 1, y + 1, Palette[15]);
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            if (deckend(x, y)) grau.setPixel(x, y, Palette[8]);
+            if (dunkel(x, y)) grau.setPixel(x, y, Palette[8]);
     return grau;
 }
 
