@@ -57,6 +57,28 @@ class TestSymbole : public QObject
         QVERIFY(deckend > 0);
     }
 
+    void grauBehaeltDieLinien()
+    {
+        // A disabled picture keeps the lines of the normal one: dark pixels turn grey, light
+        // faces vanish, and each grey pixel casts a white one down and to the right.
+        const char* const zeilen[16] = {
+            "0000............", "0ff0............", "0ff0............", "0000............",
+            "................", "................", "................", "................",
+            "................", "................", "................", "................",
+            "................", "................", "................", "...............0",
+        };
+        const QImage grau = Grau(BildAusText(zeilen));
+        const QRgb g = 0xff808080, w = 0xffffffff, leer = 0;
+        QCOMPARE(grau.pixel(0, 0), g);
+        QCOMPARE(grau.pixel(3, 2), g);
+        QCOMPARE(grau.pixel(2, 2), leer); // the white face: gone
+        QCOMPARE(grau.pixel(1, 1), w);    // shadow of (0, 0), cast onto the face
+        QCOMPARE(grau.pixel(4, 1), w);    // shadow of (3, 0)
+        QCOMPARE(grau.pixel(4, 4), w);    // shadow of the bottom right corner
+        QCOMPARE(grau.pixel(5, 5), leer);
+        QCOMPARE(grau.pixel(15, 15), g); // at the edge there is no room for a shadow
+    }
+
     void programmsymbolScharf_data()
     {
         QTest::addColumn<int>("groesse");
