@@ -116,27 +116,31 @@ void ZeileMalen(const TWendelhag& m, TLeinwand& l, const TSchnitt& sch, std::int
 /// Marks in `neu` the rows 1..Hoehe of m whose cells differ from those last painted.
 void GeaenderteZeilen(const TWendelhag& m, const TLeinwand& l, std::array<bool, 103>& neu)
 {
-    // Columns 1..Breite lie one after another in memory: one pass over them, eight cells a
-    // word, finds every change, far cheaper than a comparison per column.
+    // Columns 1..Breite lie one after another in memory: one pass over them, 64 cells a
+    // block, finds every change far cheaper than a comparison per column. Only a block that
+    // differs is looked at cell by cell.
     constexpr std::size_t spalte = sizeof(m.Feld[0]);
+    constexpr std::size_t block = 64;
     const auto* a = reinterpret_cast<const unsigned char*>(&m.Feld[1]);
     const auto* b = reinterpret_cast<const unsigned char*>(&l.Zellen[1]);
     const std::size_t laenge = spalte * std::size_t(m.Breite);
-    std::size_t i = 0;
-    auto markiere = [&](std::size_t j) {
-        const auto y = std::int32_t(j % spalte);
-        if (y >= 1 && y <= m.Hoehe) neu[y] = true;
+    auto zellen = [&](std::size_t von, std::size_t bis) {
+        for (std::size_t j = von; j < bis; ++j)
+            if (a[j] != b[j]) {
+                const auto y = std::int32_t(j % spalte);
+                if (y >= 1 && y <= m.Hoehe) neu[y] = true;
+            }
     };
-    for (; i + 8 <= laenge; i += 8) {
-        std::uint64_t wa, wb;
-        std::memcpy(&wa, a + i, 8);
-        std::memcpy(&wb, b + i, 8);
-        if (wa == wb) continue;
-        for (std::size_t j = i; j < i + 8; ++j)
-            if (a[j] != b[j]) markiere(j);
+    std::size_t i = 0;
+    for (; i + block <= laenge; i += block) {
+        std::uint64_t wa[block / 8], wb[block / 8];
+        std::memcpy(wa, a + i, block);
+        std::memcpy(wb, b + i, block);
+        std::uint64_t unterschied = 0;
+        for (std::size_t k = 0; k < block / 8; ++k) unterschied |= wa[k] ^ wb[k];
+        if (unterschied) zellen(i, i + block);
     }
-    for (; i < laenge; ++i)
-        if (a[i] != b[i]) markiere(i);
+    zellen(i, laenge);
 }
 
 } // namespace
