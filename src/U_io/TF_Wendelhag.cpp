@@ -12,7 +12,6 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 
 TWendelhag Aktuell;
 TWendelhag Kopie;
@@ -134,9 +133,14 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     setTabOrder(&BB_Reset, &BB_Kreise);
     setTabOrder(&BB_Kreise, &BB_StartKreise);
 
-    LB_Stand.setGeometry(56, 361, 377, 18);
+    // One line as wide as the maze; figures beyond what real searches reach wrap into a
+    // second line instead of being cut.
+    LB_Stand.setGeometry(56, 361, 377, 36);
+    LB_Stand.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LB_Stand.setWordWrap(true);
     LB_Stand.setFocusPolicy(Qt::NoFocus);
     LB_Stand.setTextFormat(Qt::PlainText);
+    LB_Stand.setToolTip(StandLegende());
 
     // A mnemonic (Alt+A) completes its click a tenth of a second after the key, and Qt
     // delivers that click even when the button was disabled in between, e.g. by the end of
@@ -253,7 +257,7 @@ bool TF_Wendelhag::Generieren(std::int32_t w, std::int32_t h, bool kreise)
     }
     PB_Wendelhag.Refresh();
     Zeichnen(Aktuell, PB_Wendelhag);
-    FSuche = TSuche::Keine;
+    FStand = {};
     LB_Stand.clear();
     return true;
 }
@@ -301,14 +305,10 @@ void TF_Wendelhag::BB_ResetClick()
     Schalten(BB_Kreise, true);
 }
 
-template <class TLauf> bool TF_Wendelhag::SucheFuehren(TSuche art, TLauf&& lauf)
+template <class TLauf> bool TF_Wendelhag::SucheFuehren(TStand::TSuche art, TLauf&& lauf)
 {
-    FSuche = art;
-    FFertig = false;
-    FGefunden = false;
-    FSchritte = 0;
-    FBeste = 0;
-    FBessere = 0;
+    FStand = {};
+    FStand.Suche = art;
     StandZeigen(true);
     FSucheLaeuft = true;
     try {
@@ -320,7 +320,7 @@ template <class TLauf> bool TF_Wendelhag::SucheFuehren(TSuche art, TLauf&& lauf)
         return false;
     }
     FSucheLaeuft = false;
-    FFertig = true;
+    FStand.Fertig = true;
     StandZeigen(true);
     return true;
 }
@@ -333,9 +333,9 @@ void TF_Wendelhag::BB_startClick()
     Schalten(BB_Step, true);
     Schalten(BB_Dauerlauf, true);
     bool found = false;
-    if (!SucheFuehren(TSuche::Tiefe, [&] {
+    if (!SucheFuehren(TStand::TSuche::Tiefe, [&] {
             Suchen(Aktuell.Feld, Aktuell.StartX, Aktuell.StartY, found);
-            FGefunden = found;
+            FStand.Gefunden = found;
         }))
         return;
     Zeichnen(Aktuell, PB_Wendelhag);
@@ -353,7 +353,7 @@ void TF_Wendelhag::BB_StartKreiseClick()
     Schalten(BB_Dauerlauf, true);
     Kopie = Aktuell;
     std::int32_t bestLength = Aktuell.Breite * Aktuell.Hoehe;
-    if (!SucheFuehren(TSuche::Kuerzeste, [&] {
+    if (!SucheFuehren(TStand::TSuche::Kuerzeste, [&] {
             KuerzesterWeg(Kopie.Feld, bestLength, Aktuell.StartX, Aktuell.StartY, Aktuell.Feld, 1);
         }))
         return;
@@ -370,13 +370,13 @@ void TF_Wendelhag::SchrittZeigen(const TWendelhag& m, TPaintBox& pb)
     Warten();
     // A step is counted when it is released, so the count equals the presses of
     // "Einzelschritt" in single-step mode.
-    ++FSchritte;
+    ++FStand.Schritte;
 }
 
 void TF_Wendelhag::BestenZeigen()
 {
-    FBeste = WegZellen(Aktuell) + 1;
-    ++FBessere;
+    FStand.Beste = WegZellen(Aktuell) + 1;
+    ++FStand.Bessere;
     SchrittZeigen(Kopie, PB_Loesung);
 }
 
@@ -394,34 +394,10 @@ void TF_Wendelhag::StandZeigen(bool sofort)
     }
     FStandTakt.stop();
     FStandZuletzt.restart();
-    LB_Stand.setText(StandText());
-}
-
-QString TF_Wendelhag::StandText() const
-{
-    const QLocale deutsch(QLocale::German, QLocale::Germany);
-    auto zahl = [&](qint64 n) { return deutsch.toString(n); };
-    auto zellen = [&](qint64 n) { return zahl(n) + (n == 1 ? " Zelle" : " Zellen"); };
-    const QString schritte = zahl(FSchritte) + (FSchritte == 1 ? " Schritt" : " Schritte");
-    switch (FSuche) {
-    case TSuche::Keine:
-        return {};
-    case TSuche::Tiefe:
-        if (!FFertig) return "Tiefensuche: " + schritte + ", Weg " + zellen(WegZellen(Aktuell));
-        if (!FGefunden) return "Tiefensuche beendet, " + schritte + ": kein Weg gefunden";
-        return "Tiefensuche beendet, " + schritte + ": Weg gefunden, " +
-               zellen(WegZellen(Aktuell) + 1);
-    case TSuche::Kuerzeste: {
-        const QString beste = FBeste ? zellen(FBeste) : QStringLiteral("noch keiner");
-        if (!FFertig)
-            return "Kürzester Weg: " + schritte + ", Weg " + zellen(WegZellen(Aktuell)) +
-                   ", bester " + beste;
-        if (!FBeste) return "Kürzester Weg beendet, " + schritte + ": kein Weg gefunden";
-        return "Kürzester Weg beendet, " + schritte + ": " + zellen(FBeste) + ", " +
-               zahl(FBessere) + (FBessere == 1 ? " besserer Weg" : " bessere Wege") + " gefunden";
-    }
-    }
-    return {};
+    // The way is counted only when the text is made, at most once a frame: the goal is part
+    // of the depth-first search's way once it is found.
+    FStand.Weg = WegZellen(Aktuell) + (FStand.Suche == TStand::TSuche::Tiefe && FStand.Gefunden);
+    LB_Stand.setText(StandZeile(FStand));
 }
 
 void TF_Wendelhag::closeEvent(QCloseEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Stand.h"
 #include "TPaintBox.h"
 #include "Wendelhag.h"
 
@@ -75,30 +76,21 @@ class TF_Wendelhag : public QWidget
     void showEvent(QShowEvent* event) override;
 
   private:
-    enum class TSuche { Keine, Tiefe, Kuerzeste };
-
     std::optional<std::pair<std::int32_t, std::int32_t>> GroesseErfragen();
     std::optional<std::int32_t> ZahlErfragen(const QString& titel, const QString& frage,
                                              const QString& seite);
     bool Generieren(std::int32_t w, std::int32_t h, bool kreise);
     void Melden(QMessageBox::Icon icon, const QString& text);
     void Schalten(QPushButton& knopf, bool an);
-    template <class TLauf> bool SucheFuehren(TSuche art, TLauf&& lauf);
+    template <class TLauf> bool SucheFuehren(TStand::TSuche art, TLauf&& lauf);
     void StandZeigen(bool sofort);
-    QString StandText() const;
 
     TFrage FFrage;
     TMeldung FMeldung;
     bool FSucheLaeuft = false;
     bool FRahmenAngepasst = false;
 
-    // What the line under the maze tells about the current or last search.
-    TSuche FSuche = TSuche::Keine;
-    bool FFertig = false;
-    bool FGefunden = false;
-    std::int64_t FSchritte = 0;
-    std::int32_t FBeste = 0;   ///< best length so far; 0 while none
-    std::int32_t FBessere = 0; ///< how many times a better way was found
+    TStand FStand; ///< what the line under the maze tells
     QElapsedTimer FStandZuletzt;
     QTimer FStandTakt;
 };

@@ -94,8 +94,7 @@ class TestSuchen : public QObject
                                                    "#oo  #", "#oo  #", "#oo  #"}));
         QCOMPARE(AlsBild(Aktuell), (TBild{"######", "#oo  #", "##Z###", "######"}));
         // The line under the maze counts the steps taken and the way's cells, goal included.
-        QCOMPARE(w.LB_Stand.text(),
-                 QString("Tiefensuche beendet, 8 Schritte: Weg gefunden, 3 Zellen"));
+        QCOMPARE(w.LB_Stand.text(), QString("8 Schritte, Weg gefunden: 3 Zellen"));
     }
 
     void nachbarnReihenfolgeUndKeinZiel()
@@ -121,7 +120,7 @@ class TestSuchen : public QObject
         QCOMPARE(Bilder(t.bilder), erwartet);
         QCOMPARE(Anzahl(Aktuell, Weg), 0);
         QCOMPARE(Aktuell.Feld[2][2], Frei);
-        QCOMPARE(w.LB_Stand.text(), QString("Tiefensuche beendet, 10 Schritte: kein Weg gefunden"));
+        QCOMPARE(w.LB_Stand.text(), QString("10 Schritte, kein Weg gefunden"));
     }
 
     void gefundenBrichtAb()
@@ -248,8 +247,7 @@ class TestSuchen : public QObject
         // First the long way round to the right, then the one straight down.
         QCOMPARE(int(t.loesungen.size()), 3);
         QCOMPARE(w.LB_Stand.text(),
-                 QString("Kürzester Weg beendet, %1 Schritte: 3 Zellen, 2 bessere Wege gefunden")
-                     .arg(t.bilder.size()));
+                 QString("%1 Schritte, kürzester Weg 3 Zellen, 2 bessere").arg(t.bilder.size()));
         QCOMPARE(Anzahl(Aktuell, Weg), 0);
         QCOMPARE(Anzahl(Aktuell, Start), 0);
         // The large box ends showing Kopie.
@@ -285,8 +283,7 @@ class TestSuchen : public QObject
         QCOMPARE(AlsBild(Kopie), AlsBild(m));
         QCOMPARE(w.PB_Loesung.Bild(), loesung);
         QCOMPARE(int(t.bilder.size()), 4);
-        QCOMPARE(w.LB_Stand.text(),
-                 QString("Kürzester Weg beendet, 4 Schritte: kein Weg gefunden"));
+        QCOMPARE(w.LB_Stand.text(), QString("4 Schritte, kein Weg gefunden"));
 
         TWendelhag kopie = m, aktuell = m;
         std::int32_t beste = 30;
@@ -326,7 +323,7 @@ class TestSuchen : public QObject
         QVERIFY(schritte >= 1000);
         QCOMPARE(beste, KuerzesteLaenge(m));
         const QString text = w.LB_Stand.text();
-        QVERIFY2(text.startsWith(QString("Kürzester Weg beendet, %1 Schritte: %2 Zellen, ")
+        QVERIFY2(text.startsWith(QString("%1 Schritte, kürzester Weg %2 Zellen, ")
                                      .arg(QLocale(QLocale::German).toString(qint64(schritte)))
                                      .arg(beste)),
                  qPrintable(text));
@@ -343,7 +340,7 @@ class TestSuchen : public QObject
         TTreiber t(w, [](TTreiber& t) { t.fenster.BB_Dauerlauf.click(); });
         w.BB_start.click();
         const QString nachher = w.LB_Stand.text();
-        QVERIFY(nachher.startsWith("Tiefensuche beendet, "));
+        QVERIFY(nachher.contains(", Weg gefunden: "));
         w.BB_Reset.click();
         QCOMPARE(w.LB_Stand.text(), nachher);
         w.BB_Kreise.click();

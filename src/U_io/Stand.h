@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+/// What the line under the maze tells about the current or the last search.
+struct TStand
+{
+    enum class TSuche { Keine, Tiefe, Kuerzeste };
+    TSuche Suche = TSuche::Keine;
+    bool Fertig = false;       ///< the search has returned
+    bool Gefunden = false;     ///< the depth-first search reached the goal
+    std::int64_t Schritte = 0; ///< waits that have ended: presses of "Einzelschritt"
+    std::int32_t Weg = 0;      ///< cells of the way found or being tried, the goal included
+    std::int32_t Beste = 0;    ///< cells of the best way so far; 0 while there is none
+    std::int32_t Bessere = 0;  ///< how many times a better way was found
+};
+
+/// The line in German, numbers grouped the German way. Short enough for the width of the
+/// maze for the figures real searches reach; longer ones wrap.
+QString StandZeile(const TStand& stand);
+
+/// What the figures of the line mean, for its tool tip.
+QString StandLegende();
