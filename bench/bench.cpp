@@ -38,15 +38,7 @@ TWendelhag Labyrinth(int w, int h, bool kreise, std::uint64_t saat)
 
 QFont Schrift(bool gross)
 {
-    QFont f;
-    if (gross) {
-        f.setFamilies({"Arial", "Liberation Sans"});
-        f.setBold(true);
-    } else {
-        f.setFamilies({"DejaVu Sans", "Liberation Sans"});
-    }
-    f.setPixelSize(13);
-    return f;
+    return gross ? Labyrinthschrift() : Fensterschrift();
 }
 
 QSize Box(bool gross)

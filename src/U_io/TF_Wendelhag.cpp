@@ -22,27 +22,6 @@ namespace {
 constexpr QSize AussenGroesse(754, 523);
 constexpr QSize Innen(738, 484); // the client area under a common frame; holds every control
 
-QFont Fensterschrift()
-{
-    // "System" has no counterpart here; a plain sans at the same height serves.
-    QFont f;
-    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(13);
-    return f;
-}
-
-QFont Labyrinthschrift()
-{
-    // Liberation Sans has Arial's metrics where Arial itself is not installed.
-    QFont f;
-    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(13);
-    f.setBold(true);
-    return f;
-}
-
 QString StandardFrage(const QString& titel, const QString& frage, const QString& vorgabe)
 {
     // No parent: the box is centred on the screen.
@@ -83,6 +62,27 @@ std::int32_t WegZellen(const TWendelhag& m)
 }
 
 } // namespace
+
+QFont Fensterschrift()
+{
+    // "System" has no counterpart here; a plain sans at the same height serves.
+    QFont f;
+    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(13);
+    return f;
+}
+
+QFont Labyrinthschrift()
+{
+    // Liberation Sans has Arial's metrics where Arial itself is not installed.
+    QFont f;
+    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(13);
+    f.setBold(true);
+    return f;
+}
 
 TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     : QWidget(parent), PB_Wendelhag(this, QRect(56, 16, 377, 337), Labyrinthschrift()),

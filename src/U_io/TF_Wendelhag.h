@@ -95,6 +95,12 @@ class TF_Wendelhag : public QWidget
     QTimer FStandTakt;
 };
 
+/// The window's font, also that of the small paint box and the status line: "System" has no
+/// counterpart here, a plain sans of the same height serves.
+QFont Fensterschrift();
+/// The large paint box's font: Arial bold, 13 pixels, or Liberation Sans with Arial's metrics.
+QFont Labyrinthschrift();
+
 /// The current maze.
 extern TWendelhag Aktuell;
 /// The best way of the shortest-path search.

@@ -1,4 +1,5 @@
 #include "Stand.h"
+#include "TF_Wendelhag.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -78,10 +79,7 @@ class TestStand : public QObject
         // on one line; more wraps into the second line the label has room for.
         QFETCH(TStand, stand);
         QFETCH(int, zeilen);
-        QFont f;
-        f.setFamilies({"DejaVu Sans", "Liberation Sans"});
-        f.setPixelSize(13);
-        const QFontMetrics fm(f);
+        const QFontMetrics fm(Fensterschrift());
         const QString text = StandZeile(stand);
         const int breite = fm.horizontalAdvance(text);
         QVERIFY2((breite <= 377) == (zeilen == 1), qPrintable(QString::number(breite)));
