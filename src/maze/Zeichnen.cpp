@@ -160,6 +160,17 @@ void Fuellen(TLeinwand& l, QColor farbe)
 {
     l.Bild.fill(farbe);
     l.Gueltig = false;
+    l.Zeigt = false;
+}
+
+std::optional<TWendelhag> Gezeigt(const TLeinwand& l)
+{
+    if (!l.Zeigt) return std::nullopt;
+    TWendelhag m;
+    m.Breite = l.Breite;
+    m.Hoehe = l.Hoehe;
+    m.Feld = l.Zellen;
+    return m;
 }
 
 void SchriftSetzen(TLeinwand& l, const QFont& schrift)
@@ -199,6 +210,7 @@ QRect Zeichnen(const TWendelhag& m, TLeinwand& l)
 
     const bool alles = !l.Gueltig || l.s != s || l.Breite != m.Breite || l.Hoehe != m.Hoehe;
     l.Gueltig = true;
+    l.Zeigt = true;
     l.s = s;
     l.Breite = m.Breite;
     l.Hoehe = m.Hoehe;

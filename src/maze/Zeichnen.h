@@ -9,6 +9,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 /// What one cell paints on its row, in device pixels from the square's left edge: its
@@ -47,6 +48,7 @@ struct TLeinwand
     QFont Schrift;  ///< face and style of the letters; the size is fitted at every call
 
     bool Gueltig = false; ///< Bild shows exactly the cells below at pitch s
+    bool Zeigt = false;   ///< a maze was drawn since the last wipe: Breite, Hoehe, Zellen
     int s = 0;
     std::int32_t Breite = 0;
     std::int32_t Hoehe = 0;
@@ -73,6 +75,10 @@ int Zellgroesse(const TWendelhag& m, QSize groesse);
 /// The largest size in points, counting down from s, at which "X" of `schrift` is lower
 /// than s pixels at 96 dpi; 0 when not even 1 point is.
 int Schriftgroesse(const QFont& schrift, int s);
+
+/// The record that the picture shows, as Zeichnen last painted it (its cells; start and goal
+/// show only through their codes); nothing while the picture was wiped since.
+std::optional<TWendelhag> Gezeigt(const TLeinwand& l);
 
 /// Paints every cell of m's maze proper as a square of side s − 1 at pitch s, with its
 /// letter; leaves the grid lines and everything outside the grid as they were. Rows whose

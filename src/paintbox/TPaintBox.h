@@ -24,6 +24,8 @@ class TPaintBox : public QWidget
     /// The picture that Zeichnen paints into.
     TLeinwand& Leinwand() { return FLeinwand; }
     const QImage& Bild() const { return FLeinwand.Bild; }
+    /// The record the box shows as last drawn; nothing while it shows no maze.
+    std::optional<TWendelhag> Labyrinth() const { return Gezeigt(FLeinwand); }
     /// Brings a changed part of the picture to the screen, or schedules it.
     void Zeigen(const QRect& geaendert);
     /// Whether a change is waiting for the next frame.

@@ -329,6 +329,28 @@ class TestZeichnen : public QObject
         QCOMPARE(l.Bild, erst);
     }
 
+    void gezeigtIstDasZuletztGemalte()
+    {
+        // The picture knows the record it shows, after full and partial drawings alike, and
+        // knows none once it was wiped.
+        TLeinwand l = NeueLeinwand(QSize(377, 337), Arial(), QColor::fromRgb(Marke));
+        QVERIFY(!Gezeigt(l));
+        TWendelhag m = AusBild({"#######", "S     #", "# ### #", "#     Z", "#######"});
+        Zeichnen(m, l);
+        m.Feld[2][1] = Weg;
+        m.Feld[3][3] = Weg;
+        Zeichnen(m, l);
+        const auto g = Gezeigt(l);
+        QVERIFY(g);
+        QCOMPARE(g->Breite, m.Breite);
+        QCOMPARE(g->Hoehe, m.Hoehe);
+        for (int y = 1; y <= m.Hoehe; ++y)
+            for (int x = 1; x <= m.Breite; ++x)
+                QCOMPARE(g->Feld[x][y], m.Feld[x][y]);
+        Fuellen(l, QColor::fromRgb(Marke));
+        QVERIFY(!Gezeigt(l));
+    }
+
     void hoheAufloesung()
     {
         // At two device pixels a logical one, the picture has twice the pixels and a square
