@@ -23,12 +23,18 @@ QString Fenster(const QString& titel)
         .section('\n', 0, 0);
 }
 
-/// Where the window's client area lies on the screen.
+/// Where the window's client area lies on the screen. (xdotool's own geometry counts a
+/// window manager's frame twice; xwininfo reports the absolute corner.)
 QPoint Lage(const QString& id)
 {
-    const QString geo = Xdotool({"getwindowgeometry", id});
-    const QString pos = geo.section("Position: ", 1).section(' ', 0, 0);
-    return QPoint(pos.section(',', 0, 0).toInt(), pos.section(',', 1, 1).toInt());
+    QProcess p;
+    p.start("xwininfo", {"-id", id});
+    p.waitForFinished(20000);
+    const QString info = QString::fromLocal8Bit(p.readAllStandardOutput());
+    auto wert = [&](const QString& name) {
+        return info.section(name, 1).section('\n', 0, 0).trimmed().toInt();
+    };
+    return QPoint(wert("Absolute upper-left X:"), wert("Absolute upper-left Y:"));
 }
 
 void Klicken(const QString& id, QPoint p)
