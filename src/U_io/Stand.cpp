@@ -26,17 +26,18 @@ QString StandZeile(const TStand& s)
 {
     using TSuche = TStand::TSuche;
     const QString schritte = Schritte(s.Schritte);
+    const QString halt = s.Angehalten ? QStringLiteral(", angehalten") : QString();
     switch (s.Suche) {
     case TSuche::Keine:
         return {};
     case TSuche::Tiefe:
-        if (!s.Fertig) return schritte + ", Weg " + Zellen(s.Weg);
+        if (!s.Fertig) return schritte + ", Weg " + Zellen(s.Weg) + halt;
         if (!s.Gefunden) return schritte + ", kein Weg gefunden";
         return schritte + ", Weg gefunden: " + Zellen(s.Weg);
     case TSuche::Kuerzeste:
         if (!s.Fertig)
             return schritte + ", Weg " + Zahl(s.Weg) + ", bester " +
-                   (s.Beste ? Zellen(s.Beste) : QStringLiteral("noch keiner"));
+                   (s.Beste ? Zellen(s.Beste) : QStringLiteral("noch keiner")) + halt;
         if (!s.Beste) return schritte + ", kein Weg gefunden";
         return schritte + ", kürzester Weg " + Zellen(s.Beste) + ", " + Zahl(s.Bessere) +
                (s.Bessere == 1 ? " besserer" : " bessere");

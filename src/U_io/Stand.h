@@ -15,10 +15,12 @@ struct TStand
     std::int32_t Weg = 0;      ///< cells of the way found or being tried, the goal included
     std::int32_t Beste = 0;    ///< cells of the best way so far; 0 while there is none
     std::int32_t Bessere = 0;  ///< how many times a better way was found
+    bool Angehalten = false;   ///< automatic run was paused and not yet resumed
 };
 
-/// The line in German, numbers grouped the German way. Short enough for the width of the
-/// maze for the figures real searches reach; longer ones wrap.
+/// The line in German, numbers grouped the German way; a running search that was paused
+/// says so. Short enough for the width of the maze for the figures real searches reach;
+/// longer ones wrap.
 QString StandZeile(const TStand& stand);
 
 /// What the figures of the line mean, for its tool tip.

@@ -132,6 +132,7 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     setTabOrder(&BB_Zufall, &BB_Reset);
     setTabOrder(&BB_Reset, &BB_Kreise);
     setTabOrder(&BB_Kreise, &BB_StartKreise);
+    setTabOrder(&BB_StartKreise, &PN_Tempo.TB_Tempo);
 
     // One line as wide as the maze; figures beyond what real searches reach wrap into a
     // second line instead of being cut.
@@ -289,12 +290,21 @@ void TF_Wendelhag::BB_EndeClick()
 
 void TF_Wendelhag::BB_StepClick()
 {
+    // During automatic run the press is a pause: the search halts at its wait, and from
+    // then on each press releases one step.
+    if (Dauerlauf) {
+        DauerlaufAus();
+        FStand.Angehalten = true;
+        StandZeigen(true);
+        return;
+    }
     Schritt();
 }
 
 void TF_Wendelhag::BB_DauerlaufClick()
 {
     DauerlaufAn();
+    if (std::exchange(FStand.Angehalten, false)) StandZeigen(true);
 }
 
 void TF_Wendelhag::BB_ResetClick()

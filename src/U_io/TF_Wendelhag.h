@@ -2,6 +2,7 @@
 
 #include "Stand.h"
 #include "TPaintBox.h"
+#include "TTempo.h"
 #include "Wendelhag.h"
 
 #include <QLabel>
@@ -15,7 +16,8 @@
 #include <optional>
 #include <utility>
 
-/// The main window: two paint boxes, eight buttons and the line that tells how a search goes.
+/// The main window: two paint boxes, eight buttons, the line that tells how a search goes
+/// and the row that sets the pace of automatic run.
 /// Every command is a click handler; the searches run inside theirs, and the pacing
 /// buttons' handlers run nested inside the searches' waits.
 class TF_Wendelhag : public QWidget
@@ -59,6 +61,7 @@ class TF_Wendelhag : public QWidget
     QPushButton BB_StartKreise{this};
     TPaintBox PB_Loesung;
     QLabel LB_Stand{this};
+    TTempo PN_Tempo{this, QPoint(56, 420)};
 
   public slots:
     void BB_ZufallClick();

@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
 
 bool Weiter = false;
 bool Dauerlauf = false;
@@ -9,27 +13,83 @@ bool Abbruch = false;
 
 namespace {
 
-void Anwendung(bool blockieren)
+TZeit Stetig()
 {
-    QCoreApplication::processEvents(blockieren ? QEventLoop::WaitForMoreEvents
-                                               : QEventLoop::AllEvents);
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void Anwendung(bool blockieren, TZeit bis)
+{
+    if (!blockieren) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    // A timer message wakes the sleeping pump when the step is due; it is rounded up to
+    // whole milliseconds, the timers' unit, so that the step is never early.
+    QTimer wecker;
+    if (bis != Nie) {
+        constexpr TZeit ms = Sekunde / 1000;
+        const TZeit rest = std::max<TZeit>(bis - Stetig(), 0);
+        wecker.setTimerType(Qt::PreciseTimer);
+        wecker.setSingleShot(true);
+        wecker.start(int(std::min<TZeit>((rest + ms - 1) / ms, 1'000'000)));
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 TPumpe pumpe = Anwendung;
+TTaktuhr uhr = Stetig;
+
+int tempo = StartTempo;
+TZeit beginn = 0;       ///< t0: when automatic run began or the pace last changed
+std::int64_t getan = 0; ///< steps of automatic run since beginn
+
+void PlanNeu()
+{
+    beginn = uhr();
+    getan = 0;
+}
+
+/// Whether the next step of automatic run is due; if not, when it is.
+bool Faellig(TZeit& wann)
+{
+    wann = beginn + (getan + 1) * Sekunde / tempo;
+    const TZeit jetzt = uhr();
+    if (jetzt < wann) return false;
+    ++getan;
+    // A step due while the drawing was late does not start a burst of the steps missed:
+    // the schedule starts again from now.
+    if (jetzt - wann > Rueckstand) {
+        beginn = jetzt;
+        getan = 0;
+    }
+    return true;
+}
 
 } // namespace
 
 void Warten()
 {
     // One pass always runs, so a search in automatic run still lets the window breathe
-    // once a step; then, while nothing is released, sleep until the next message instead
-    // of spinning.
-    pumpe(false);
-    while (!Weiter && !Dauerlauf && !Abbruch)
-        pumpe(true);
-    if (Abbruch) {
-        Abbruch = false;
-        throw TAbbruch{};
+    // once a step; after that the pump sleeps until the next message or the step's time
+    // instead of spinning.
+    pumpe(false, Nie);
+    for (;;) {
+        if (Abbruch) {
+            Abbruch = false;
+            throw TAbbruch{};
+        }
+        if (Weiter) break;
+        if (!Dauerlauf) {
+            pumpe(true, Nie);
+            continue;
+        }
+        if (tempo == SoSchnellWieMoeglich) break;
+        TZeit wann;
+        if (Faellig(wann)) break;
+        pumpe(true, wann);
     }
     Weiter = false;
 }
@@ -41,6 +101,7 @@ void Schritt()
 
 void DauerlaufAn()
 {
+    if (!Dauerlauf) PlanNeu();
     Dauerlauf = true;
 }
 
@@ -54,7 +115,24 @@ void Abbrechen()
     Abbruch = true;
 }
 
+void TempoSetzen(int schritteProSekunde)
+{
+    if (schritteProSekunde == tempo) return;
+    tempo = schritteProSekunde;
+    PlanNeu();
+}
+
+int Tempo()
+{
+    return tempo;
+}
+
 void PumpeSetzen(TPumpe neu)
 {
     pumpe = neu ? neu : Anwendung;
+}
+
+void TaktuhrSetzen(TTaktuhr neu)
+{
+    uhr = neu ? neu : Stetig;
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+
 // Step pacing: a search that runs inside a click handler halts after every visible change
 // until a step is released or automatic run is on. The handlers of the pacing buttons run
-// nested inside the wait, on the same thread, and set the flags that end it.
+// nested inside the wait, on the same thread, and set the flags that end it. In automatic
+// run the steps follow a pace: the k-th step after the run began or the pace changed ends
+// its wait k/N seconds after that moment, so that the pace does not drift.
 
 /// A step has been released and not yet used up.
 extern bool Weiter;
@@ -16,19 +21,44 @@ struct TAbbruch
 {
 };
 
-/// How Warten pumps messages: once without blocking, or blocking until something arrives.
-using TPumpe = void (*)(bool blockieren);
+/// Nanoseconds on a steady clock.
+using TZeit = std::int64_t;
+/// No time limit for a blocking pass of the pump.
+inline constexpr TZeit Nie = std::numeric_limits<TZeit>::max();
+/// One second in the unit of TZeit.
+inline constexpr TZeit Sekunde = 1'000'000'000;
+/// A schedule that has fallen behind by more than this starts again from now.
+inline constexpr TZeit Rueckstand = Sekunde / 10;
 
-/// Handles the waiting messages at least once, then waits until a step is released or
-/// automatic run is on, and uses up the step. Throws TAbbruch once after Abbrechen.
+/// One pass of the message pump: handles every waiting message and returns. When
+/// `blockieren`, it first sleeps until a message arrives or the clock reaches `bis`.
+using TPumpe = void (*)(bool blockieren, TZeit bis);
+/// The steady clock the pace is kept by.
+using TTaktuhr = TZeit (*)();
+
+/// The pace "so schnell wie möglich": one pass of the pump a step, no delay.
+inline constexpr int SoSchnellWieMoeglich = 0;
+/// The pace at program start, in steps a second.
+inline constexpr int StartTempo = 50;
+
+/// Handles the waiting messages at least once, then waits until a step is released or, in
+/// automatic run, the step is due, and uses up a released step. Throws TAbbruch once after
+/// Abbrechen.
 void Warten();
 /// Releases one step.
 void Schritt();
-/// Switches automatic run on.
+/// Switches automatic run on; its schedule starts now.
 void DauerlaufAn();
 /// Switches automatic run off; a released step stays released.
 void DauerlaufAus();
 /// Makes the current or next wait give up its search.
 void Abbrechen();
+/// Sets the pace of automatic run in steps a second, or SoSchnellWieMoeglich; a new pace
+/// starts its schedule now.
+void TempoSetzen(int schritteProSekunde);
+/// The pace of automatic run.
+int Tempo();
 /// Replaces the message pump (tests); nullptr restores the application's.
 void PumpeSetzen(TPumpe pumpe);
+/// Replaces the clock of the pace (tests); nullptr restores the steady clock.
+void TaktuhrSetzen(TTaktuhr uhr);

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <deque>
@@ -85,6 +86,8 @@ class TAffe : public QObject
     int gebaut = 0;       ///< mazes generated
     int echteDialoge = 0; ///< prompts answered in the real input box
     int geschlossenInSuche = 0;
+    int pausen = 0;      ///< automatic runs paused by "Einzelschritt"
+    int fortgesetzt = 0; ///< paused runs that went on with "&automatisch"
 
     void Laufen()
     {
@@ -173,8 +176,10 @@ class TAffe : public QObject
     {
         FFenster.reset();
         // In the program a closed window ends the process; a new window here starts where a
-        // new process would, with nothing released and no automatic run.
+        // new process would, with nothing released and no automatic run. The pace a new
+        // process starts with is mostly too slow for the monkey's searches to get far.
         Weiter = Dauerlauf = false;
+        TempoSetzen(Chance(30) ? StartTempo : SoSchnellWieMoeglich);
         FFenster = std::make_unique<TF_Wendelhag>();
         ++fenster;
         TF_Wendelhag& w = *FFenster;
@@ -185,8 +190,14 @@ class TAffe : public QObject
             // what `released` sees is the state the handler starts from. A disabled button
             // may still signal (a mnemonic's click arrives late); its handler must not act.
             connect(knoepfe[i], &QPushButton::released, this, [this, i, k = knoepfe[i]] {
-                FVorKlick[i] = {k->isEnabled(), FFenster->Knoepfe(),   Weiter,
-                                Dauerlauf,      FFenster->isVisible(), FFragen};
+                FVorKlick[i] = {k->isEnabled(),
+                                FFenster->Knoepfe(),
+                                Weiter,
+                                Dauerlauf,
+                                FFenster->isVisible(),
+                                FFragen,
+                                FFenster->SucheLaeuft(),
+                                FFenster->LB_Stand.text().endsWith(", angehalten")};
             });
             connect(knoepfe[i], &QPushButton::clicked, this, [this, i] {
                 const TVorKlick& v = FVorKlick[i];
@@ -195,6 +206,17 @@ class TAffe : public QObject
                                 v.fragen != FFragen))
                     Fehler("der Handler von " + Knopfname(i) + " lief, obwohl der Knopf aus war");
                 if (i == 5 && v.frei) FAutomatischGedrueckt = true;
+                // "Einzelschritt" in automatic run pauses it, and the line says so.
+                if (i == 4 && v.frei && v.dauerlauf && v.suche) {
+                    ++pausen;
+                    if (Dauerlauf || !FFenster->LB_Stand.text().endsWith(", angehalten"))
+                        Fehler("Einzelschritt hielt den automatischen Lauf nicht an");
+                }
+                if (i == 5 && v.frei && v.angehalten) {
+                    ++fortgesetzt;
+                    if (!Dauerlauf || FFenster->LB_Stand.text().endsWith(", angehalten"))
+                        Fehler("automatisch setzte den angehaltenen Lauf nicht fort");
+                }
             });
         }
         w.show();
@@ -257,6 +279,8 @@ class TAffe : public QObject
         } else if (art < 82) {
             FLetzteAktion = "Alt+A";
             QTest::keyClick(fenster, Qt::Key_A, Qt::AltModifier);
+        } else if (art < 87) {
+            Tempo(w);
         } else if (art < 92) {
             FLetzteAktion = "Tab";
             QTest::keyClick(fenster, Qt::Key_Tab, Chance(20) ? Qt::ShiftModifier : Qt::NoModifier);
@@ -276,6 +300,34 @@ class TAffe : public QObject
         } else {
             FLetzteAktion = "Dialoge wechseln";
             DialogeWaehlen();
+        }
+    }
+
+    /// Moves the pace's slider by keyboard, wheel or directly; mostly towards the fast end,
+    /// so that automatic runs still get far.
+    void Tempo(TF_Wendelhag& w)
+    {
+        QSlider& s = w.PN_Tempo.TB_Tempo;
+        const int art = Wurf(10);
+        if (art < 6) {
+            static const Qt::Key tasten[] = {Qt::Key_End,  Qt::Key_End,      Qt::Key_End,
+                                             Qt::Key_Left, Qt::Key_Right,    Qt::Key_PageUp,
+                                             Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Home};
+            const Qt::Key k = tasten[Wurf(9)];
+            FLetzteAktion = "Alt+T, Taste " + QString::number(k, 16);
+            QTest::keyClick(w.windowHandle(), Qt::Key_T, Qt::AltModifier);
+            QTest::keyClick(w.windowHandle(), k);
+        } else if (art < 8) {
+            const int delta = (Wurf(2) ? 1 : -1) * (Chance(70) ? 120 : 40);
+            FLetzteAktion = "Rad " + QString::number(delta);
+            const QPoint mitte = s.rect().center();
+            QWheelEvent e(mitte, s.mapToGlobal(mitte), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&s, &e);
+        } else {
+            const int stelle = Chance(70) ? 7 + Wurf(4) : Wurf(11);
+            FLetzteAktion = "Tempo-Stelle " + QString::number(stelle);
+            s.setValue(stelle);
         }
     }
 
@@ -381,6 +433,13 @@ class TAffe : public QObject
                 z += b ? '1' : '0';
             return Fehler("Knopfzustand " + z + " steht in keiner Zeile der Tabelle");
         }
+        const TTempo& tempo = FFenster->PN_Tempo;
+        if (::Tempo() != Tempi[std::size_t(tempo.TB_Tempo.value())] ||
+            tempo.LB_Wert.text() != TempoText(::Tempo()))
+            return Fehler("der Schieber zeigt ein anderes Tempo, als gilt");
+        if (FFenster->isVisible() && FFenster->LB_Stand.text().endsWith(", angehalten") &&
+            (!FFenster->SucheLaeuft() || Dauerlauf))
+            return Fehler("\"angehalten\", obwohl keine Suche angehalten ist");
         if (!FAntworten.isEmpty() && !FFenster->SucheLaeuft() && !QApplication::activeModalWidget())
             return Erzeugung();
         if (!FAntworten.isEmpty()) return; // a command still asking
@@ -559,6 +618,7 @@ class TAffe : public QObject
         TKnoepfe knoepfe{};
         bool weiter = false, dauerlauf = false, sichtbar = false;
         int fragen = 0;
+        bool suche = false, angehalten = false;
     };
     std::array<TVorKlick, 8> FVorKlick{};
     int FFragen = 0; ///< prompts shown so far
@@ -597,21 +657,26 @@ class TestAffe : public QObject
     {
         // Whatever a user presses, types or closes, in whatever order: the buttons are always
         // in a state of the table, no handler runs for a disabled button, a search starts
-        // stepping, and the maze is the last one generated, a valid one of the size typed,
+        // stepping and pauses when stepped in automatic run, the slider names the pace that
+        // holds, and the maze is the last one generated, a valid one of the size typed,
         // or what a search made of it.
         QFETCH(uint, saat);
         QFETCH(int, aktionen);
         Weiter = Dauerlauf = Abbruch = false;
         TAffe affe(saat, aktionen);
+        const auto zurueck = qScopeGuard([] { TempoSetzen(StartTempo); });
         affe.Laufen();
-        qInfo(
-            "%d Fenster, %d Labyrinthe, %d Suchen (%d in der Suche geschlossen), %d echte Eingaben",
-            affe.fenster, affe.gebaut, affe.suchen, affe.geschlossenInSuche, affe.echteDialoge);
+        qInfo("%d Fenster, %d Labyrinthe, %d Suchen (%d in der Suche geschlossen, %d angehalten, "
+              "%d fortgesetzt), %d echte Eingaben",
+              affe.fenster, affe.gebaut, affe.suchen, affe.geschlossenInSuche, affe.pausen,
+              affe.fortgesetzt, affe.echteDialoge);
         QVERIFY2(affe.fehler.isEmpty(), qPrintable(affe.fehler));
         // A monkey that never got past the prompts would prove little.
         QVERIFY(affe.gebaut > 10);
         QVERIFY(affe.suchen > 5);
         QVERIFY(affe.geschlossenInSuche > 0);
+        QVERIFY(affe.pausen > 0);
+        QVERIFY(affe.fortgesetzt > 0);
         QVERIFY(affe.echteDialoge > 0);
     }
 };

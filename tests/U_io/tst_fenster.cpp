@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -35,8 +36,14 @@ class TestFenster : public QObject
         UhrStellen(0);
         Weiter = Dauerlauf = false;
         Aktuell = Kopie = TWendelhag{};
+        // Automatic runs here go as fast as they can; the pace has tests of its own.
+        TempoSetzen(SoSchnellWieMoeglich);
     }
-    void cleanup() { UhrSetzen(nullptr); }
+    void cleanup()
+    {
+        UhrSetzen(nullptr);
+        TempoSetzen(StartTempo);
+    }
 
     void startZustand()
     {
@@ -54,17 +61,195 @@ class TestFenster : public QObject
         QCOMPARE(w.BB_Dauerlauf.text(), QString("&automatisch"));
         QVERIFY(w.rect().contains(w.PB_Loesung.geometry()));
         QVERIFY(w.LB_Stand.text().isEmpty());
-        // The tab order runs as designed: left Start, Einzelschritt, &automatisch, Ende, ...
-        QWidget* tab[] = {&w.BB_start,  &w.BB_Step,  &w.BB_Dauerlauf, &w.BB_Ende,
-                          &w.BB_Zufall, &w.BB_Reset, &w.BB_Kreise,    &w.BB_StartKreise};
+        // The tab order runs as designed: left Start, Einzelschritt, &automatisch, Ende, ...,
+        // and the pace's slider after the buttons.
+        QWidget* tab[] = {&w.BB_start,  &w.BB_Step,        &w.BB_Dauerlauf,
+                          &w.BB_Ende,   &w.BB_Zufall,      &w.BB_Reset,
+                          &w.BB_Kreise, &w.BB_StartKreise, &w.PN_Tempo.TB_Tempo};
         auto naechster = [](QWidget* v) {
             do
                 v = v->nextInFocusChain();
             while (!(v->focusPolicy() & Qt::TabFocus));
             return v;
         };
-        for (int i = 0; i + 1 < 8; ++i)
+        for (int i = 0; i + 1 < 9; ++i)
             QCOMPARE(naechster(tab[i]), tab[i + 1]);
+        QCOMPARE(naechster(tab[8]), tab[0]);
+    }
+
+    void tempoZeile()
+    {
+        // Under the status line: the label "&Tempo:", the slider and the text, where the
+        // window's layout puts them, in the window's font and text colour; a window made
+        // with the program's start-up pace shows 50 steps a second.
+        TempoSetzen(StartTempo);
+        TF_Wendelhag w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const TTempo& t = w.PN_Tempo;
+        auto lage = [&](const QWidget& k) { return QRect(k.mapTo(&w, QPoint(0, 0)), k.size()); };
+        QCOMPARE(lage(t.LB_Tempo), QRect(56, 420, 52, 25));
+        QCOMPARE(lage(t.TB_Tempo), QRect(112, 420, 200, 25));
+        QCOMPARE(lage(t.LB_Wert).topLeft(), QPoint(320, 420));
+        QCOMPARE(lage(t.LB_Wert).height(), 25);
+        QVERIFY(lage(t.LB_Wert).right() < w.PB_Loesung.geometry().left());
+        QVERIFY(w.rect().contains(lage(t.LB_Wert)));
+        QCOMPARE(t.LB_Tempo.text(), QString("&Tempo:"));
+        QCOMPARE(t.LB_Tempo.buddy(), &t.TB_Tempo);
+        QCOMPARE(t.TB_Tempo.orientation(), Qt::Horizontal);
+        QCOMPARE(t.TB_Tempo.minimum(), 0);
+        QCOMPARE(t.TB_Tempo.maximum(), 10);
+        QCOMPARE(t.TB_Tempo.value(), 5);
+        QCOMPARE(t.LB_Wert.text(), QString("50 Schritte/s"));
+        for (const QLabel* l : {&t.LB_Tempo, &t.LB_Wert}) {
+            QCOMPARE(l->font(), Fensterschrift());
+            QCOMPARE(l->palette().color(l->foregroundRole()),
+                     w.palette().color(QPalette::WindowText));
+        }
+    }
+
+    void tempoStellen_data()
+    {
+        QTest::addColumn<int>("stelle");
+        QTest::addColumn<int>("tempo");
+        QTest::addColumn<QString>("text");
+        const int tempi[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, SoSchnellWieMoeglich};
+        const char* texte[] = {"1 Schritt/s",      "2 Schritte/s",          "5 Schritte/s",
+                               "10 Schritte/s",    "20 Schritte/s",         "50 Schritte/s",
+                               "100 Schritte/s",   "200 Schritte/s",        "500 Schritte/s",
+                               "1.000 Schritte/s", "so schnell wie möglich"};
+        for (int i = 0; i < 11; ++i)
+            QTest::newRow(texte[i]) << i << tempi[i] << QString::fromUtf8(texte[i]);
+    }
+    void tempoStellen()
+    {
+        // Each of the eleven positions sets its pace and names it, digits grouped the German
+        // way, in full within the text's width; a window made later shows the pace set.
+        QFETCH(int, stelle);
+        QFETCH(int, tempo);
+        QFETCH(QString, text);
+        TF_Wendelhag w;
+        w.PN_Tempo.TB_Tempo.setValue(stelle == 0 ? 1 : 0);
+        w.PN_Tempo.TB_Tempo.setValue(stelle);
+        QCOMPARE(Tempo(), tempo);
+        QCOMPARE(w.PN_Tempo.LB_Wert.text(), text);
+        QVERIFY(QFontMetrics(Fensterschrift()).horizontalAdvance(text) <=
+                w.PN_Tempo.LB_Wert.width());
+        TF_Wendelhag spaeter;
+        QCOMPARE(spaeter.PN_Tempo.TB_Tempo.value(), stelle);
+        QCOMPARE(spaeter.PN_Tempo.LB_Wert.text(), text);
+    }
+
+    void tempoTasten()
+    {
+        // Alt+T gives the slider the focus; it takes the arrow keys, Page Up and Down (a
+        // decade), Home and End, and the wheel one position a notch.
+        TempoSetzen(StartTempo);
+        TF_Wendelhag w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QSlider& s = w.PN_Tempo.TB_Tempo;
+        QTest::keyClick(&w, Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), &s);
+        auto taste = [&](Qt::Key k) {
+            QTest::keyClick(QApplication::focusWidget(), k);
+            return s.value();
+        };
+        QCOMPARE(taste(Qt::Key_Right), 6);
+        QCOMPARE(taste(Qt::Key_Left), 5);
+        QCOMPARE(taste(Qt::Key_Up), 6);
+        QCOMPARE(taste(Qt::Key_Down), 5);
+        QCOMPARE(taste(Qt::Key_PageUp), 8);
+        QCOMPARE(Tempo(), 500);
+        QCOMPARE(taste(Qt::Key_PageDown), 5);
+        QCOMPARE(taste(Qt::Key_End), 10);
+        QCOMPARE(Tempo(), SoSchnellWieMoeglich);
+        QCOMPARE(taste(Qt::Key_Home), 0);
+        QCOMPARE(Tempo(), 1);
+        auto rad = [&](int delta) {
+            const QPoint mitte = s.rect().center();
+            QWheelEvent e(mitte, s.mapToGlobal(mitte), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&s, &e);
+            return s.value();
+        };
+        QCOMPARE(rad(120), 1);
+        QCOMPARE(rad(120), 2);
+        QCOMPARE(rad(60), 2); // half a notch, as a fine wheel sends it
+        QCOMPARE(rad(60), 3);
+        QCOMPARE(rad(-120), 2);
+        QCOMPARE(w.PN_Tempo.LB_Wert.text(), QString("5 Schritte/s"));
+        // Enter on the slider with no search to step does nothing.
+        QTest::keyClick(&s, Qt::Key_Return);
+        QCOMPARE(s.value(), 2);
+        QCOMPARE(w.Knoepfe(), NachStart);
+    }
+
+    void pause_data()
+    {
+        QTest::addColumn<int>("wie");
+        QTest::newRow("Einzelschritt") << 0;
+        QTest::newRow("Enter") << 1;
+        QTest::newRow("Enter on the slider") << 2;
+    }
+    void pause()
+    {
+        // "Einzelschritt" or Enter, also with the focus on the slider, during automatic run
+        // halts the search at its wait and the line says "angehalten"; from then on each
+        // press releases one step; "&automatisch" goes on and the line drops the word. The
+        // buttons stay those of a running search.
+        QFETCH(int, wie);
+        TF_Wendelhag w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        TDialoge d;
+        d.Anschliessen(w);
+        d.antworten = {"10", "10"};
+        w.BB_Zufall.click();
+        // A user who means the window as a whole, not one of its buttons, or the slider.
+        if (wie == 1) w.setFocus();
+        if (wie == 2) w.PN_Tempo.TB_Tempo.setFocus();
+        auto druecken = [&] {
+            if (wie == 0)
+                w.BB_Step.click();
+            else
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        };
+        QStringList zeilen;     // the line after each pass from the pause on
+        std::vector<bool> lauf; // automatic run after each pass
+        TTreiber t(w, [&](TTreiber& t) {
+            const std::size_t n = t.bilder.size();
+            if (n == 2) t.fenster.BB_Dauerlauf.click();
+            if (n == 12 || n == 16) druecken();
+            if (n == 19) t.fenster.BB_Dauerlauf.click();
+            if (n >= 12 && n <= 19) zeilen << t.fenster.LB_Stand.text();
+            lauf.push_back(Dauerlauf);
+        });
+        w.BB_start.click();
+        QVERIFY(t.bilder.size() > 40);
+        auto gleich = [&](std::size_t a, std::size_t b) {
+            return t.bilder[a - 1].Feld == t.bilder[b - 1].Feld;
+        };
+        // Automatic run: every pass a step.
+        for (std::size_t n = 3; n < 12; ++n)
+            QVERIFY(!gleich(n, n + 1));
+        // Paused at pass 12: the same wait goes on until the press at pass 16 releases one
+        // step; the next wait holds again.
+        QVERIFY(!lauf[11]);
+        for (std::size_t n = 12; n < 16; ++n)
+            QVERIFY(gleich(n, n + 1));
+        QVERIFY(!gleich(16, 17));
+        QVERIFY(gleich(17, 18) && gleich(18, 19));
+        for (int i = 0; i < 7; ++i)
+            QVERIFY2(zeilen[i].endsWith(", angehalten"), qPrintable(zeilen[i]));
+        QVERIFY(!zeilen[7].contains("angehalten"));
+        // Going on, the search runs to its end without another press.
+        for (std::size_t n = 19; n <= lauf.size(); ++n)
+            QVERIFY(lauf[n - 1]);
+        for (const auto& k : t.knoepfe)
+            QCOMPARE(k, Suche);
+        QCOMPARE(w.Knoepfe(), NachSuche);
+        QVERIFY(!w.LB_Stand.text().contains("angehalten"));
     }
 
     void groesseneingabe_data()

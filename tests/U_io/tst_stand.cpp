@@ -9,9 +9,9 @@ namespace {
 using TSuche = TStand::TSuche;
 
 TStand Stand(TSuche suche, bool fertig, bool gefunden, qint64 schritte, int weg, int beste,
-             int bessere)
+             int bessere, bool angehalten = false)
 {
-    return {suche, fertig, gefunden, schritte, weg, beste, bessere};
+    return {suche, fertig, gefunden, schritte, weg, beste, bessere, angehalten};
 }
 } // namespace
 
@@ -47,6 +47,22 @@ class TestStand : public QObject
                                              << "3 Schritte, kürzester Weg 2 Zellen, 1 besserer";
         QTest::newRow("shortest, none")
             << Stand(TSuche::Kuerzeste, true, false, 4, 0, 0, 0) << "4 Schritte, kein Weg gefunden";
+        // A paused run says so until it goes on; a search that has ended waits for nothing.
+        QTest::newRow("depth-first, paused")
+            << Stand(TSuche::Tiefe, false, false, 1234, 17, 0, 0, true)
+            << "1.234 Schritte, Weg 17 Zellen, angehalten";
+        QTest::newRow("shortest, paused, none yet")
+            << Stand(TSuche::Kuerzeste, false, false, 12, 5, 0, 0, true)
+            << "12 Schritte, Weg 5, bester noch keiner, angehalten";
+        QTest::newRow("shortest, paused")
+            << Stand(TSuche::Kuerzeste, false, false, 2000000, 17, 23, 2, true)
+            << "2.000.000 Schritte, Weg 17, bester 23 Zellen, angehalten";
+        QTest::newRow("depth-first, found after a pause")
+            << Stand(TSuche::Tiefe, true, true, 48, 23, 0, 0, true)
+            << "48 Schritte, Weg gefunden: 23 Zellen";
+        QTest::newRow("shortest, done after a pause")
+            << Stand(TSuche::Kuerzeste, true, false, 3, 0, 2, 1, true)
+            << "3 Schritte, kürzester Weg 2 Zellen, 1 besserer";
     }
     void zeile()
     {
@@ -69,7 +85,13 @@ class TestStand : public QObject
             << Stand(TSuche::Kuerzeste, false, false, 12345678, 999, 999, 20) << 1;
         QTest::newRow("shortest, done")
             << Stand(TSuche::Kuerzeste, true, false, 2000000, 0, 400, 12) << 1;
+        QTest::newRow("depth-first, largest, paused")
+            << Stand(TSuche::Tiefe, false, false, 10002, 5001, 0, 0, true) << 1;
+        QTest::newRow("shortest, paused")
+            << Stand(TSuche::Kuerzeste, false, false, 12345, 99, 99, 2, true) << 1;
         // Beyond that it wraps, but it is never cut.
+        QTest::newRow("shortest, millions, paused")
+            << Stand(TSuche::Kuerzeste, false, false, 12345678, 999, 999, 20, true) << 2;
         QTest::newRow("shortest, billions")
             << Stand(TSuche::Kuerzeste, true, false, 9876543210, 0, 5001, 99) << 2;
     }

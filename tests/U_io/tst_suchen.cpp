@@ -59,8 +59,14 @@ class TestSuchen : public QObject
     {
         UhrStellen(0);
         Weiter = Dauerlauf = false;
+        // Automatic runs here go as fast as they can; the pace has tests of its own.
+        TempoSetzen(SoSchnellWieMoeglich);
     }
-    void cleanup() { UhrSetzen(nullptr); }
+    void cleanup()
+    {
+        UhrSetzen(nullptr);
+        TempoSetzen(StartTempo);
+    }
 
     // --- depth-first search ---
 

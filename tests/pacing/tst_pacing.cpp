@@ -10,17 +10,66 @@
 
 namespace {
 
-// A scripted pump: each pass runs the next action of the script and notes whether it
-// was asked to block.
-std::vector<std::function<void()>> drehbuch;
-std::vector<bool> durchlaeufe;
+constexpr TZeit ms = Sekunde / 1000;
 
-void Skript(bool blockieren)
+// A scripted pump on a clock of its own: each pass runs the next action of the script and
+// notes how it was asked to block. A blocking pass with a time limit sleeps until then, as
+// the timer's message would wake it, unless the action let the clock run elsewhere; one
+// without a limit lets a millisecond pass, as a message would.
+struct TDurchlauf
+{
+    bool blockieren;
+    TZeit bis;
+    bool operator==(const TDurchlauf&) const = default;
+};
+std::vector<std::function<void()>> drehbuch;
+std::vector<TDurchlauf> durchlaeufe;
+TZeit jetzt = 0;
+int uhrGelesen = 0;
+bool frueh = false; ///< every other limited pass wakes halfway, by some other message
+
+TZeit Uhr()
+{
+    ++uhrGelesen;
+    return jetzt;
+}
+
+void Skript(bool blockieren, TZeit bis)
 {
     const std::size_t i = durchlaeufe.size();
-    durchlaeufe.push_back(blockieren);
+    durchlaeufe.push_back({blockieren, bis});
+    const TZeit vorher = jetzt;
     if (i < drehbuch.size() && drehbuch[i]) drehbuch[i]();
-    if (i > 100) DauerlaufAn(); // a test that went wrong ends instead of hanging
+    if (blockieren && jetzt == vorher) {
+        if (bis == Nie)
+            jetzt += ms;
+        else if (frueh && i % 2)
+            jetzt += (bis - jetzt) / 2;
+        else
+            jetzt = std::max(jetzt, bis);
+    }
+    if (i > 10000) Schritt(); // a test that went wrong ends instead of hanging
+}
+
+/// Runs n waits, each after `zeichnen` of drawing, and gives the clock at the end of each.
+std::vector<TZeit> Schritte(int n, TZeit zeichnen = 0)
+{
+    std::vector<TZeit> enden;
+    for (int i = 0; i < n; ++i) {
+        jetzt += zeichnen;
+        Warten();
+        enden.push_back(jetzt);
+    }
+    return enden;
+}
+
+/// The due times t0 + k/N for k = von .. bis.
+std::vector<TZeit> Plan(TZeit t0, int tempo, int von, int bis)
+{
+    std::vector<TZeit> plan;
+    for (int k = von; k <= bis; ++k)
+        plan.push_back(t0 + k * Sekunde / tempo);
+    return plan;
 }
 
 } // namespace
@@ -35,16 +84,26 @@ class TestPacing : public QObject
         Weiter = Dauerlauf = Abbruch = false;
         drehbuch.clear();
         durchlaeufe.clear();
+        jetzt = 1000 * Sekunde;
+        uhrGelesen = 0;
+        frueh = false;
         PumpeSetzen(Skript);
+        TaktuhrSetzen(Uhr);
     }
-    void cleanup() { PumpeSetzen(nullptr); }
+    void cleanup()
+    {
+        PumpeSetzen(nullptr);
+        TaktuhrSetzen(nullptr);
+        TempoSetzen(StartTempo);
+    }
 
     void startOhneFlaggen()
     {
-        // At program start neither a step is released nor automatic run on.
-        PumpeSetzen(nullptr);
+        // At program start neither a step is released nor automatic run on, and the pace
+        // is 50 steps a second.
         QCOMPARE(Weiter, false);
         QCOMPARE(Dauerlauf, false);
+        QCOMPARE(Tempo(), 50);
     }
 
     void wartetBisZumSchritt()
@@ -53,7 +112,8 @@ class TestPacing : public QObject
         // ends with the pass in which a handler released a step, using the step up.
         drehbuch = {nullptr, nullptr, nullptr, [] { Schritt(); }};
         Warten();
-        QCOMPARE(durchlaeufe, (std::vector<bool>{false, true, true, true}));
+        QCOMPARE(durchlaeufe,
+                 (std::vector<TDurchlauf>{{false, Nie}, {true, Nie}, {true, Nie}, {true, Nie}}));
         QCOMPARE(Weiter, false);
         QCOMPARE(Dauerlauf, false);
     }
@@ -77,27 +137,165 @@ class TestPacing : public QObject
         // A step released before the wait still costs one pass of the pump.
         Schritt();
         Warten();
-        QCOMPARE(durchlaeufe, (std::vector<bool>{false}));
+        QCOMPARE(durchlaeufe, (std::vector<TDurchlauf>{{false, Nie}}));
         QCOMPARE(Weiter, false);
     }
 
     void dauerlauf()
     {
-        // Automatic run ends the current wait and every later one after a single pass,
-        // and stays on; switching it off brings the waiting back.
+        // "so schnell wie möglich": automatic run ends the current wait and every later one
+        // after a single pass that does not block, without looking at the clock, and stays
+        // on; switching it off brings the waiting back.
+        TempoSetzen(SoSchnellWieMoeglich);
+        uhrGelesen = 0;
         drehbuch = {nullptr, [] { DauerlaufAn(); }};
         Warten();
         QCOMPARE(durchlaeufe.size(), std::size_t(2));
         for (int i = 0; i < 5; ++i)
             Warten();
         QCOMPARE(durchlaeufe.size(), std::size_t(7));
+        for (std::size_t i = 2; i < 7; ++i)
+            QCOMPARE(durchlaeufe[i], (TDurchlauf{false, Nie}));
         QCOMPARE(Dauerlauf, true);
+        QCOMPARE(uhrGelesen, 1); // the schedule noted when the run began, nothing more
 
         DauerlaufAus();
         drehbuch.resize(12);
         drehbuch[9] = [] { Schritt(); };
         Warten();
         QCOMPARE(durchlaeufe.size(), std::size_t(10));
+    }
+
+    void faelligkeiten_data()
+    {
+        QTest::addColumn<int>("tempo");
+        QTest::addColumn<qint64>("zeichnen");
+        QTest::addColumn<bool>("fruehGeweckt");
+        QTest::newRow("1 step/s") << 1 << qint64(3 * ms) << false;
+        QTest::newRow("2 steps/s, woken early") << 2 << qint64(ms) << true;
+        QTest::newRow("50 steps/s") << 50 << qint64(5 * ms) << false;
+        QTest::newRow("50 steps/s, woken early") << 50 << qint64(5 * ms) << true;
+        QTest::newRow("200 steps/s") << 200 << qint64(ms) << false;
+        QTest::newRow("1000 steps/s, drawing takes most of it")
+            << 1000 << qint64(ms * 9 / 10) << false;
+        QTest::newRow("1000 steps/s, no drawing") << 1000 << qint64(0) << true;
+    }
+    void faelligkeiten()
+    {
+        // At N steps a second the k-th step of an automatic run ends its wait at exactly
+        // t0 + k/N, t0 being when the run began, whatever the drawing took and however often
+        // other messages woke the pump; a limited pass is asked to sleep just until the step
+        // is due, never past it.
+        QFETCH(int, tempo);
+        QFETCH(qint64, zeichnen);
+        QFETCH(bool, fruehGeweckt);
+        TempoSetzen(tempo);
+        frueh = fruehGeweckt;
+        jetzt += 7 * ms;
+        const TZeit t0 = jetzt;
+        DauerlaufAn();
+        QCOMPARE(Schritte(12, zeichnen), Plan(t0, tempo, 1, 12));
+        for (const TDurchlauf& d : durchlaeufe) {
+            if (!d.blockieren) continue;
+            QVERIFY(d.bis != Nie);
+            QVERIFY((d.bis - t0) * tempo % Sekunde == 0);
+        }
+        QVERIFY(Dauerlauf);
+    }
+
+    void tempoWechsel()
+    {
+        // A new pace holds from the next step on: that step is due 1/N after the change, the
+        // following ones k/N after it; the steps before kept the old pace.
+        TempoSetzen(10);
+        const TZeit t0 = jetzt;
+        DauerlaufAn();
+        QCOMPARE(Schritte(3), Plan(t0, 10, 1, 3));
+        // The slider is moved in the middle of the fourth wait.
+        const TZeit wechsel = t0 + 350 * ms;
+        drehbuch.resize(durchlaeufe.size() + 2);
+        drehbuch.back() = [wechsel] {
+            jetzt = wechsel;
+            TempoSetzen(2);
+        };
+        QCOMPARE(Schritte(3), Plan(wechsel, 2, 1, 3));
+        // Faster again, between two waits.
+        jetzt += 100 * ms;
+        const TZeit schneller = jetzt;
+        TempoSetzen(1000);
+        QCOMPARE(Schritte(4), Plan(schneller, 1000, 1, 4));
+        // The same pace again is no change.
+        TempoSetzen(1000);
+        QCOMPARE(Schritte(1), Plan(schneller, 1000, 5, 5));
+    }
+
+    void verspaetet_data()
+    {
+        QTest::addColumn<qint64>("verspaetung");
+        QTest::addColumn<bool>("neuerPlan");
+        QTest::newRow("half a second late") << qint64(500 * ms) << true;
+        QTest::newRow("just over a tenth late") << qint64(100 * ms + 1) << true;
+        QTest::newRow("a tenth late: catches up") << qint64(100 * ms) << false;
+        QTest::newRow("a step late: catches up") << qint64(20 * ms) << false;
+    }
+    void verspaetet()
+    {
+        // A step that comes due while the drawing is late ends its wait at once; when the
+        // schedule has fallen behind by more than a tenth of a second it starts again from
+        // then, so the steps missed do not follow in a burst; less behind, it catches up.
+        QFETCH(qint64, verspaetung);
+        QFETCH(bool, neuerPlan);
+        TempoSetzen(50);
+        const TZeit t0 = jetzt;
+        DauerlaufAn();
+        QCOMPARE(Schritte(2), Plan(t0, 50, 1, 2));
+        // The third step is due at t0 + 60 ms; the drawing before it ends `verspaetung` later.
+        jetzt = t0 + 60 * ms + verspaetung;
+        const TZeit spaet = jetzt;
+        const std::size_t vorher = durchlaeufe.size();
+        QCOMPARE(Schritte(1), std::vector<TZeit>{spaet});
+        QCOMPARE(durchlaeufe.size(), vorher + 1); // no sleep for a step overdue
+        if (neuerPlan) {
+            QCOMPARE(Schritte(3), Plan(spaet, 50, 1, 3));
+        } else {
+            // The steps due meanwhile end at once, then the old schedule goes on.
+            const std::vector<TZeit> rest = Schritte(8);
+            const std::vector<TZeit> plan = Plan(t0, 50, 4, 11);
+            for (std::size_t i = 0; i < rest.size(); ++i)
+                QCOMPARE(rest[i], std::max(plan[i], spaet));
+        }
+    }
+
+    void pauseUndWeiter()
+    {
+        // A pause switches automatic run off during a wait: that wait no longer ends at its
+        // time but waits for a released step, as does every later one; automatic run
+        // switched on again starts its schedule from that moment.
+        TempoSetzen(10);
+        const TZeit t0 = jetzt;
+        DauerlaufAn();
+        QCOMPARE(Schritte(2), Plan(t0, 10, 1, 2));
+        const std::size_t pause = durchlaeufe.size() + 1;
+        drehbuch.resize(pause + 6);
+        drehbuch[pause] = [] { DauerlaufAus(); };
+        drehbuch[pause + 5] = [] { Schritt(); };
+        Warten();
+        QCOMPARE(durchlaeufe.size(), pause + 6);
+        for (std::size_t i = pause + 1; i < pause + 6; ++i)
+            QCOMPARE(durchlaeufe[i], (TDurchlauf{true, Nie}));
+        // Paused, every wait takes a step, however long it lasts.
+        drehbuch.resize(durchlaeufe.size() + 4);
+        drehbuch.back() = [] {
+            jetzt += 10 * Sekunde;
+            Schritt();
+        };
+        Warten();
+        QVERIFY(!Dauerlauf);
+        // Going on: the first step is due a tenth of a second after "&automatisch".
+        jetzt += 3 * Sekunde;
+        drehbuch.resize(durchlaeufe.size() + 2);
+        drehbuch.back() = [] { DauerlaufAn(); };
+        QCOMPARE(Schritte(3), Plan(jetzt, 10, 1, 3));
     }
 
     void flaggenUnabhaengig()
@@ -113,6 +311,9 @@ class TestPacing : public QObject
         QCOMPARE(Dauerlauf, true);
         DauerlaufAus();
         QCOMPARE(Weiter, true);
+        TempoSetzen(7);
+        QCOMPARE(Weiter, true);
+        QCOMPARE(Dauerlauf, false);
         QCOMPARE(Abbruch, false);
     }
 
@@ -128,17 +329,31 @@ class TestPacing : public QObject
         Warten();
     }
 
+    void echtePumpeSchlaeft_data()
+    {
+        QTest::addColumn<bool>("automatisch");
+        QTest::newRow("waiting for a step") << false;
+        QTest::newRow("automatic run at 4 steps/s") << true;
+    }
     void echtePumpeSchlaeft()
     {
-        // With the application's pump, waiting for a step costs no processor time: the
-        // pump sleeps until the timer's message arrives.
+        // With the application's pump and clock, waiting costs no processor time: the pump
+        // sleeps until the timer's message arrives, and a step is never early.
+        QFETCH(bool, automatisch);
         PumpeSetzen(nullptr);
-        QTimer::singleShot(300, [] { Schritt(); });
+        TaktuhrSetzen(nullptr);
         QElapsedTimer uhr;
         uhr.start();
+        if (automatisch) {
+            TempoSetzen(4);
+            DauerlaufAn();
+        } else {
+            QTimer::singleShot(300, [] { Schritt(); });
+        }
         const std::clock_t cpu = std::clock();
         Warten();
-        QVERIFY(uhr.elapsed() >= 290);
+        if (automatisch) Warten();
+        QVERIFY(uhr.elapsed() >= (automatisch ? 500 : 290));
         QVERIFY(double(std::clock() - cpu) / CLOCKS_PER_SEC < 0.1);
         QCOMPARE(Weiter, false);
     }

@@ -73,7 +73,8 @@ class TestEchtesFenster : public QObject
     void labyrinthZeigenSuchenBeenden()
     {
         // A user starts the program, asks for a maze of 7 × 5 rooms by keyboard, watches the
-        // search step and run, and ends the program, which exits normally.
+        // search step, sets the fastest pace by keyboard and lets it run, and ends the
+        // program, which exits normally.
         QProcess programm;
         programm.start(WENDELHAG_PROGRAMM, {});
         QVERIFY(programm.waitForStarted());
@@ -117,6 +118,23 @@ class TestEchtesFenster : public QObject
         QGuiApplication::primaryScreen()
             ->grabWindow(0, lage.x(), lage.y(), 738, 484)
             .save(WENDELHAG_BILDER "/wendelhag.png");
+        // The pace by keyboard: Alt+T and End give "so schnell wie möglich", a text that
+        // reaches much further right than the start-up pace's "50 Schritte/s".
+        auto textBreite = [&] {
+            const QImage b = Bildschirm();
+            int breite = 0;
+            for (int y = 420; y < 445; ++y)
+                for (int x = 320; x < 480; ++x)
+                    if (qGray(b.pixel(lage + QPoint(x, y))) < 128)
+                        breite = std::max(breite, x - 319);
+            return breite;
+        };
+        const int vorher = textBreite();
+        Xdotool({"key", "alt+t", "End"});
+        QTest::qWait(300);
+        const int nachher = textBreite();
+        QVERIFY2(vorher > 50 && vorher < 110 && nachher > 130,
+                 qPrintable(QString("%1 -> %2").arg(vorher).arg(nachher)));
         Klicken(id, Auto);
         QTest::qWait(1500);
         // The way found is marked: many lime squares now.

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLabel>
+#include <QSlider>
+#include <QWidget>
+
+#include <array>
+
+/// The paces the slider offers, slowest first, in steps a second; the last one is
+/// SoSchnellWieMoeglich.
+inline constexpr std::array<int, 11> Tempi{1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 0};
+
+/// The pace in words: "1 Schritt/s", "1.000 Schritte/s", "so schnell wie möglich".
+QString TempoText(int schritteProSekunde);
+
+/// The row that sets the pace of automatic run: the label "&Tempo:", a slider over the paces
+/// and a text that names the chosen one. The pace lives in the pacing module, so the row
+/// shows what was set before it was made, and a change holds from the next step on.
+class TTempo : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    /// The row with its top-left corner at `lage` in the parent, 420 × 25 pixels.
+    TTempo(QWidget* parent, QPoint lage);
+
+    QLabel LB_Tempo{this};
+    QSlider TB_Tempo{Qt::Horizontal, this};
+    QLabel LB_Wert{this};
+
+  protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+  private:
+    void Gewaehlt(int stelle);
+
+    int FRad = 0; ///< wheel turning not yet worth a position
+};
