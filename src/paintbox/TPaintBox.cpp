@@ -25,13 +25,29 @@ TPaintBox::TPaintBox(QWidget* parent, const QRect& lage, const QFont& schrift) :
 
 void TPaintBox::Refresh()
 {
+    FVorgemerkt = false;
     Fuellen(FLeinwand, palette().color(QPalette::Window));
     Zeigen(rect());
+}
+
+void TPaintBox::Vormerken(const TWendelhag& m)
+{
+    FNeu = m;
+    FVorgemerkt = true;
+    Zeigen({});
+}
+
+void TPaintBox::Nachholen() const
+{
+    if (!FVorgemerkt) return;
+    FVorgemerkt = false;
+    FOffen |= Zeichnen(FNeu, FLeinwand);
 }
 
 void TPaintBox::Zeigen(const QRect& geaendert)
 {
     FOffen |= geaendert;
+    // While the timer runs, the next frame takes whatever has changed until then.
     if (FTakt.isActive()) return;
     const qint64 seit = FZuletzt.isValid() ? FZuletzt.elapsed() : Frame;
     if (seit >= Frame)
@@ -42,6 +58,7 @@ void TPaintBox::Zeigen(const QRect& geaendert)
 
 void TPaintBox::Ausgeben()
 {
+    Nachholen();
     update(FOffen);
     FOffen = {};
     FZuletzt.restart();
@@ -57,6 +74,5 @@ void TPaintBox::paintEvent(QPaintEvent* event)
 
 void Zeichnen(const TWendelhag& m, TPaintBox& pb)
 {
-    const QRect geaendert = Zeichnen(m, pb.Leinwand());
-    if (!geaendert.isEmpty()) pb.Zeigen(geaendert);
+    pb.Vormerken(m);
 }

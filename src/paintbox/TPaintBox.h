@@ -9,7 +9,10 @@
 
 /// A paint box that keeps its picture: Zeichnen paints into an off-screen image, and the
 /// paint event only copies the image to the screen. Changes reach the screen at most about
-/// sixty times a second; the latest one always follows within a frame.
+/// sixty times a second; the latest one always follows within a frame. A record given
+/// between two frames is kept and painted with the next one, so that a search running at
+/// full speed pays a copy a step, not a painting; whoever looks at the picture sees it
+/// painted.
 class TPaintBox : public QWidget
 {
     Q_OBJECT
@@ -22,26 +25,45 @@ class TPaintBox : public QWidget
     /// Wipes the picture with the window's background colour.
     void Refresh();
     /// The picture that Zeichnen paints into.
-    TLeinwand& Leinwand() { return FLeinwand; }
-    const QImage& Bild() const { return FLeinwand.Bild; }
+    TLeinwand& Leinwand()
+    {
+        Nachholen();
+        return FLeinwand;
+    }
+    const QImage& Bild() const
+    {
+        Nachholen();
+        return FLeinwand.Bild;
+    }
     /// The record the box shows as last drawn; nothing while it shows no maze.
-    std::optional<TWendelhag> Labyrinth() const { return Gezeigt(FLeinwand); }
+    std::optional<TWendelhag> Labyrinth() const
+    {
+        Nachholen();
+        return Gezeigt(FLeinwand);
+    }
+    /// Paints m now when the screen is due for a frame, else keeps it for the next frame.
+    void Vormerken(const TWendelhag& m);
     /// Brings a changed part of the picture to the screen, or schedules it.
     void Zeigen(const QRect& geaendert);
     /// Whether a change is waiting for the next frame.
-    bool ZeigenAusstehend() const { return !FOffen.isEmpty(); }
+    bool ZeigenAusstehend() const { return FVorgemerkt || !FOffen.isEmpty(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     void Ausgeben();
+    /// Paints the record kept for the next frame, if there is one.
+    void Nachholen() const;
 
-    TLeinwand FLeinwand;
-    QRect FOffen;
+    // The picture is brought up to date whenever it is looked at, also through const.
+    mutable TLeinwand FLeinwand;
+    mutable TWendelhag FNeu;          ///< the record kept for the next frame
+    mutable bool FVorgemerkt = false; ///< FNeu is not yet painted
+    mutable QRect FOffen;
     QElapsedTimer FZuletzt;
     QTimer FTakt;
 };
 
-/// Paints m into the paint box and brings the change to the screen.
+/// Paints m into the paint box and brings the change to the screen, within a frame.
 void Zeichnen(const TWendelhag& m, TPaintBox& pb);
