@@ -9,13 +9,18 @@
 #include "Zufall.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <string>
 
@@ -186,24 +191,59 @@ std::int64_t Schritte(const TWendelhag& m, bool kuerzeste)
     return n;
 }
 
+/// Processor time of this thread in nanoseconds. A search at full speed never sleeps, so
+/// this is its cost, without the time other processes of a shared machine take.
+double Rechenzeit()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
+
+/// Lets the window's timers and paint requests run out, as between two searches.
+void Ausruhen(int ms)
+{
+    QEventLoop schleife;
+    QTimer::singleShot(ms, &schleife, &QEventLoop::quit);
+    schleife.exec();
+}
+
 void SucheImFenster(benchmark::State& state)
 {
-    // The real window, the real wait and the real drawing, in automatic run.
+    // The real window, the real wait and the real drawing, in automatic run at full speed.
+    // After each search, as many bare passes of the pump as it took steps, with the same
+    // window: measured side by side, both meet the same load of the shared machine.
     const bool kuerzeste = state.range(0);
     const TWendelhag& m = kuerzeste ? Kurz() : Tiefe();
     const std::int64_t schritte = Schritte(m, kuerzeste);
     TF_Wendelhag w;
     w.show();
+    TempoSetzen(SoSchnellWieMoeglich);
+    double suche = 0, pumpe = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         Aktuell = m;
         w.PB_Wendelhag.Refresh();
         Zeichnen(Aktuell, w.PB_Wendelhag);
         (kuerzeste ? w.BB_StartKreise : w.BB_start).setEnabled(true);
         DauerlaufAn();
+        Ausruhen(40);
+        state.ResumeTiming();
+        const double vorher = Rechenzeit();
         (kuerzeste ? w.BB_StartKreise : w.BB_start).click();
+        suche += Rechenzeit() - vorher;
+        state.PauseTiming();
         w.BB_Reset.click();
+        Ausruhen(40);
+        const double leer = Rechenzeit();
+        for (std::int64_t i = 0; i < schritte; ++i)
+            QCoreApplication::processEvents();
+        pumpe += Rechenzeit() - leer;
+        state.ResumeTiming();
     }
+    TempoSetzen(StartTempo);
     state.counters["steps"] = double(schritte);
+    state.counters["passes"] = suche / pumpe; // a step's cost in bare passes of the pump
     state.SetItemsProcessed(state.iterations() * schritte);
 }
 BENCHMARK(SucheImFenster)
@@ -211,7 +251,7 @@ BENCHMARK(SucheImFenster)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(6);
 
 void SucheOhneAlles(benchmark::State& state)
 {
@@ -229,8 +269,9 @@ BENCHMARK(SucheOhneAlles)->Name("Suche-leer")->Arg(0)->Arg(1)->Unit(benchmark::k
 class TSammler : public benchmark::ConsoleReporter
 {
   public:
-    std::map<std::string, double> zeit;      // ns per iteration
-    std::map<std::string, double> proStueck; // ns per item
+    std::map<std::string, double> zeit;        // ns per iteration
+    std::map<std::string, double> proStueck;   // ns per item
+    std::map<std::string, double> durchlaeufe; // a step's cost in bare pump passes
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -244,9 +285,63 @@ class TSammler : public benchmark::ConsoleReporter
             auto it = r.counters.find("items_per_second");
             if (it != r.counters.end() && it->second.value > 0)
                 proStueck[r.benchmark_name()] = 1e9 / it->second.value;
+            auto d = r.counters.find("passes");
+            if (d != r.counters.end()) durchlaeufe[r.benchmark_name()] = d->second.value;
         }
     }
 };
+
+/// Processor time of the whole process in seconds.
+double ProzessCpu()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+           double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+double Sekunden()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+/// What an automatic run at a pace costs and how evenly it steps.
+struct TTakt
+{
+    std::vector<double> enden; ///< when each step's wait ended, in seconds
+    double cpu = 0;            ///< processor time of the process over the run, in seconds
+};
+
+/// Runs the window's own step (drawing, status line, wait) at a pace for a while on the
+/// large maze, one cell changed before each step as a search changes it.
+TTakt Takt(int tempo, double dauer)
+{
+    TF_Wendelhag w;
+    w.show();
+    Aktuell = Tiefe();
+    w.PB_Wendelhag.Refresh();
+    Zeichnen(Aktuell, w.PB_Wendelhag);
+    std::vector<std::pair<int, int>> offen;
+    for (int x = 1; x <= Aktuell.Breite; ++x)
+        for (int y = 1; y <= Aktuell.Hoehe; ++y)
+            if (Aktuell.Feld[x][y] == Frei) offen.push_back({x, y});
+    Ausruhen(100);
+    TTakt t;
+    TempoSetzen(tempo);
+    const double cpu = ProzessCpu(), beginn = Sekunden();
+    DauerlaufAn();
+    for (std::size_t i = 0; Sekunden() - beginn < dauer; ++i) {
+        const auto [x, y] = offen[i % offen.size()];
+        Aktuell.Feld[x][y] = Aktuell.Feld[x][y] == Weg ? Frei : Weg;
+        w.SchrittZeigen(Aktuell, w.PB_Wendelhag);
+        t.enden.push_back(Sekunden());
+    }
+    t.cpu = ProzessCpu() - cpu;
+    DauerlaufAus();
+    TempoSetzen(StartTempo);
+    return t;
+}
 
 double WartenCpu()
 {
@@ -279,11 +374,17 @@ int main(int argc, char** argv)
     auto p = [&](const std::string& n) {
         return sammler.proStueck.count(n) ? sammler.proStueck[n] : 0.0;
     };
+    // A figure whose benchmarks were left out of this run is left out of the table.
     auto zeile = [](const char* was, double wert, const char* einheit, const char* ziel) {
-        std::printf("  %-46s %10.2f %-14s %s\n", was, wert, einheit, ziel);
+        if (std::isfinite(wert) && wert > 0)
+            std::printf("  %-46s %10.2f %-14s %s\n", was, wert, einheit, ziel);
+    };
+    auto d = [&](const std::string& n) {
+        return sammler.durchlaeufe.count(n) ? sammler.durchlaeufe[n] : 0.0;
     };
     const double fillGross = z("fill/1"), fillKlein = z("fill/0"), pumpe = z("Pumpe");
-    std::printf("\nRatios, all from this run:\n");
+    std::printf("\nRatios, all from this run, on the %s platform:\n",
+                qPrintable(QGuiApplication::platformName()));
     zeile("Erzeugen 5x5, ms per maze", z("Erzeugen/5/5") / 1e6, "ms", "");
     zeile("Erzeugen 10x10, ms per maze", z("Erzeugen/10/10") / 1e6, "ms", "");
     zeile("Erzeugen 50x50, ms per maze", z("Erzeugen/50/50") / 1e6, "ms", "");
@@ -308,16 +409,24 @@ int main(int argc, char** argv)
           "goal <= 0.5");
     zeile("one changed cell 11x11, small box", z("Zeichnen-eine-Zelle/5/0") / fillKlein, "fills",
           "goal <= 0.5");
-    zeile("depth-first step, automatic, 50x50", p("Suche-Fenster/0/iterations:3") / pumpe,
-          "pump passes", "goal <= 4");
-    zeile("shortest-path step, automatic, 30x30", p("Suche-Fenster/1/iterations:3") / pumpe,
-          "pump passes", "goal <= 4");
+    zeile("depth-first step, automatic, 50x50", d("Suche-Fenster/0/iterations:6"), "pump passes",
+          "goal <= 1.3");
+    zeile("shortest-path step, automatic, 30x30", d("Suche-Fenster/1/iterations:6"), "pump passes",
+          "goal <= 1.3");
     zeile("depth-first step against the limit",
-          p("Suche-Fenster/0/iterations:3") / p("Suche-leer/0"), "x limit", "");
+          p("Suche-Fenster/0/iterations:6") / p("Suche-leer/0"), "x limit", "");
     zeile("shortest-path step against the limit",
-          p("Suche-Fenster/1/iterations:3") / p("Suche-leer/1"), "x limit", "");
+          p("Suche-Fenster/1/iterations:6") / p("Suche-leer/1"), "x limit", "");
     zeile("bare pump pass", pumpe, "ns", "");
     zeile("CPU time over 2 s waiting for a step", WartenCpu() * 1e3, "ms", "goal: not measurable");
+    const TTakt langsam = Takt(1, 10);
+    std::printf("  %-46s %10.2f %-14s %s\n", "CPU time, 10 s automatic run at 1 step/s",
+                langsam.cpu * 1e3, "ms", "goal < 10");
+    const TTakt fuenfzig = Takt(50, 5);
+    const double abstand =
+        (fuenfzig.enden.back() - fuenfzig.enden.front()) / double(fuenfzig.enden.size() - 1);
+    zeile("mean step distance over 5 s at 50 steps/s", abstand / 0.020, "x 20 ms",
+          "goal 0.98 to 1.02");
     benchmark::Shutdown();
     return 0;
 }
