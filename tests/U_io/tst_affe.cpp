@@ -261,8 +261,15 @@ class TAffe : public QObject
         const auto knoepfe = KnoepfeVon(w);
         FLetzteAktion.clear();
         const int art = Wurf(100);
-        if (inSuche && !Dauerlauf && art < 60) {
+        const bool angehalten = w.LB_Stand.text().endsWith(", angehalten");
+        if (inSuche && !Dauerlauf && angehalten && art < 15) {
+            FLetzteAktion = "automatisch nach der Pause";
+            QTest::mouseClick(fenster, Qt::LeftButton, {}, w.BB_Dauerlauf.geometry().center());
+        } else if (inSuche && !Dauerlauf && art < 60) {
             FLetzteAktion = "Einzelschritt mit der Maus";
+            QTest::mouseClick(fenster, Qt::LeftButton, {}, w.BB_Step.geometry().center());
+        } else if (inSuche && Dauerlauf && art < 15) {
+            FLetzteAktion = "Einzelschritt im automatischen Lauf";
             QTest::mouseClick(fenster, Qt::LeftButton, {}, w.BB_Step.geometry().center());
         } else if (art < 60) {
             const int i = Wurf(8);
