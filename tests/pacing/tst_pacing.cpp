@@ -79,6 +79,17 @@ class TestPacing : public QObject
     Q_OBJECT
 
   private slots:
+    void initTestCase()
+    {
+        // At program start, before anything has touched them, neither a step is released
+        // nor automatic run on, nor a search to be given up, and the pace is 50 steps a
+        // second.
+        QCOMPARE(Weiter, false);
+        QCOMPARE(Dauerlauf, false);
+        QCOMPARE(Abbruch, false);
+        QCOMPARE(Tempo(), 50);
+    }
+
     void init()
     {
         Weiter = Dauerlauf = Abbruch = false;
@@ -95,15 +106,6 @@ class TestPacing : public QObject
         PumpeSetzen(nullptr);
         TaktuhrSetzen(nullptr);
         TempoSetzen(StartTempo);
-    }
-
-    void startOhneFlaggen()
-    {
-        // At program start neither a step is released nor automatic run on, and the pace
-        // is 50 steps a second.
-        QCOMPARE(Weiter, false);
-        QCOMPARE(Dauerlauf, false);
-        QCOMPARE(Tempo(), 50);
     }
 
     void wartetBisZumSchritt()
