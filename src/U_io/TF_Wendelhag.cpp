@@ -73,6 +73,29 @@ QFont Fensterschrift()
     return f;
 }
 
+QPalette Fensterpalette()
+{
+    // Fusion's light palette written out, with clBtnFace as the window's background, so that
+    // nothing of a dark desktop palette reaches the window.
+    const QColor flaeche(239, 239, 239);
+    const QColor dunkel = flaeche.darker(150), mittel = flaeche.darker(130);
+    QPalette p(Qt::black, flaeche, flaeche.lighter(150), dunkel, mittel, Qt::black, Qt::white);
+    p.setColor(QPalette::Window, QColor(240, 240, 240));
+    p.setColor(QPalette::Midlight, mittel.lighter(110));
+    p.setColor(QPalette::Shadow, dunkel.darker(135));
+    p.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    const QColor grau(190, 190, 190);
+    for (const auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, rolle, grau);
+    p.setColor(QPalette::Disabled, QPalette::Base, flaeche);
+    p.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    p.setColor(QPalette::Disabled, QPalette::Shadow, dunkel.darker(135).lighter(150));
+    p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    return p;
+}
+
 QFont Labyrinthschrift()
 {
     // Liberation Sans has Arial's metrics where Arial itself is not installed.
@@ -91,9 +114,7 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     F_Wendelhag = this;
     setWindowTitle(QStringLiteral("Wendelhag"));
     setFont(Fensterschrift());
-    QPalette farben = palette();
-    farben.setColor(QPalette::Window, QColor(240, 240, 240));
-    setPalette(farben);
+    setPalette(Fensterpalette());
     setAutoFillBackground(true);
     move(203, 197);
     resize(Innen);
@@ -125,6 +146,11 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
         // Enter presses the button that holds the focus.
         k.knopf.setAutoDefault(true);
     }
+    // Picture, gap and caption of "Zufalls-Wendelhag" are wider than its button; half a pixel
+    // less between the letters keeps all of them clear of the button's edges.
+    QFont enger = Fensterschrift();
+    enger.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
+    BB_Zufall.setFont(enger);
     setTabOrder(&BB_start, &BB_Step);
     setTabOrder(&BB_Step, &BB_Dauerlauf);
     setTabOrder(&BB_Dauerlauf, &BB_Ende);

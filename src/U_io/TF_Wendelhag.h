@@ -101,6 +101,9 @@ class TF_Wendelhag : public QWidget
 /// The window's font, also that of the small paint box and the status line: "System" has no
 /// counterpart here, a plain sans of the same height serves.
 QFont Fensterschrift();
+/// The window's colours, whatever the desktop's: a light grey face (240, 240, 240) with
+/// black text, for which the maze's colours and the button pictures are made.
+QPalette Fensterpalette();
 /// The large paint box's font: Arial bold, 13 pixels, or Liberation Sans with Arial's metrics.
 QFont Labyrinthschrift();
 

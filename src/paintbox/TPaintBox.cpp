@@ -17,7 +17,8 @@ TPaintBox::TPaintBox(QWidget* parent, const QRect& lage, const QFont& schrift) :
     // The picture has as many device pixels as the screen shows, so that the maze stays
     // sharp on a high-density screen; its geometry stays in logical pixels.
     const int faktor = std::max(1, int(std::ceil(qGuiApp->devicePixelRatio())));
-    FLeinwand = NeueLeinwand(lage.size(), schrift, palette().color(QPalette::Window), faktor);
+    FHintergrund = palette().color(QPalette::Window);
+    FLeinwand = NeueLeinwand(lage.size(), schrift, FHintergrund, faktor);
     FTakt.setSingleShot(true);
     FTakt.setTimerType(Qt::PreciseTimer);
     connect(&FTakt, &QTimer::timeout, this, &TPaintBox::Ausgeben);
@@ -26,7 +27,8 @@ TPaintBox::TPaintBox(QWidget* parent, const QRect& lage, const QFont& schrift) :
 void TPaintBox::Refresh()
 {
     FVorgemerkt = false;
-    Fuellen(FLeinwand, palette().color(QPalette::Window));
+    FHintergrund = palette().color(QPalette::Window);
+    Fuellen(FLeinwand, FHintergrund);
     Zeigen(rect());
 }
 
@@ -42,6 +44,18 @@ void TPaintBox::Nachholen() const
     if (!FVorgemerkt) return;
     FVorgemerkt = false;
     FOffen |= Zeichnen(FNeu, FLeinwand);
+}
+
+void TPaintBox::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The box is built before its window sets its own colours; a picture left in the
+    // desktop's colour would stand out as a dark rectangle on a dark desktop.
+    if (event->type() != QEvent::PaletteChange) return;
+    if (palette().color(QPalette::Window) == FHintergrund) return;
+    const std::optional<TWendelhag> gezeigt = Labyrinth();
+    Refresh();
+    if (gezeigt) Zeichnen(*gezeigt, *this);
 }
 
 void TPaintBox::Zeigen(const QRect& geaendert)

@@ -22,7 +22,8 @@ class TPaintBox : public QWidget
 
     int Width() const { return width(); }
     int Height() const { return height(); }
-    /// Wipes the picture with the window's background colour.
+    /// Wipes the picture with the window's background colour. The picture follows a change
+    /// of that colour, keeping the maze it shows.
     void Refresh();
     /// The picture that Zeichnen paints into.
     TLeinwand& Leinwand()
@@ -49,6 +50,7 @@ class TPaintBox : public QWidget
     bool ZeigenAusstehend() const { return FVorgemerkt || !FOffen.isEmpty(); }
 
   protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
@@ -60,6 +62,7 @@ class TPaintBox : public QWidget
     mutable TLeinwand FLeinwand;
     mutable TWendelhag FNeu;          ///< the record kept for the next frame
     mutable bool FVorgemerkt = false; ///< FNeu is not yet painted
+    QColor FHintergrund;              ///< the colour the picture was last wiped with
     mutable QRect FOffen;
     QElapsedTimer FZuletzt;
     QTimer FTakt;

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 /// Answers the window's prompts from a list and keeps what it asked and told.
@@ -87,4 +88,27 @@ inline void Vorlegen(TF_Wendelhag& w, const TWendelhag& m, bool kreise)
     w.BB_Kreise.setEnabled(!kreise);
     w.BB_start.setEnabled(!kreise);
     w.BB_StartKreise.setEnabled(kreise);
+}
+
+/// How far, in logical pixels, a button as rendered keeps its picture and caption from its
+/// left and its right edge: their ink is where the button differs from itself without them.
+inline std::pair<double, double> Randabstand(QPushButton& knopf)
+{
+    const QImage mit = knopf.grab().toImage();
+    const QString text = knopf.text();
+    const QIcon bild = knopf.icon();
+    knopf.setText({});
+    knopf.setIcon({});
+    const QImage ohne = knopf.grab().toImage();
+    knopf.setText(text);
+    knopf.setIcon(bild);
+    int links = mit.width(), rechts = -1;
+    for (int y = 0; y < mit.height(); ++y)
+        for (int x = 0; x < mit.width(); ++x)
+            if (mit.pixel(x, y) != ohne.pixel(x, y)) {
+                links = std::min(links, x);
+                rechts = std::max(rechts, x);
+            }
+    const double k = mit.devicePixelRatio();
+    return {links / k, (mit.width() - 1 - rechts) / k};
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -22,6 +23,15 @@ constexpr TKnoepfe NachSuche{false, false, false, false, false, false, true, tru
 QRgb Hintergrund(const TF_Wendelhag& w)
 {
     return w.palette().color(QPalette::Window).rgb();
+}
+
+/// Whether every pixel of a picture has this colour.
+bool Einfarbig(const QImage& bild, QColor farbe)
+{
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) != farbe.rgb()) return false;
+    return true;
 }
 
 } // namespace
@@ -371,6 +381,63 @@ class TestFenster : public QObject
         w.BB_Kreise.click();
         QCOMPARE(fehler, QString("Wendelhag|'abc' is not a valid integer value."));
         QCOMPARE(w.Knoepfe(), OhneKreise);
+    }
+
+    void dunklerDesktop()
+    {
+        // A dark application palette, set before the window is built, leaves the window as
+        // designed: the light grey face, black text, the status line's too, and both paint
+        // boxes empty in the face's colour, also the small one once a maze is drawn.
+        const QPalette vorher = QApplication::palette();
+        const auto zurueck = qScopeGuard([&] { QApplication::setPalette(vorher); });
+        QApplication::setPalette(QPalette(QColor(53, 53, 53), QColor(53, 53, 53)));
+        QCOMPARE(QApplication::palette().color(QPalette::WindowText), QColor(Qt::white));
+
+        TF_Wendelhag w;
+        TDialoge d;
+        d.Anschliessen(w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QColor flaeche(240, 240, 240);
+        QCOMPARE(w.palette().color(QPalette::Window), flaeche);
+        for (const QWidget* teil : std::initializer_list<const QWidget*>{&w, &w.LB_Stand})
+            QCOMPARE(teil->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(w.BB_Ende.palette().color(QPalette::ButtonText), QColor(Qt::black));
+        QVERIFY(Einfarbig(w.PB_Wendelhag.Bild(), flaeche));
+        QVERIFY(Einfarbig(w.PB_Loesung.Bild(), flaeche));
+
+        w.BB_Kreise.click();
+        w.LB_Stand.setText("Schritte: 3");
+        QTest::qWait(50); // the paint boxes reach the screen within a frame
+        const QImage schirm = w.grab().toImage();
+        QVERIFY(Einfarbig(schirm.copy(w.PB_Loesung.geometry()), flaeche));
+        QCOMPARE(QColor(schirm.pixel(20, 20)), flaeche);
+        QCOMPARE(QColor(schirm.pixel(w.PB_Wendelhag.geometry().topLeft())), flaeche);
+        // The status line: black letters on the face.
+        const QImage zeile = schirm.copy(w.LB_Stand.geometry());
+        int dunkelstes = 255;
+        for (int y = 0; y < zeile.height(); ++y)
+            for (int x = 0; x < zeile.width(); ++x)
+                dunkelstes = std::min(dunkelstes, qGray(zeile.pixel(x, y)));
+        QVERIFY(dunkelstes < 60);
+        QCOMPARE(QColor(zeile.pixel(zeile.width() - 1, zeile.height() - 1)), flaeche);
+    }
+
+    void beschriftungenFrei()
+    {
+        // Every button is 137 × 25 and keeps its picture and caption at least 3 pixels from
+        // its left and right edge, "Zufalls-Wendelhag" included.
+        TF_Wendelhag w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (QPushButton* knopf : w.findChildren<QPushButton*>()) {
+            QCOMPARE(knopf->size(), QSize(137, 25));
+            const auto [links, rechts] = Randabstand(*knopf);
+            QVERIFY2(links >= 3 && rechts >= 3, qPrintable(QString("%1: %2 px left, %3 px right")
+                                                               .arg(knopf->text())
+                                                               .arg(links)
+                                                               .arg(rechts)));
+        }
     }
 
     void knoepfeImAblauf()

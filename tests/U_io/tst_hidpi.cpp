@@ -111,6 +111,24 @@ class TestHiDpi : public QObject
         QVERIFY(schirm == bild);
     }
 
+    void beschriftungenFrei()
+    {
+        // At scale 2 too, every button keeps its picture and caption at least 3 logical
+        // pixels from its left and right edge, "Zufalls-Wendelhag" included.
+        TF_Wendelhag w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (QPushButton* knopf : w.findChildren<QPushButton*>()) {
+            QCOMPARE(knopf->size(), QSize(137, 25));
+            QCOMPARE(knopf->grab().devicePixelRatio(), 2.0);
+            const auto [links, rechts] = Randabstand(*knopf);
+            QVERIFY2(links >= 3 && rechts >= 3, qPrintable(QString("%1: %2 px left, %3 px right")
+                                                               .arg(knopf->text())
+                                                               .arg(links)
+                                                               .arg(rechts)));
+        }
+    }
+
     void knopfbilderScharf()
     {
         // At scale 2 every button shows its 16 × 16 picture with each pixel doubled:
