@@ -6,6 +6,7 @@
 #include "Kreise.h"
 #include "Pacing.h"
 #include "Suche.h"
+#include "Umwandlung.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,7 +23,8 @@ namespace {
 constexpr QSize AussenGroesse(754, 523);
 constexpr QSize Innen(738, 484); // the client area under a common frame; holds every control
 
-QString StandardFrage(const QString& titel, const QString& frage, const QString& vorgabe)
+std::optional<QString> StandardFrage(const QString& titel, const QString& frage,
+                                     const QString& vorgabe)
 {
     // No parent: the box is centred on the screen.
     QInputDialog box;
@@ -34,7 +36,9 @@ QString StandardFrage(const QString& titel, const QString& frage, const QString&
         feld->setMaxLength(255);
         feld->selectAll();
     }
-    return box.exec() == QDialog::Accepted ? box.textValue() : vorgabe;
+    // Cancel, Escape and the close box all reject the box.
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return box.textValue();
 }
 
 void StandardMeldung(QMessageBox::Icon icon, const QString& text)
@@ -233,12 +237,14 @@ void TF_Wendelhag::Melden(QMessageBox::Icon icon, const QString& text)
 std::optional<std::int32_t> TF_Wendelhag::ZahlErfragen(const QString& titel, const QString& frage,
                                                        const QString& seite)
 {
-    const QString antwort = FFrage ? FFrage(titel, frage, QStringLiteral("5"))
-                                   : StandardFrage(titel, frage, QStringLiteral("5"));
-    const std::optional<std::int32_t> zahl = StrToInt(antwort.toStdString());
+    const QString vorgabe = QStringLiteral("5");
+    const std::optional<QString> antwort =
+        FFrage ? FFrage(titel, frage, vorgabe) : StandardFrage(titel, frage, vorgabe);
+    // A cancelled prompt ends the command quietly.
+    if (!antwort) return std::nullopt;
+    const std::optional<std::int32_t> zahl = StrToInt(antwort->toStdString());
     if (!zahl) {
-        Melden(QMessageBox::Critical,
-               QStringLiteral("'%1' is not a valid integer value.").arg(antwort));
+        Melden(QMessageBox::Critical, Umwandlungsfehler(*antwort));
         return std::nullopt;
     }
     if (!GroesseGueltig(*zahl)) {
@@ -253,12 +259,14 @@ std::optional<std::int32_t> TF_Wendelhag::ZahlErfragen(const QString& titel, con
 
 std::optional<std::pair<std::int32_t, std::int32_t>> TF_Wendelhag::GroesseErfragen()
 {
+    // The prompts name the sizes that can be built.
+    const QString bereich = QStringLiteral("(%1-%2)?").arg(MinRaeume).arg(MaxRaeume);
     const auto w = ZahlErfragen(QStringLiteral("Breite"),
-                                QStringLiteral("Wie breit soll der Wendelhag sein (1-50)?"),
+                                QStringLiteral("Wie breit soll der Wendelhag sein ") + bereich,
                                 QStringLiteral("Breite"));
     if (!w) return std::nullopt;
     const auto h = ZahlErfragen(QStringLiteral("Höhe"),
-                                QStringLiteral("Wie hoch soll der Wendelhag sein (1-50)?"),
+                                QStringLiteral("Wie hoch soll der Wendelhag sein ") + bereich,
                                 QStringLiteral("Höhe"));
     if (!h) return std::nullopt;
     return std::make_pair(*w, *h);

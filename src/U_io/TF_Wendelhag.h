@@ -25,8 +25,9 @@ class TF_Wendelhag : public QWidget
     Q_OBJECT
 
   public:
-    /// Asks for a text: caption, prompt, preset; gives the preset back on Cancel.
-    using TFrage = std::function<QString(const QString&, const QString&, const QString&)>;
+    /// Asks for a text: caption, prompt, preset; nothing when the user cancels.
+    using TFrage =
+        std::function<std::optional<QString>(const QString&, const QString&, const QString&)>;
     /// Tells the user something in a message box with the given icon.
     using TMeldung = std::function<void(QMessageBox::Icon, const QString&)>;
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 /// Answers the window's prompts from a list and keeps what it asked and told.
-/// An answer of "<Cancel>" leaves the box as Cancel does: the preset comes back.
+/// An answer of "<Cancel>" leaves the box as Cancel does.
 struct TDialoge
 {
     QStringList antworten;
@@ -25,7 +25,7 @@ struct TDialoge
         w.FrageSetzen([this](const QString& titel, const QString& frage, const QString& vorgabe) {
             fragen << titel + "|" + frage + "|" + vorgabe;
             const QString a = antworten.isEmpty() ? vorgabe : antworten.takeFirst();
-            return a == "<Cancel>" ? vorgabe : a;
+            return a == "<Cancel>" ? std::nullopt : std::optional<QString>(a);
         });
         w.MeldungSetzen([this](QMessageBox::Icon icon, const QString& text) {
             meldungen << text;

@@ -3,6 +3,7 @@
 #include "TF_Wendelhag.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -63,6 +64,14 @@ std::optional<long long> AlsZahl(const QString& text)
     if (treffer.captured(1) == "-") wert = -wert;
     if (wert < INT32_MIN || wert > INT32_MAX) return std::nullopt;
     return wert;
+}
+
+/// An answer as the conversion message shows it: whole up to 40 characters, otherwise its
+/// first 20 and last 19 around "…" (the monkey's answers hold no surrogate pairs).
+QString ImFehlertext(const QString& antwort)
+{
+    if (antwort.size() <= 40) return antwort;
+    return antwort.left(20) + QString::fromUtf8("…") + antwort.right(19);
 }
 
 bool Offen(std::uint8_t c)
@@ -233,23 +242,30 @@ class TAffe : public QObject
             FFenster->MeldungSetzen({});
             return;
         }
-        FFenster->FrageSetzen([this](const QString&, const QString&, const QString& vorgabe) {
-            const QString a = Antwort();
-            const QString gegeben = a == "<Cancel>" ? vorgabe : a;
-            Gefragt();
-            FAntworten << gegeben;
-            return gegeben;
-        });
+        FFenster->FrageSetzen(
+            [this](const QString&, const QString&, const QString&) -> std::optional<QString> {
+                const QString a = Antwort();
+                Gefragt();
+                FAntworten << a;
+                if (a == "<Cancel>") return std::nullopt;
+                return a;
+            });
         FFenster->MeldungSetzen(
             [this](QMessageBox::Icon, const QString& text) { FMeldungen << text; });
     }
 
-    /// A prompt is up: the first of a command keeps the maze as the command found it.
+    /// A prompt is up: the first of a command keeps maze and buttons as the command found
+    /// them.
     void Gefragt()
     {
-        if (FAntworten.isEmpty()) FVorBefehl = Aktuell;
+        if (FAntworten.isEmpty()) {
+            FVorBefehl = Aktuell;
+            FKnoepfeVorBefehl = FFenster->Knoepfe();
+        }
         ++FFragen;
         if (FFenster->SucheLaeuft()) Fehler("eine Frage während einer Suche");
+        if (!FAntworten.isEmpty() && FAntworten.back() == "<Cancel>")
+            Fehler("nach Abbrechen kam noch eine Frage");
     }
 
     // --- actions ---
@@ -390,11 +406,17 @@ class TAffe : public QObject
             if (Chance(5)) FFenster->close();
             const QString a = Antwort();
             if (a == "<Cancel>") {
-                FAntworten << "5";
-                if (Chance(50))
+                FAntworten << a;
+                const int wie = Wurf(3);
+                if (wie == 0) {
                     QTest::keyClick(feld, Qt::Key_Escape);
-                else
-                    box->reject();
+                } else if (wie == 1) {
+                    auto* knoepfe = box->findChild<QDialogButtonBox*>();
+                    if (!knoepfe) return Fehler("die Eingabebox hat keine Knöpfe");
+                    QTest::mouseClick(knoepfe->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+                } else {
+                    box->close(); // as the close box does
+                }
                 return;
             }
             // Plain ASCII is typed over the selection; anything else is pasted.
@@ -460,12 +482,21 @@ class TAffe : public QObject
     {
         const QStringList antworten = std::exchange(FAntworten, {});
         const QStringList meldungen = std::exchange(FMeldungen, {});
+        if (antworten.back() == "<Cancel>") {
+            // A cancelled prompt ends the command, quietly, with nothing changed.
+            if (!meldungen.isEmpty())
+                return Fehler("Meldung nach Abbrechen: " + meldungen.join(" / "));
+            if (!Gleich(FVorBefehl, Aktuell)) return Fehler("Abbrechen änderte das Labyrinth");
+            if (FFenster->Knoepfe() != FKnoepfeVorBefehl)
+                return Fehler("Abbrechen schaltete die Knöpfe um");
+            return;
+        }
         QString erwartet;
         std::optional<long long> groesse[2];
         for (int i = 0; i < antworten.size() && erwartet.isEmpty(); ++i) {
             groesse[i] = AlsZahl(antworten[i]);
             if (!groesse[i])
-                erwartet = "'" + antworten[i] + "' is not a valid integer value.";
+                erwartet = "'" + ImFehlertext(antworten[i]) + "' is not a valid integer value.";
             else if (*groesse[i] < 4 || *groesse[i] > 50)
                 erwartet = QString(i == 0 ? "Die Breite" : "Die Höhe") +
                            " muss zwischen 4 und 50 Räumen liegen.";
@@ -476,6 +507,8 @@ class TAffe : public QObject
                               "\", gesehen: " + meldungen.join(" / "));
             if (!Gleich(FVorBefehl, Aktuell))
                 return Fehler("eine abgelehnte Eingabe änderte das Labyrinth");
+            if (FFenster->Knoepfe() != FKnoepfeVorBefehl)
+                return Fehler("eine abgelehnte Eingabe schaltete die Knöpfe um");
             return;
         }
         if (antworten.size() != 2) return Fehler("nicht nach Breite und Höhe gefragt");
@@ -615,10 +648,11 @@ class TAffe : public QObject
     std::unique_ptr<TF_Wendelhag> FFenster;
     QTimer FTakt;
     bool FEcht = false;
-    QStringList FAntworten;      ///< answers given to the prompts of the command under way
-    QStringList FMeldungen;      ///< messages shown since
-    TWendelhag FStand = Aktuell; ///< the maze as the last successful generation left it
-    TWendelhag FVorBefehl;       ///< the maze as the generate command under way found it
+    QStringList FAntworten;       ///< answers given to the prompts of the command under way
+    QStringList FMeldungen;       ///< messages shown since
+    TWendelhag FStand = Aktuell;  ///< the maze as the last successful generation left it
+    TWendelhag FVorBefehl;        ///< the maze as the generate command under way found it
+    TKnoepfe FKnoepfeVorBefehl{}; ///< its buttons then
     struct TVorKlick
     {
         bool frei = true;

@@ -1,4 +1,5 @@
 #include "Eingabe.h"
+#include "Umwandlung.h"
 
 #include <QTest>
 
@@ -44,6 +45,51 @@ class TestEingabe : public QObject
         const auto zahl = StrToInt(text.toStdString());
         QCOMPARE(zahl.has_value(), gueltig);
         if (gueltig) QCOMPARE(*zahl, wert);
+    }
+
+    void mitteGekuerzt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("gezeigt");
+        const QString zwei = QString::fromUtf8("😀"); // one character, two UTF-16 units
+        QTest::newRow("short") << "abc"
+                               << "abc";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("exactly 10") << "0123456789"
+                                    << "0123456789";
+        QTest::newRow("11: 5 in front, 4 behind") << "0123456789X"
+                                                  << "01234…789X";
+        QTest::newRow("long") << "Anfang-" + QString(100, '-') + "-Schluss"
+                              << "Anfan…luss";
+        // A pair is kept whole or left out, never cut in half.
+        QTest::newRow("pair across the front cut") << "abcd" + zwei + "---------"
+                                                   << "abcd…----";
+        QTest::newRow("pair across the back cut") << "---------" + zwei + "xyz"
+                                                  << "-----…xyz";
+        QTest::newRow("pairs kept whole")
+            << zwei + zwei + "-----" + zwei + zwei << zwei + zwei + "-…" + zwei + zwei;
+    }
+    void mitteGekuerzt()
+    {
+        // A text of up to 10 units stays whole; a longer one keeps its beginning and end
+        // around "…", within the 10 and without splitting a surrogate pair.
+        QFETCH(QString, text);
+        QFETCH(QString, gezeigt);
+        QCOMPARE(MitteGekuerzt(text, 10), gezeigt);
+    }
+
+    void umwandlungsfehler()
+    {
+        // The conversion message keeps its end whatever the answer's length: answers up to
+        // 40 characters whole, longer ones shortened to 40 in the middle.
+        QCOMPARE(Umwandlungsfehler("abc"), QString("'abc' is not a valid integer value."));
+        QCOMPARE(Umwandlungsfehler(QString(40, 'x')),
+                 "'" + QString(40, 'x') + "' is not a valid integer value.");
+        const QString lang = QString(25, 'a') + QString(275, 'z');
+        const QString text = Umwandlungsfehler(lang);
+        QCOMPARE(text, "'" + QString(20, 'a') + "…" + QString(19, 'z') +
+                           "' is not a valid integer value.");
     }
 
     void groesse()

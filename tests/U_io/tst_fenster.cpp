@@ -4,6 +4,7 @@
 #include "Zufall.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -24,6 +25,60 @@ QRgb Hintergrund(const TF_Wendelhag& w)
 {
     return w.palette().color(QPalette::Window).rgb();
 }
+
+/// A user at the real dialogs: answers each input box, from inside its own loop, with the
+/// next action of a list ("<Esc>", "<Abbrechen>", "<OK>", "<Schließen>" for the close box,
+/// or keys typed over the selected preset, then Enter) and confirms each message box with
+/// Enter. A box beyond the list is left with Escape. Notes what every box showed.
+class TBenutzer : public QObject
+{
+  public:
+    explicit TBenutzer(QStringList aktionen) : FAktionen(std::move(aktionen))
+    {
+        FTakt.setInterval(0);
+        connect(&FTakt, &QTimer::timeout, this, [this] { Takt(); });
+        FTakt.start();
+    }
+
+    QStringList eingaben;  ///< "caption|prompt|selected text" of every input box
+    QStringList meldungen; ///< "caption|text" of every message box
+    QList<QMessageBox::Icon> symbole;
+
+  private:
+    void Takt()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            meldungen << box->windowTitle() + "|" + box->text();
+            symbole << box->icon();
+            QTest::keyClick(box, Qt::Key_Return);
+            return;
+        }
+        auto* box = qobject_cast<QInputDialog*>(modal);
+        if (!box) return;
+        auto* feld = box->findChild<QLineEdit*>();
+        eingaben << box->windowTitle() + "|" + box->labelText() + "|" + feld->selectedText();
+        const QString a = FAktionen.isEmpty() ? "<Esc>" : FAktionen.takeFirst();
+        auto knopf = [box](QDialogButtonBox::StandardButton k) {
+            return box->findChild<QDialogButtonBox*>()->button(k);
+        };
+        if (a == "<Esc>") {
+            QTest::keyClick(feld, Qt::Key_Escape);
+        } else if (a == "<Abbrechen>") {
+            QTest::mouseClick(knopf(QDialogButtonBox::Cancel), Qt::LeftButton);
+        } else if (a == "<OK>") {
+            QTest::mouseClick(knopf(QDialogButtonBox::Ok), Qt::LeftButton);
+        } else if (a == "<Schließen>") {
+            box->close();
+        } else {
+            QTest::keyClicks(feld, a);
+            QTest::keyClick(feld, Qt::Key_Return);
+        }
+    }
+
+    QStringList FAktionen;
+    QTimer FTakt;
+};
 
 /// Whether every pixel of a picture has this colour.
 bool Einfarbig(const QImage& bild, QColor farbe)
@@ -272,7 +327,8 @@ class TestFenster : public QObject
         const QString weit = "Die Breite muss zwischen 4 und 50 Räumen liegen.";
         const QString hoch = "Die Höhe muss zwischen 4 und 50 Räumen liegen.";
         QTest::newRow("accepted") << QStringList{"5", "5"} << 2 << "" << 11 << 11;
-        QTest::newRow("cancelled") << QStringList{"<Cancel>", "<Cancel>"} << 2 << "" << 11 << 11;
+        QTest::newRow("width cancelled") << QStringList{"<Cancel>"} << 1 << "" << 0 << 0;
+        QTest::newRow("height cancelled") << QStringList{"6", "<Cancel>"} << 2 << "" << 0 << 0;
         QTest::newRow("7 and 4") << QStringList{"7", "4"} << 2 << "" << 15 << 9;
         QTest::newRow("signs and blanks") << QStringList{" +6 ", "\t7"} << 2 << "" << 13 << 15;
         QTest::newRow("bad width")
@@ -281,9 +337,18 @@ class TestFenster : public QObject
             << QStringList{""} << 1 << "'' is not a valid integer value." << 0 << 0;
         QTest::newRow("bad height")
             << QStringList{"6", "x1"} << 2 << "'x1' is not a valid integer value." << 0 << 0;
-        QTest::newRow("too long") << QStringList{QString(40, '9')} << 1
-                                  << "'" + QString(40, '9') + "' is not a valid integer value." << 0
-                                  << 0;
+        QTest::newRow("40 characters, whole")
+            << QStringList{QString(40, '9')} << 1
+            << "'" + QString(40, '9') + "' is not a valid integer value." << 0 << 0;
+        QTest::newRow("41 characters, shortened")
+            << QStringList{QString(20, 'a') + "b" + QString(20, 'c')} << 1
+            << "'" + QString(20, 'a') + "…" + QString(19, 'c') + "' is not a valid integer value."
+            << 0 << 0;
+        QTest::newRow("300 characters, shortened")
+            << QStringList{"5", "Anfang" + QString(286, '7') + "Schluss!"} << 2
+            << "'Anfang" + QString(14, '7') + "…" + QString(11, '7') +
+                   "Schluss!' is not a valid integer value."
+            << 0 << 0;
         QTest::newRow("width 3") << QStringList{"3"} << 1 << weit << 0 << 0;
         QTest::newRow("width 51") << QStringList{"51"} << 1 << weit << 0 << 0;
         QTest::newRow("width -5") << QStringList{"-5"} << 1 << weit << 0 << 0;
@@ -297,8 +362,10 @@ class TestFenster : public QObject
     }
     void groesseneingabe()
     {
-        // Both commands ask for width, then height, always with the preset "5"; a refused
-        // answer is told and ends the command with maze, pictures and buttons unchanged.
+        // Both commands ask for width, then height, always with the preset "5" and the range
+        // that can be built; a cancelled prompt ends the command silently, a refused answer is
+        // told and ends it; either way no further prompt comes and maze, pictures, status
+        // line and buttons stay as they were.
         QFETCH(QStringList, antworten);
         QFETCH(int, fragen);
         QFETCH(QString, meldung);
@@ -310,30 +377,34 @@ class TestFenster : public QObject
             d.Anschliessen(w);
             d.antworten = {"4", "4"};
             (kreise ? w.BB_Kreise : w.BB_Zufall).click(); // a maze that must survive a refusal
+            w.LB_Stand.setText("Schritte: 3");
             const TWendelhag vorher = Aktuell;
             const QImage bild = w.PB_Wendelhag.Bild().copy();
+            const QImage klein = w.PB_Loesung.Bild().copy();
             const TKnoepfe knoepfe = w.Knoepfe();
             d.fragen.clear();
             d.antworten = antworten;
             (kreise ? w.BB_Zufall : w.BB_Kreise).click();
             QCOMPARE(d.fragen.size(), fragen);
             QCOMPARE(d.fragen.value(0),
-                     QString("Breite|Wie breit soll der Wendelhag sein (1-50)?|5"));
+                     QString("Breite|Wie breit soll der Wendelhag sein (4-50)?|5"));
             if (fragen > 1)
                 QCOMPARE(d.fragen.value(1),
-                         QString("Höhe|Wie hoch soll der Wendelhag sein (1-50)?|5"));
-            if (meldung.isEmpty()) {
-                QVERIFY(d.meldungen.isEmpty());
+                         QString("Höhe|Wie hoch soll der Wendelhag sein (4-50)?|5"));
+            QCOMPARE(d.meldungen, meldung.isEmpty() ? QStringList{} : QStringList{meldung});
+            if (!meldung.isEmpty())
+                QCOMPARE(d.symbole.value(0),
+                         meldung.startsWith('\'') ? QMessageBox::Critical : QMessageBox::Warning);
+            QCOMPARE(w.PB_Loesung.Bild(), klein);
+            if (breite > 0) {
                 QCOMPARE(Aktuell.Breite, breite);
                 QCOMPARE(Aktuell.Hoehe, hoehe);
                 QCOMPARE(w.Knoepfe(), kreise ? OhneKreise : MitKreisen);
             } else {
-                QCOMPARE(d.meldungen, QStringList{meldung});
-                QCOMPARE(d.symbole.value(0),
-                         meldung.startsWith('\'') ? QMessageBox::Critical : QMessageBox::Warning);
                 QVERIFY(Aktuell.Feld == vorher.Feld);
                 QCOMPARE(Aktuell.Breite, vorher.Breite);
                 QCOMPARE(w.PB_Wendelhag.Bild(), bild);
+                QCOMPARE(w.LB_Stand.text(), QString("Schritte: 3"));
                 QCOMPARE(w.Knoepfe(), knoepfe);
             }
         }
@@ -341,45 +412,63 @@ class TestFenster : public QObject
 
     void echteEingabebox()
     {
-        // The real input box shows the preset selected, takes a typed answer with Enter and
-        // gives the preset back on Escape; a bad answer gets the error box.
+        // The real input box shows the preset selected; a typed answer is taken with Enter,
+        // the untouched preset "5" with Enter or OK; a bad answer gets the error box.
         TF_Wendelhag w;
         w.show();
-        QStringList gesehen;
-        auto antworte = [&](const QString& tasten) {
-            QTimer::singleShot(0, [&, tasten] {
-                auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-                QVERIFY(box);
-                auto* feld = box->findChild<QLineEdit*>();
-                gesehen << box->windowTitle() + "|" + feld->selectedText();
-                if (tasten == "<Esc>") {
-                    QTest::keyClick(feld, Qt::Key_Escape);
-                    return;
-                }
-                QTest::keyClicks(feld, tasten);
-                QTest::keyClick(feld, Qt::Key_Return);
-            });
-        };
-        antworte("7");
-        QTimer::singleShot(0, [&] { antworte("<Esc>"); }); // posted when the first one is up
+        TBenutzer b({"7", "", "<OK>", "<OK>", "abc"});
         w.BB_Zufall.click();
-        QCOMPARE(gesehen, (QStringList{"Breite|5", "Höhe|5"}));
         QCOMPARE(Aktuell.Breite, 15);
         QCOMPARE(Aktuell.Hoehe, 11);
-
-        QString fehler;
-        antworte("abc");
-        QTimer::singleShot(0, [&] {
-            QTimer::singleShot(0, [&] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                QVERIFY(box);
-                fehler = box->windowTitle() + "|" + box->text();
-                QCOMPARE(box->icon(), QMessageBox::Critical);
-                box->accept();
-            });
-        });
         w.BB_Kreise.click();
-        QCOMPARE(fehler, QString("Wendelhag|'abc' is not a valid integer value."));
+        QCOMPARE(Aktuell.Breite, 11);
+        QCOMPARE(Aktuell.Hoehe, 11);
+        QCOMPARE(w.Knoepfe(), MitKreisen);
+        const TWendelhag vorher = Aktuell;
+        w.BB_Zufall.click();
+        const QString breit = "Breite|Wie breit soll der Wendelhag sein (4-50)?|5";
+        const QString hoch = "Höhe|Wie hoch soll der Wendelhag sein (4-50)?|5";
+        QCOMPARE(b.eingaben, (QStringList{breit, hoch, breit, hoch, breit}));
+        QCOMPARE(b.meldungen, QStringList{"Wendelhag|'abc' is not a valid integer value."});
+        QCOMPARE(b.symbole, QList<QMessageBox::Icon>{QMessageBox::Critical});
+        QVERIFY(Aktuell.Feld == vorher.Feld);
+        QCOMPARE(w.Knoepfe(), MitKreisen);
+    }
+
+    void echtesAbbrechen_data()
+    {
+        QTest::addColumn<QString>("wie");
+        QTest::addColumn<bool>("hoehe");
+        for (const char* wie : {"<Esc>", "<Abbrechen>", "<Schließen>"})
+            for (bool hoehe : {false, true})
+                QTest::addRow("%s at the %s prompt", wie, hoehe ? "height" : "width")
+                    << QString(wie) << hoehe;
+    }
+    void echtesAbbrechen()
+    {
+        // Escape, "Abbrechen" or the close box on either real prompt end the command: no
+        // further prompt, no message, and maze, pictures, status line and buttons as they
+        // were.
+        QFETCH(QString, wie);
+        QFETCH(bool, hoehe);
+        TF_Wendelhag w;
+        w.show();
+        TBenutzer b(hoehe ? QStringList{"4", "6", "7", wie} : QStringList{"4", "6", wie});
+        w.BB_Zufall.click();
+        QCOMPARE(Aktuell.Breite, 9);
+        QCOMPARE(Aktuell.Hoehe, 13);
+        w.LB_Stand.setText("Schritte: 3");
+        const TWendelhag vorher = Aktuell;
+        const QImage bild = w.PB_Wendelhag.Bild().copy();
+        const QImage klein = w.PB_Loesung.Bild().copy();
+        w.BB_Kreise.click();
+        QCOMPARE(b.eingaben.size(), hoehe ? 4 : 3);
+        QVERIFY(b.meldungen.isEmpty());
+        QVERIFY(Aktuell.Feld == vorher.Feld);
+        QCOMPARE(Aktuell.Breite, vorher.Breite);
+        QCOMPARE(w.PB_Wendelhag.Bild(), bild);
+        QCOMPARE(w.PB_Loesung.Bild(), klein);
+        QCOMPARE(w.LB_Stand.text(), QString("Schritte: 3"));
         QCOMPARE(w.Knoepfe(), OhneKreise);
     }
 

@@ -21,7 +21,7 @@ QString Abbrechentext(const QString& dialog)
 {
     if (dialog == "Eingabe") {
         QInputDialog box;
-        box.setLabelText("Wie breit soll der Wendelhag sein (1-50)?");
+        box.setLabelText("Wie breit soll der Wendelhag sein (4-50)?");
         box.show();
         auto* knoepfe = box.findChild<QDialogButtonBox*>();
         return knoepfe ? knoepfe->button(QDialogButtonBox::Cancel)->text() : QString();
