@@ -221,8 +221,10 @@ std::array<bool, 8> TF_Wendelhag::Knoepfe() const
 void TF_Wendelhag::Schalten(QPushButton& knopf, bool an)
 {
     // A disabled button gives up the focus to the window itself, not to its neighbour, so
-    // that the next Enter does not press a button the user never chose.
-    if (!an && knopf.hasFocus()) setFocus(Qt::OtherFocusReason);
+    // that the next Enter does not press a button the user never chose. Right after a
+    // prompt has closed the window is not active yet and no widget has the focus: what
+    // counts is the widget that will get it back.
+    if (!an && focusWidget() == &knopf) setFocus(Qt::OtherFocusReason);
     knopf.setEnabled(an);
 }
 

@@ -472,6 +472,54 @@ class TestFenster : public QObject
         QCOMPARE(w.Knoepfe(), OhneKreise);
     }
 
+    void fokusNachDemErzeugen_data()
+    {
+        QTest::addColumn<bool>("kreise");
+        QTest::addColumn<bool>("maus");
+        QTest::newRow("Zufalls-Wendelhag by Enter") << false << false;
+        QTest::newRow("Zufalls-Wendelhag by mouse") << false << true;
+        QTest::newRow("... mit Kreisen by Enter") << true << false;
+        QTest::newRow("... mit Kreisen by mouse") << true << true;
+    }
+    void fokusNachDemErzeugen()
+    {
+        // After a generate command through the real prompts no button holds the focus, even
+        // while the window is not active again yet: the window gets it back, and Enter,
+        // keypad Enter and Space press nothing ("Einzelschritt", the default, is off).
+        QFETCH(bool, kreise);
+        QFETCH(bool, maus);
+        TF_Wendelhag w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        TBenutzer b({"", ""});
+        QPushButton& knopf = kreise ? w.BB_Kreise : w.BB_Zufall;
+        if (maus) {
+            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, knopf.geometry().center());
+        } else {
+            knopf.setFocus();
+            QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+        }
+        QCOMPARE(b.eingaben.size(), 2);
+        const TKnoepfe danach = kreise ? MitKreisen : OhneKreise;
+        QCOMPARE(w.Knoepfe(), danach);
+        QVERIFY(!w.isActiveWindow());
+        QCOMPARE(w.focusWidget(), &w);
+        // The offscreen platform leaves that to a window manager.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), &w);
+
+        const TWendelhag m = Aktuell;
+        QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+        QTest::keyClick(w.windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(w.windowHandle(), Qt::Key_Space);
+        QTest::qWait(50);
+        QCOMPARE(b.eingaben.size(), 2);
+        QVERIFY(w.isVisible());
+        QVERIFY(Aktuell.Feld == m.Feld);
+        QCOMPARE(w.Knoepfe(), danach);
+    }
+
     void dunklerDesktop()
     {
         // A dark application palette, set before the window is built, leaves the window as
@@ -614,12 +662,13 @@ class TestFenster : public QObject
         TF_Wendelhag w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        TDialoge d;
-        d.Anschliessen(w);
+        TBenutzer b({"", ""});
         w.BB_Zufall.setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(Aktuell.Breite, 11);
         QCOMPARE(w.Knoepfe(), OhneKreise);
+        w.activateWindow(); // as a window manager does once the prompt has gone
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         QCOMPARE(QApplication::focusWidget(), &w);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // nothing to step
         QCOMPARE(w.Knoepfe(), OhneKreise);

@@ -58,6 +58,30 @@ QImage Bildschirm()
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }
 
+/// Whether a top-level window with exactly this title is on the screen now.
+bool Offen(const QString& titel)
+{
+    return !Xdotool({"search", "--onlyvisible", "--name", "^" + titel + "$"}).isEmpty();
+}
+
+/// Waits up to three seconds for the window manager to make this window the active one.
+bool Aktiv(const QString& id)
+{
+    for (int i = 0; i < 60; ++i) {
+        if (Xdotool({"getactivewindow"}) == id) return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+/// The large paint box as the screen shows it.
+QImage Labyrinth(QPoint lage)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, lage.x() + 56, lage.y() + 16, 377, 337)
+        .toImage();
+}
+
 // Button centres in the window's client area.
 const QPoint Zufall(456 + 68, 8 + 12), Kreise(600 + 68, 8 + 12), StartLinks(456 + 68, 40 + 12),
     StartRechts(600 + 68, 40 + 12), Step(528 + 68, 72 + 12), Auto(528 + 68, 104 + 12),
@@ -170,6 +194,77 @@ class TestEchtesFenster : public QObject
         Klicken(id, Auto);
         QTest::qWait(500);
         QCOMPARE(programm.state(), QProcess::Running);
+        Klicken(id, Ende);
+        QVERIFY(programm.waitForFinished(10000));
+        QCOMPARE(programm.exitCode(), 0);
+    }
+
+    void tastenNachDemErzeugen()
+    {
+        // A user generates once by keyboard and once by mouse and confirms both prompts with
+        // Enter; the next Enter and Space, in the window again active, press nothing: no
+        // prompt, the same maze, the program still running. Escape on the width prompt and
+        // the close box of the height prompt end the command with the maze as it was.
+        QProcess programm;
+        programm.start(WENDELHAG_PROGRAMM, {});
+        QVERIFY(programm.waitForStarted());
+        const QString id = Fenster("Wendelhag");
+        QVERIFY(!id.isEmpty());
+        QTest::qWait(500);
+        const QPoint lage = Lage(id);
+        auto nichtsGedrueckt = [&](const QImage& labyrinth) {
+            QVERIFY(Aktiv(id));
+            Xdotool({"key", "Return"});
+            Xdotool({"key", "space"});
+            QTest::qWait(500);
+            QVERIFY(!Offen("Breite"));
+            QCOMPARE(programm.state(), QProcess::Running);
+            QCOMPARE(Labyrinth(lage), labyrinth);
+        };
+
+        // "Ende" holds the focus at start; Tab leads on to "Zufalls-Wendelhag".
+        QVERIFY(Aktiv(id));
+        const QImage leer = Labyrinth(lage);
+        Xdotool({"key", "Tab"});
+        Xdotool({"key", "Return"});
+        Antworten("Breite", "");
+        Antworten("Höhe", "");
+        QTest::qWait(500);
+        const QImage ohneKreise = Labyrinth(lage);
+        QVERIFY(ohneKreise != leer);
+        nichtsGedrueckt(ohneKreise);
+        if (QTest::currentTestFailed()) return;
+
+        Klicken(id, Kreise);
+        Antworten("Breite", "");
+        Antworten("Höhe", "");
+        QTest::qWait(500);
+        const QImage mitKreisen = Labyrinth(lage);
+        QVERIFY(mitKreisen != ohneKreise);
+        nichtsGedrueckt(mitKreisen);
+        if (QTest::currentTestFailed()) return;
+
+        Klicken(id, Zufall);
+        const QString breite = Fenster("Breite");
+        QVERIFY(!breite.isEmpty());
+        Xdotool({"windowfocus", "--sync", breite});
+        Xdotool({"key", "Escape"});
+        QTest::qWait(500);
+        QVERIFY(!Offen("Höhe"));
+        QCOMPARE(Labyrinth(lage), mitKreisen);
+
+        Klicken(id, Zufall);
+        Antworten("Breite", "");
+        const QString hoehe = Fenster("Höhe");
+        QVERIFY(!hoehe.isEmpty());
+        Xdotool({"windowactivate", "--sync", hoehe});
+        Xdotool({"key", "alt+F4"}); // openbox closes the active window, as its close box does
+        QTest::qWait(500);
+        QVERIFY(!Offen("Höhe"));
+        QVERIFY(!Offen("Breite"));
+        QCOMPARE(Labyrinth(lage), mitKreisen);
+        QCOMPARE(programm.state(), QProcess::Running);
+
         Klicken(id, Ende);
         QVERIFY(programm.waitForFinished(10000));
         QCOMPARE(programm.exitCode(), 0);
