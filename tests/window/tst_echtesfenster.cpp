@@ -16,11 +16,27 @@ QString Xdotool(const QStringList& argumente)
     return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
 }
 
+/// The ids of the visible top-level windows with exactly this title, once there is one when
+/// `warten`. A window that goes away while xdotool looks at it ends xdotool with an X error,
+/// as a prompt does that has just been answered: then it looks again.
+QString Suchen(const QString& titel, bool warten)
+{
+    QStringList argumente{"search", "--onlyvisible", "--name", "^" + titel + "$"};
+    if (warten) argumente.insert(1, "--sync");
+    for (int versuch = 0; versuch < 10; ++versuch) {
+        QProcess p;
+        p.start("xdotool", argumente);
+        p.waitForFinished(20000);
+        if (!p.readAllStandardError().contains("X Error"))
+            return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    }
+    return {};
+}
+
 /// Waits for a top-level window with exactly this title and gives its id.
 QString Fenster(const QString& titel)
 {
-    return Xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + titel + "$"})
-        .section('\n', 0, 0);
+    return Suchen(titel, true).section('\n', 0, 0);
 }
 
 /// Where the window's client area lies on the screen. (xdotool's own geometry counts a
@@ -61,7 +77,7 @@ QImage Bildschirm()
 /// Whether a top-level window with exactly this title is on the screen now.
 bool Offen(const QString& titel)
 {
-    return !Xdotool({"search", "--onlyvisible", "--name", "^" + titel + "$"}).isEmpty();
+    return !Suchen(titel, false).isEmpty();
 }
 
 /// Waits up to three seconds for the window manager to make this window the active one.
