@@ -523,8 +523,9 @@ class TestFenster : public QObject
     void dunklerDesktop()
     {
         // A dark application palette, set before the window is built, leaves the window as
-        // designed: the light grey face, black text, the status line's too, and both paint
-        // boxes empty in the face's colour, also the small one once a maze is drawn.
+        // designed: the light grey face, black text, the status line's and the pace's too,
+        // and both paint boxes empty in the face's colour, also the small one once a maze is
+        // drawn.
         const QPalette vorher = QApplication::palette();
         const auto zurueck = qScopeGuard([&] { QApplication::setPalette(vorher); });
         QApplication::setPalette(QPalette(QColor(53, 53, 53), QColor(53, 53, 53)));
@@ -537,7 +538,8 @@ class TestFenster : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QColor flaeche(240, 240, 240);
         QCOMPARE(w.palette().color(QPalette::Window), flaeche);
-        for (const QWidget* teil : std::initializer_list<const QWidget*>{&w, &w.LB_Stand})
+        for (const QWidget* teil :
+             std::initializer_list<const QWidget*>{&w, &w.LB_Stand, &w.PN_Tempo.LB_Wert})
             QCOMPARE(teil->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(w.BB_Ende.palette().color(QPalette::ButtonText), QColor(Qt::black));
         QVERIFY(Einfarbig(w.PB_Wendelhag.Bild(), flaeche));
