@@ -702,13 +702,14 @@ class TestFenster : public QObject
     {
         // Alt+A completes its press a moment later; when the search has ended in that moment,
         // "&automatisch" is off and the press does nothing: after Reset the next search
-        // still waits for a step.
+        // still waits for a step. The key comes at the last wait, so the search is surely
+        // over before the press completes, however slow the machine.
         TF_Wendelhag w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         Vorlegen(w, AusBild({"####", "#SZ#", "####"}), false);
         TTreiber t(w, [](TTreiber& t) {
-            if (t.bilder.size() == 1) QTest::keyClick(&t.fenster, Qt::Key_A, Qt::AltModifier);
+            if (t.bilder.size() == 2) QTest::keyClick(&t.fenster, Qt::Key_A, Qt::AltModifier);
             t.fenster.BB_Step.click();
         });
         w.BB_start.click();
