@@ -113,7 +113,9 @@ QFont Labyrinthschrift()
 
 TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     : QWidget(parent), PB_Wendelhag(this, QRect(56, 16, 377, 337), Labyrinthschrift()),
-      PB_Loesung(this, QRect(480, 208, 241, 249), Fensterschrift())
+      PB_Loesung(this, QRect(480, 208, 241, 249), Fensterschrift()),
+      Ausgabe(*this, PB_Wendelhag, PB_Loesung,
+              [this](QMessageBox::Icon icon, const QString& text) { Melden(icon, text); })
 {
     F_Wendelhag = this;
     setWindowTitle(QStringLiteral("Wendelhag"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Stand.h"
+#include "TBildausgabe.h"
 #include "TPaintBox.h"
 #include "TTempo.h"
 #include "Wendelhag.h"
@@ -63,6 +64,8 @@ class TF_Wendelhag : public QWidget
     TPaintBox PB_Loesung;
     QLabel LB_Stand{this};
     TTempo PN_Tempo{this, QPoint(56, 420)};
+    /// Copying, saving and printing a box's picture: context menus and shortcuts.
+    TBildausgabe Ausgabe;
 
   public slots:
     void BB_ZufallClick();

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr char Buchstabe[5] = {'#', 'O', 0, 'S', 'Z'};
-constexpr std::array<QRgb, 5> Schriftfarbe = {0xffffffff, 0xff000000, 0, 0xff000000, 0xff000000};
-
 /// The font at a size in points, as a 96-dpi screen turns points into whole pixels.
 QFont InPunkten(QFont schrift, int punkte)
 {
@@ -26,10 +23,10 @@ TSchnitt Schneiden(const QFont& schrift, int s, int faktor)
         sch.Schrift = InPunkten(schrift, sch.Punkte);
         const QFontMetrics fm(sch.Schrift);
         for (int c = 0; c < 5; ++c) {
-            if (!Buchstabe[c]) continue;
+            if (!Buchstaben[c]) continue;
             // The text call paints an opaque box of the text's extent in the square's
             // colour, then the letter on it; the tile is exactly that box.
-            const QString text{QChar(Buchstabe[c])};
+            const QString text{QChar(Buchstaben[c])};
             const int breite = fm.horizontalAdvance(text);
             if (breite <= 0) continue;
             QImage kachel(breite * faktor, fm.height() * faktor, QImage::Format_RGB32);
@@ -37,7 +34,7 @@ TSchnitt Schneiden(const QFont& schrift, int s, int faktor)
             kachel.fill(Farben[c]);
             QPainter p(&kachel);
             p.setFont(sch.Schrift);
-            p.setPen(QColor::fromRgb(Schriftfarbe[c]));
+            p.setPen(QColor::fromRgb(Buchstabenfarben[c]));
             p.drawText(0, fm.ascent(), text);
             sch.Kachel[c] = kachel;
         }
@@ -184,6 +181,13 @@ int Zellgroesse(const TWendelhag& m, QSize groesse)
 {
     if (m.Breite < 1 || m.Hoehe < 1) return 0;
     return std::min(groesse.width() / m.Breite, groesse.height() / m.Hoehe);
+}
+
+std::optional<QFont> Buchstabenschrift(const QFont& schrift, int s)
+{
+    const int punkte = Schriftgroesse(schrift, s);
+    if (punkte == 0) return std::nullopt;
+    return InPunkten(schrift, punkte);
 }
 
 int Schriftgroesse(const QFont& schrift, int s)

@@ -59,6 +59,11 @@ struct TLeinwand
 /// Square colours by cell code: black, lime, white, lime, red.
 inline constexpr std::array<QRgb, 5> Farben = {0xff000000, 0xff00ff00, 0xffffffff, 0xff00ff00,
                                                0xffff0000};
+/// Letters by cell code; open floor has none.
+inline constexpr std::array<char, 5> Buchstaben = {'#', 'O', 0, 'S', 'Z'};
+/// Letter colours by cell code: white on the wall, black elsewhere.
+inline constexpr std::array<QRgb, 5> Buchstabenfarben = {0xffffffff, 0xff000000, 0, 0xff000000,
+                                                         0xff000000};
 
 /// A picture of w × h logical pixels at `faktor` device pixels each, painted in `hintergrund`.
 TLeinwand NeueLeinwand(QSize groesse, const QFont& schrift, QColor hintergrund, int faktor = 1);
@@ -75,6 +80,9 @@ int Zellgroesse(const TWendelhag& m, QSize groesse);
 /// The largest size in points, counting down from s, at which "X" of `schrift` is lower
 /// than s pixels at 96 dpi; 0 when not even 1 point is.
 int Schriftgroesse(const QFont& schrift, int s);
+
+/// The letters' font fitted to cell size s (Schriftgroesse); nothing where no size fits.
+std::optional<QFont> Buchstabenschrift(const QFont& schrift, int s);
 
 /// The record that the picture shows, as Zeichnen last painted it (its cells; start and goal
 /// show only through their codes); nothing while the picture was wiped since.

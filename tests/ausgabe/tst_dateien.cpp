@@ -1,0 +1,326 @@
+#include "Bilder.h"
+#include "Dateien.h"
+#include "Entziffern.h"
+#include "TF_Wendelhag.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <random>
+#include <sys/resource.h>
+
+namespace {
+
+const QColor Grund(240, 240, 240);
+
+/// A maze of 5 × 2 rooms in the middle of a search: every cell code appears.
+TWendelhag Beispiel()
+{
+    return AusBild({
+        "#############",
+        "#ooooo#     #",
+        "#o###o# ### #",
+        "So#  o#   # #",
+        "# # ##### # #",
+        "#      o# # Z",
+        "#############",
+    });
+}
+
+TWendelhag Zufaellig(int breite, int hoehe, std::uint32_t saat)
+{
+    std::mt19937 zufall(saat);
+    TWendelhag m;
+    m.Breite = breite;
+    m.Hoehe = hoehe;
+    for (auto& spalte : m.Feld)
+        for (auto& zelle : spalte)
+            zelle = std::uint8_t(zufall() % 5);
+    return m;
+}
+
+TMotiv Motiv(const TWendelhag& m, int s, bool gross = true)
+{
+    return TMotiv{m, s, gross ? Labyrinthschrift() : Fensterschrift(), Grund, 1};
+}
+
+/// The names in a folder, so that a test sees every file a failed save may have left.
+QStringList Inhalt(const QString& ordner)
+{
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+QString Werkzeug(const QString& name, const QStringList& argumente)
+{
+    QProcess p;
+    p.start(name, argumente);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+/// Makes writes beyond `bytes` fail with "File too large", as a full disk fails them.
+class TVollePlatte
+{
+  public:
+    explicit TVollePlatte(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &FVorher);
+        FSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit grenze = FVorher;
+        grenze.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &grenze);
+    }
+    ~TVollePlatte()
+    {
+        setrlimit(RLIMIT_FSIZE, &FVorher);
+        std::signal(SIGXFSZ, FSignal);
+    }
+    TVollePlatte(const TVollePlatte&) = delete;
+    TVollePlatte& operator=(const TVollePlatte&) = delete;
+
+  private:
+    rlimit FVorher{};
+    void (*FSignal)(int) = nullptr;
+};
+
+} // namespace
+
+class TestDateien : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void dateiart_data()
+    {
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<int>("art"); // -1: not offered
+        QTest::newRow("png") << "/tmp/a/wendelhag-5x5.png" << int(TDateiart::Png);
+        QTest::newRow("upper case") << "/tmp/a/BILD.PNG" << int(TDateiart::Png);
+        QTest::newRow("svg") << "bild.svg" << int(TDateiart::Svg);
+        QTest::newRow("pdf") << "bild.Pdf" << int(TDateiart::Pdf);
+        QTest::newRow("jpg") << "bild.jpg" << -1;
+        QTest::newRow("no suffix") << "/tmp/bild" << -1;
+        QTest::newRow("png before another suffix") << "bild.png.txt" << -1;
+        QTest::newRow("png only in the folder") << "/tmp/a.png/bild" << -1;
+    }
+    void dateiart()
+    {
+        // The suffix of the file name, in any case, decides the kind; others are refused.
+        QFETCH(QString, pfad);
+        QFETCH(int, art);
+        const std::optional<TDateiart> gefunden = DateiartVon(pfad);
+        QCOMPARE(gefunden ? int(*gefunden) : -1, art);
+    }
+
+    void vorschlagUndFilter()
+    {
+        // The proposed name gives the size in rooms; each filter stands for its own kind.
+        QCOMPARE(Dateivorschlag(Beispiel()), QString("wendelhag-5x2.png"));
+        const QStringList filter = Dateifilter();
+        QCOMPARE(filter.size(), 3);
+        for (TDateiart art : {TDateiart::Png, TDateiart::Svg, TDateiart::Pdf}) {
+            QCOMPARE(DateiartVonFilter(filter[int(art)]), std::optional(art));
+            QVERIFY(filter[int(art)].endsWith("(*." + Endung(art) + ")"));
+        }
+    }
+
+    void png_data()
+    {
+        QTest::addColumn<int>("boxZelle");
+        QTest::addColumn<int>("s");
+        QTest::addColumn<bool>("zufall");
+        QTest::addColumn<bool>("gross");
+        QTest::newRow("large box, small cells") << 3 << 24 << false << true;
+        QTest::newRow("large box, its cells larger") << 30 << 30 << false << true;
+        QTest::newRow("small box") << 21 << 24 << false << false;
+        QTest::newRow("random cells, 101 x 101") << 3 << 24 << true << true;
+    }
+    void png()
+    {
+        // A PNG has exactly Breite·s + 1 by Hoehe·s + 1 pixels at s = 24 or the box's larger
+        // cells; its lines are the window's background, and its squares read back as the
+        // record, cell by cell.
+        QFETCH(int, boxZelle);
+        QFETCH(int, s);
+        QFETCH(bool, zufall);
+        QFETCH(bool, gross);
+        const TWendelhag m = zufall ? Zufaellig(101, 101, 5) : Beispiel();
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath("bild.png");
+        QCOMPARE(Schreiben(pfad, TDateiart::Png, Motiv(m, boxZelle, gross), Fensterschrift()),
+                 QString());
+        QImage bild;
+        QVERIFY(bild.load(pfad, "PNG"));
+        QCOMPARE(bild.size(), QSize(m.Breite * s + 1, m.Hoehe * s + 1));
+        const QFont schrift = gross ? Labyrinthschrift() : Fensterschrift();
+        QVERIFY(GleicheZellen(Entziffern(bild, {0, 0}, s, m.Breite, m.Hoehe, schrift), m));
+        for (int i = 0; i < bild.width(); ++i)
+            for (int k = 0; k <= m.Hoehe; ++k)
+                QCOMPARE(QColor(bild.pixel(i, k * s)), Grund);
+        for (int j = 0; j < bild.height(); ++j)
+            for (int k = 0; k <= m.Breite; ++k)
+                QCOMPARE(QColor(bild.pixel(k * s, j)), Grund);
+        QCOMPARE(Inhalt(ordner.path()), QStringList{"bild.png"});
+    }
+
+    void svg()
+    {
+        // An SVG holds the grid as vectors with its letters as text, and renders to the same
+        // cells as the record.
+        for (const TWendelhag& m : {Beispiel(), Zufaellig(31, 21, 9)}) {
+            QTemporaryDir ordner;
+            const QString pfad = ordner.filePath("bild.svg");
+            QCOMPARE(Schreiben(pfad, TDateiart::Svg, Motiv(m, 3), Fensterschrift()), QString());
+            QFile datei(pfad);
+            QVERIFY(datei.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(datei.readAll());
+            QVERIFY(!text.contains("<image"));
+            QVERIFY(text.count("<text") >= m.Breite);
+            QVERIFY(text.contains("<title>" + Titel(m) + "</title>"));
+
+            QSvgRenderer svg(pfad);
+            QVERIFY(svg.isValid());
+            const QSize groesse(m.Breite * 24 + 1, m.Hoehe * 24 + 1);
+            QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), groesse));
+            QImage bild(groesse, QImage::Format_RGB32);
+            bild.fill(Qt::magenta);
+            QPainter p(&bild);
+            svg.render(&p);
+            p.end();
+            QVERIFY(GleicheZellen(Entziffern(bild, {0, 0}, 24, m.Breite, m.Hoehe, Labyrinthschrift()), m));
+            QCOMPARE(QColor(bild.pixel(24, 30)), Grund);
+        }
+    }
+
+    void pdf()
+    {
+        // A PDF is one A4 page with the maze's title over the maze, which lies centred within
+        // margins of 15 mm and as large as they allow, its squares in the record's colours.
+        if (QStandardPaths::findExecutable("pdfinfo").isEmpty() ||
+            QStandardPaths::findExecutable("pdftoppm").isEmpty())
+            QSKIP("poppler-utils is missing (scripts/install-deps.sh test installs it)");
+        const TWendelhag m = Beispiel();
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath("bild.pdf");
+        QCOMPARE(Schreiben(pfad, TDateiart::Pdf, Motiv(m, 30), Fensterschrift()), QString());
+
+        const QString info = Werkzeug("pdfinfo", {pfad});
+        QVERIFY2(info.contains(QRegularExpression("Pages: +1\n")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Page size: +595(\\.\\d*)? x 84[12](\\.\\d*)? pts \\(A4\\)")),
+                 qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Title: +Wendelhag 5 × 2\n")), qPrintable(info));
+        const QString text = Werkzeug("pdftotext", {pfad, "-"});
+        // The title first, then the letters, which are text too.
+        QCOMPARE(text.section('\n', 0, 0).trimmed(), QString("Wendelhag 5 × 2"));
+        int waende = 0;
+        for (int y = 1; y <= m.Hoehe; ++y)
+            for (int x = 1; x <= m.Breite; ++x)
+                waende += m.Feld[x][y] == Wand;
+        QCOMPARE(text.count('#'), waende);
+
+        // At 72 dpi a point is a pixel: the page is 595 × 842, the margins are 42.5 pixels.
+        QVERIFY(!Werkzeug("pdftoppm", {"-r", "72", "-png", "-singlefile", pfad, ordner.filePath("seite")})
+                     .isNull());
+        QImage seite;
+        QVERIFY(seite.load(ordner.filePath("seite.png")));
+        QCOMPARE(seite.size(), QSize(595, 842));
+        // The maze is the part in the background's grey and the cells' colours, below the title.
+        QRect raster;
+        for (int j = 0; j < seite.height(); ++j)
+            for (int i = 0; i < seite.width(); ++i) {
+                const QColor c = seite.pixel(i, j);
+                const bool farbig = c.saturation() > 200 || (c.value() < 60 && j > 100);
+                if (farbig) raster |= QRect(i, j, 1, 1);
+            }
+        QVERIFY(!raster.isEmpty());
+        const double rand = 15 / 25.4 * 72;
+        QVERIFY(raster.left() >= rand - 1 && raster.right() <= 595 - rand + 1);
+        QVERIFY(std::abs(raster.left() - (595 - 1 - raster.right())) <= 2);
+        // As wide as the margins allow (the maze is wider than tall).
+        QVERIFY2(raster.width() >= 595 - 2 * rand - 3, qPrintable(QString::number(raster.width())));
+        const double zelle = raster.width() / double(m.Breite);
+        for (int y = 1; y <= m.Hoehe; ++y)
+            for (int x = 1; x <= m.Breite; ++x) {
+                // Near the square's bottom left, where no letter is.
+                const QPoint p(raster.left() + int((x - 0.8) * zelle),
+                               raster.top() + int((y - 0.2) * zelle));
+                const QColor ist = seite.pixel(p);
+                const QColor soll = QColor::fromRgb(Farben[m.Feld[x][y]]);
+                QVERIFY2(std::abs(ist.red() - soll.red()) + std::abs(ist.green() - soll.green()) +
+                                 std::abs(ist.blue() - soll.blue()) < 60,
+                         qPrintable(QString("cell %1,%2").arg(x).arg(y)));
+            }
+        // The title stands above the maze, centred over it.
+        QRect titel;
+        for (int j = 0; j < raster.top(); ++j)
+            for (int i = 0; i < seite.width(); ++i)
+                if (QColor(seite.pixel(i, j)).value() < 128) titel |= QRect(i, j, 1, 1);
+        QVERIFY(!titel.isEmpty());
+        QVERIFY(titel.bottom() < raster.top());
+        QVERIFY(std::abs(titel.center().x() - raster.center().x()) <= 3);
+    }
+
+    void nichtBeschreibbar_data()
+    {
+        QTest::addColumn<QString>("wo");
+        QTest::newRow("a folder that is missing") << "fehlt/bild.png";
+        QTest::newRow("a file where the folder should be") << "datei/bild.png";
+        QTest::newRow("a folder not even root may write") << "/proc/bild.png";
+    }
+    void nichtBeschreibbar()
+    {
+        // A file that cannot be written gives a German reason and leaves no file behind.
+        QFETCH(QString, wo);
+        QTemporaryDir ordner;
+        QFile datei(ordner.filePath("datei"));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.close();
+        const QString pfad = wo.startsWith('/') ? wo : ordner.filePath(wo);
+        const QString grund =
+            Schreiben(pfad, TDateiart::Png, Motiv(Beispiel(), 30), Fensterschrift());
+        QVERIFY(grund.startsWith("Die Datei lässt sich in diesem Ordner nicht anlegen ("));
+        QVERIFY(!QFileInfo::exists(pfad));
+        QCOMPARE(Inhalt(ordner.path()), QStringList{"datei"});
+    }
+
+    void vollePlatte_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::newRow("png") << int(TDateiart::Png);
+        QTest::newRow("svg") << int(TDateiart::Svg);
+        QTest::newRow("pdf") << int(TDateiart::Pdf);
+    }
+    void vollePlatte()
+    {
+        // When the disk fills up while writing, the user is told, and the name still holds
+        // the file it held before: nothing half-written, no scrap beside it.
+        QFETCH(int, art);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath("bild." + Endung(TDateiart(art)));
+        QFile alt(pfad);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("the file that was there");
+        alt.close();
+        QString grund;
+        {
+            TVollePlatte voll(2048);
+            grund = Schreiben(pfad, TDateiart(art), Motiv(Zufaellig(101, 101, 3), 3),
+                              Fensterschrift());
+        }
+        QVERIFY2(grund.startsWith("Beim Schreiben trat ein Fehler auf"), qPrintable(grund));
+        QVERIFY(alt.open(QIODevice::ReadOnly));
+        QCOMPARE(alt.readAll(), QByteArray("the file that was there"));
+        QCOMPARE(Inhalt(ordner.path()), QStringList{QFileInfo(pfad).fileName()});
+    }
+};
+
+QTEST_MAIN(TestDateien)
+#include "tst_dateien.moc"

@@ -1,0 +1,115 @@
+#include "Malen.h"
+#include "TF_Wendelhag.h"
+#include "Zeichnen.h"
+
+#include <QTest>
+
+#include <random>
+
+namespace {
+
+const QColor Grund(240, 240, 240);
+
+TWendelhag Zufaellig(int breite, int hoehe, std::uint32_t saat)
+{
+    std::mt19937 zufall(saat);
+    TWendelhag m;
+    m.Breite = breite;
+    m.Hoehe = hoehe;
+    for (auto& spalte : m.Feld)
+        for (auto& zelle : spalte)
+            zelle = std::uint8_t(zufall() % 5);
+    return m;
+}
+
+} // namespace
+
+class TestMalen : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void gleichDemBildschirm_data()
+    {
+        QTest::addColumn<bool>("gross");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<int>("faktor");
+        // Every square maze the prompts allow, on both boxes, gives every cell size the
+        // screen shows; a few other shapes and the doubled pixels of a high-density screen.
+        for (bool gross : {true, false}) {
+            const char* box = gross ? "large" : "small";
+            for (int n = 4; n <= 50; ++n)
+                QTest::addRow("%s, %d x %d", box, n, n) << gross << 2 * n + 1 << 2 * n + 1 << 1;
+            QTest::addRow("%s, 50 x 4", box) << gross << 101 << 9 << 1;
+            QTest::addRow("%s, 4 x 30", box) << gross << 9 << 61 << 1;
+            for (int n : {4, 5, 10, 16, 25, 50})
+                QTest::addRow("%s, %d x %d, twice the pixels", box, n, n)
+                    << gross << 2 * n + 1 << 2 * n + 1 << 2;
+        }
+    }
+    void gleichDemBildschirm()
+    {
+        // The drawing onto any painter gives, on an image, exactly the pixels of the screen's
+        // fast drawing on a freshly wiped box, over the whole grid: squares, letters and the
+        // lines between them.
+        QFETCH(bool, gross);
+        QFETCH(int, breite);
+        QFETCH(int, hoehe);
+        QFETCH(int, faktor);
+        const QSize box = gross ? QSize(377, 337) : QSize(241, 249);
+        const QFont schrift = gross ? Labyrinthschrift() : Fensterschrift();
+        const TWendelhag m = Zufaellig(breite, hoehe, std::uint32_t(breite * 1000 + hoehe));
+        TLeinwand l = NeueLeinwand(box, schrift, Grund, faktor);
+        Zeichnen(m, l);
+        const int s = l.s;
+        QVERIFY(s >= 2);
+
+        const QImage bild = Rasterbild(m, s, schrift, Grund, faktor);
+        QCOMPARE(bild.size(), Rastergroesse(m, s) * faktor);
+        QCOMPARE(bild.devicePixelRatio(), qreal(faktor));
+        for (int j = 0; j < bild.height(); ++j)
+            for (int i = 0; i < bild.width(); ++i)
+                if (bild.pixel(i, j) != l.Bild.pixel(i, j))
+                    QFAIL(qPrintable(QString("pixel %1,%2: %3 against the screen's %4, cell size %5")
+                                         .arg(i)
+                                         .arg(j)
+                                         .arg(bild.pixel(i, j), 0, 16)
+                                         .arg(l.Bild.pixel(i, j), 0, 16)
+                                         .arg(s)));
+    }
+
+    void malenVomUrsprungDesMalers()
+    {
+        // The drawing starts at the painter's origin and covers exactly the grid: what lies
+        // around it stays as it was.
+        const TWendelhag m = Zufaellig(11, 9, 7);
+        const QRgb marke = 0xff123456;
+        QImage bild(400, 300, QImage::Format_RGB32);
+        bild.fill(marke);
+        QPainter p(&bild);
+        p.translate(30, 20);
+        Malen(p, m, 24, Labyrinthschrift(), Grund);
+        p.end();
+        const QRect raster(QPoint(30, 20), Rastergroesse(m, 24));
+        QCOMPARE(raster.size(), QSize(11 * 24 + 1, 9 * 24 + 1));
+        for (int j = 0; j < bild.height(); ++j)
+            for (int i = 0; i < bild.width(); ++i)
+                QCOMPARE(bild.pixel(i, j) == marke, !raster.contains(i, j));
+        QCOMPARE(bild.copy(raster), Rasterbild(m, 24, Labyrinthschrift(), Grund));
+    }
+
+    void titel()
+    {
+        // The title names the maze in rooms, as the prompts asked for it.
+        TWendelhag m;
+        m.Breite = 15;
+        m.Hoehe = 101;
+        QCOMPARE(Titel(m), QString("Wendelhag 7 × 50"));
+        QCOMPARE(Dateizelle(3), 24);
+        QCOMPARE(Dateizelle(30), 30);
+    }
+};
+
+QTEST_MAIN(TestMalen)
+#include "tst_malen.moc"
