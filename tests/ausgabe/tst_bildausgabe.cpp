@@ -1,1 +1,481 @@
-int main() {}
+#include "Dateien.h"
+#include "Entziffern.h"
+#include "../U_io/Treiber.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+
+namespace {
+
+/// Works the menus and dialogs that come up, one after another, from inside their own loops:
+/// each step gets the widget on top and says whether it has done its part.
+class TBediener : public QObject
+{
+  public:
+    using TSchritt = std::function<bool(QWidget*)>;
+
+    explicit TBediener(std::deque<TSchritt> schritte) : FSchritte(std::move(schritte))
+    {
+        FTakt.setInterval(5);
+        connect(&FTakt, &QTimer::timeout, this, [this] { Takt(); });
+        FTakt.start();
+        FSeit.start();
+    }
+
+    bool Fertig() const { return FSchritte.empty() && FInArbeit.isEmpty(); }
+    QStringList fehler; ///< what a step found wrong
+
+    void Pruefen(bool gut, const QString& was)
+    {
+        if (!gut) fehler << was;
+    }
+
+  private:
+    void Takt()
+    {
+        // Menus, and dialogs; a completion list that typing opened is part of its dialog.
+        QWidget* oben = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!oben) oben = QApplication::activeModalWidget();
+        // A step that waits or opens the next dialog runs this again from inside: the next
+        // step is for the next widget, never for the one still being worked.
+        if (!oben || FInArbeit.contains(oben)) return;
+        // A test that went wrong must not hang on a dialog nobody closes: it closes all.
+        if (FAufgegeben || (!FSchritte.empty() && FSeit.elapsed() > 20000)) {
+            if (!FAufgegeben)
+                fehler << QString("blieb bei %1 stehen, %2 Schritte übrig")
+                              .arg(oben->metaObject()->className())
+                              .arg(FSchritte.size());
+            FAufgegeben = true;
+            FSchritte.clear();
+            if (auto* dialog = qobject_cast<QDialog*>(oben))
+                dialog->reject();
+            else
+                oben->close();
+            return;
+        }
+        if (FSchritte.empty()) return;
+        TSchritt schritt = std::move(FSchritte.front());
+        FSchritte.pop_front();
+        FInArbeit << oben;
+        // Run from a timer of its own: a timer whose handler still runs does not fire in the
+        // loops that its handler opens, and this one must go on for the next dialog.
+        QTimer::singleShot(0, this, [this, oben = QPointer<QWidget>(oben),
+                                     schritt = std::move(schritt)]() mutable {
+            const bool getan = oben && schritt(oben);
+            FInArbeit.removeOne(oben.data());
+            if (getan)
+                FSeit.restart();
+            else
+                FSchritte.push_front(std::move(schritt));
+        });
+    }
+
+    std::deque<TSchritt> FSchritte;
+    QList<QWidget*> FInArbeit;
+    QTimer FTakt;
+    QElapsedTimer FSeit; ///< since the last step was done
+    bool FAufgegeben = false;
+};
+
+QPoint Mitte(const QWidget& w)
+{
+    return w.geometry().center();
+}
+
+void Rechtsklick(TF_Wendelhag& w, const TPaintBox& pb)
+{
+    QTest::mouseClick(w.windowHandle(), Qt::RightButton, {}, Mitte(pb));
+}
+
+/// Makes the window active again after a dialog, as a window manager does; the offscreen
+/// platform leaves the widgets' active window where the dialog was.
+void Aktivieren(QWidget& w)
+{
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+}
+
+QStringList Texte(const QMenu& menue)
+{
+    QStringList texte;
+    for (const QAction* a : menue.actions())
+        texte << a->text() + "|" + a->shortcut().toString() + "|" + (a->isEnabled() ? "an" : "aus");
+    return texte;
+}
+
+/// The maze in a picture of its grid as the box draws it.
+TWendelhag Gelesen(const QImage& bild, const TWendelhag& m, int s, const QFont& schrift)
+{
+    return Entziffern(bild, {0, 0}, s, m.Breite, m.Hoehe, schrift);
+}
+
+QImage Png(const QString& pfad)
+{
+    QImage bild;
+    bild.load(pfad, "PNG");
+    return bild;
+}
+
+} // namespace
+
+class TestBildausgabe : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase()
+    {
+        // A home of its own with a pictures folder, where the save dialog starts.
+        QVERIFY(FHeim.isValid());
+        qputenv("HOME", FHeim.path().toUtf8());
+        QVERIFY(QDir(FHeim.path()).mkpath("Pictures"));
+    }
+
+    void init()
+    {
+        UhrStellen(0);
+        Weiter = Dauerlauf = Abbruch = false;
+        Aktuell = Kopie = TWendelhag{};
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void ohneLabyrinthAlles_aus()
+    {
+        // While a box shows no maze, its menu offers the three entries disabled, and the
+        // shortcuts do nothing; only the large box's menu names the shortcuts, which act on it.
+        TF_Wendelhag w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        int gefragt = 0;
+        w.Ausgabe.DateiwahlSetzen([&](const QString&) { return ++gefragt, QString(); });
+        w.Ausgabe.VorschauSetzen([&](QPrinter&, const auto&) { ++gefragt; });
+        QStringList gesehen[2];
+        for (int i = 0; i < 2; ++i) {
+            TBediener b({[&, i](QWidget* oben) {
+                auto* menue = qobject_cast<QMenu*>(oben);
+                if (!menue) return false;
+                gesehen[i] = Texte(*menue);
+                QTest::keyClick(menue, Qt::Key_Escape);
+                return true;
+            }});
+            Rechtsklick(w, i == 0 ? w.PB_Wendelhag : w.PB_Loesung);
+            QTRY_VERIFY_WITH_TIMEOUT(b.Fertig(), 30000);
+        }
+        QCOMPARE(gesehen[0], QStringList({"Bild kopieren|Ctrl+C|aus", "Bild speichern …|Ctrl+S|aus",
+                                          "Drucken …|Ctrl+P|aus"}));
+        QCOMPARE(gesehen[1], QStringList({"Bild kopieren||aus", "Bild speichern …||aus",
+                                          "Drucken …||aus"}));
+        for (Qt::Key taste : {Qt::Key_C, Qt::Key_S, Qt::Key_P})
+            QTest::keyClick(w.windowHandle(), taste, Qt::ControlModifier);
+        QCOMPARE(gefragt, 0);
+        QVERIFY(QGuiApplication::clipboard()->image().isNull());
+    }
+
+    void kopieren()
+    {
+        // Ctrl+C copies the large box's maze, the small box's menu its own, each at the box's
+        // cell size: an image of Breite·s + 1 by Hoehe·s + 1 pixels that reads as the record.
+        TF_Wendelhag w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        TDialoge d;
+        d.Anschliessen(w);
+        d.antworten = {"6", "4"};
+        w.BB_Zufall.click();
+        QTest::keyClick(w.windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        QImage bild = QGuiApplication::clipboard()->image();
+        QCOMPARE(w.PB_Wendelhag.Leinwand().s, 29); // 377 / 13 against 337 / 9
+        QCOMPARE(bild.size(), QSize(13 * 29 + 1, 9 * 29 + 1));
+        QVERIFY(GleicheZellen(Gelesen(bild, Aktuell, 29, Labyrinthschrift()), Aktuell));
+
+        Kopie = Aktuell;
+        Kopie.Feld[1][Kopie.StartY] = Weg;
+        Zeichnen(Kopie, w.PB_Loesung);
+        TBediener b({[&](QWidget* oben) {
+            auto* menue = qobject_cast<QMenu*>(oben);
+            if (!menue) return false;
+            b.Pruefen(menue->actions().value(0) && menue->actions()[0]->isEnabled(), "aus");
+            menue->setActiveAction(menue->actions().value(0));
+            QTest::keyClick(menue, Qt::Key_Return);
+            return true;
+        }});
+        Rechtsklick(w, w.PB_Loesung);
+        QTRY_VERIFY_WITH_TIMEOUT(b.Fertig(), 30000);
+        QVERIFY2(b.fehler.isEmpty(), qPrintable(b.fehler.join(", ")));
+        bild = QGuiApplication::clipboard()->image();
+        const int s = w.PB_Loesung.Leinwand().s;
+        QCOMPARE(s, 241 / 13);
+        QCOMPARE(bild.size(), QSize(13 * s + 1, 9 * s + 1));
+        QVERIFY(GleicheZellen(Gelesen(bild, Kopie, s, Fensterschrift()), Kopie));
+    }
+
+    void speichernWaehrendDerSuche()
+    {
+        // Saving works while a search waits for a step, while it runs by itself and after it
+        // ended; each file shows the frame that was on the screen when it was chosen.
+        TF_Wendelhag w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        TDialoge d;
+        d.Anschliessen(w);
+        d.antworten = {"5", "5"};
+        w.BB_Zufall.click();
+        QTemporaryDir ordner;
+        QStringList vorschlaege;
+        QString name;
+        w.Ausgabe.DateiwahlSetzen([&](const QString& vorschlag) {
+            vorschlaege << vorschlag;
+            return ordner.filePath(name);
+        });
+        std::vector<std::pair<QString, TWendelhag>> gezeigt;
+        auto speichern = [&](const QString& n) {
+            name = n;
+            gezeigt.push_back({n, *w.PB_Wendelhag.Labyrinth()});
+            QTest::keyClick(w.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        };
+        TTreiber t(w, [&](TTreiber& t) {
+            const auto n = t.bilder.size();
+            if (n == 6) speichern("schritt.png");
+            if (n == 8) t.fenster.BB_Dauerlauf.click();
+            if (n == 20) speichern("lauf.png");
+            if (n < 8) t.fenster.BB_Step.click();
+        });
+        w.BB_start.click();
+        speichern("ende.png");
+        QCOMPARE(gezeigt.size(), std::size_t(3));
+        for (const auto& [n, m] : gezeigt) {
+            const QImage bild = Png(ordner.filePath(n));
+            QCOMPARE(bild.size(), QSize(11 * 30 + 1, 11 * 30 + 1));
+            QVERIFY2(GleicheZellen(Gelesen(bild, m, 30, Labyrinthschrift()), m), qPrintable(n));
+            QVERIFY(Anzahl(m, Weg) > 0);
+        }
+        QVERIFY(!GleicheZellen(gezeigt[0].second, gezeigt[1].second));
+        QVERIFY(GleicheZellen(gezeigt[2].second, Aktuell));
+        QCOMPARE(vorschlaege.value(0), FHeim.filePath("Pictures/wendelhag-5x5.png"));
+        // The next dialog starts where the last file went.
+        QCOMPARE(vorschlaege.value(1), ordner.filePath("wendelhag-5x5.png"));
+    }
+
+    void fehlerWerdenGemeldet_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("a type not offered") << "bild.jpg"
+                                            << "Der Dateityp „.jpg“ wird nicht angeboten.";
+        QTest::newRow("no type") << "bild" << "Der Name hat keine Endung";
+        QTest::newRow("a folder that is missing") << "fehlt/bild.png"
+                                                  << "Die Datei lässt sich in diesem Ordner nicht anlegen";
+    }
+    void fehlerWerdenGemeldet()
+    {
+        // A file that cannot be written as chosen is named in a German message with the
+        // reason, and nothing else changes: no file, the same maze and buttons.
+        QFETCH(QString, name);
+        QFETCH(QString, grund);
+        TF_Wendelhag w;
+        TDialoge d;
+        d.Anschliessen(w);
+        w.BB_Kreise.click();
+        const TWendelhag vorher = Aktuell;
+        const auto knoepfe = w.Knoepfe();
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(name);
+        w.Ausgabe.DateiwahlSetzen([&](const QString&) { return pfad; });
+        w.Ausgabe.Speichern(w.PB_Wendelhag);
+        QCOMPARE(d.meldungen.size(), 1);
+        QVERIFY2(d.meldungen[0].contains("„" + pfad + "“"), qPrintable(d.meldungen[0]));
+        QVERIFY2(d.meldungen[0].contains(grund), qPrintable(d.meldungen[0]));
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+        QVERIFY(GleicheZellen(Aktuell, vorher));
+        QCOMPARE(w.Knoepfe(), knoepfe);
+    }
+
+    void echterDateidialog()
+    {
+        // Through Qt's own save dialog: it starts in the pictures folder with the proposed
+        // name, choosing a type changes the name's suffix, a typed path is written, and an
+        // existing file is replaced only after the dialog's question was answered with Yes.
+        TF_Wendelhag w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        TDialoge d;
+        d.Anschliessen(w);
+        w.BB_Zufall.click();
+        const TWendelhag erstes = Aktuell;
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath("mein-labyrinth.png");
+
+        auto dialog = [](QWidget* oben) { return qobject_cast<QFileDialog*>(oben); };
+        auto feld = [](QFileDialog* f) { return f->findChild<QLineEdit*>("fileNameEdit"); };
+        auto eintippen = [&](TBediener& b, QFileDialog* f, const QString& text) {
+            QLineEdit* e = feld(f);
+            b.Pruefen(e, "kein Namensfeld");
+            if (!e) return;
+            // As a user does it: into the active dialog, with the field holding the focus.
+            // (The offscreen platform activates the dialog's window but leaves the widgets'
+            // active window behind; a window manager would have made it active.)
+            f->activateWindow();
+            QApplication::setActiveWindow(f);
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, text);
+            QTest::keyClick(e, Qt::Key_Return);
+        };
+        {
+            TBediener b({[&](QWidget* oben) {
+                QFileDialog* f = dialog(oben);
+                if (!f) return false;
+                b.Pruefen(f->windowTitle() == "Bild speichern", "Titel " + f->windowTitle());
+                b.Pruefen(f->testOption(QFileDialog::DontUseNativeDialog), "nicht Qts eigener");
+                b.Pruefen(f->directory().absolutePath() == FHeim.filePath("Pictures"),
+                          "Ordner " + f->directory().absolutePath());
+                b.Pruefen(f->nameFilters() == Dateifilter(), "Filter");
+                b.Pruefen(feld(f) && feld(f)->text() == "wendelhag-5x5.png", "Vorschlag");
+                auto* typ = f->findChild<QComboBox*>("fileTypeCombo");
+                b.Pruefen(typ, "keine Typenwahl");
+                if (typ) {
+                    typ->setFocus();
+                    QTest::keyClick(typ, Qt::Key_Down);
+                    b.Pruefen(feld(f)->text() == "wendelhag-5x5.svg", "SVG: " + feld(f)->text());
+                    QTest::keyClick(typ, Qt::Key_Down);
+                    b.Pruefen(feld(f)->text() == "wendelhag-5x5.pdf", "PDF: " + feld(f)->text());
+                    QTest::keyClick(typ, Qt::Key_Home);
+                }
+                eintippen(b, f, pfad);
+                return true;
+            }});
+            QTest::keyClick(w.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+            QTRY_VERIFY_WITH_TIMEOUT(b.Fertig(), 30000);
+            QVERIFY2(b.fehler.isEmpty(), qPrintable(b.fehler.join(", ")));
+        }
+        QVERIFY(GleicheZellen(Gelesen(Png(pfad), erstes, 30, Labyrinthschrift()), erstes));
+
+        // Another maze; the dialog asks before it replaces the file.
+        w.BB_Kreise.click();
+        QVERIFY(!GleicheZellen(Aktuell, erstes));
+        for (const bool ersetzen : {false, true}) {
+            QString frage;
+            std::deque<TBediener::TSchritt> schritte;
+            TBediener* bediener = nullptr;
+            schritte.push_back([&](QWidget* oben) {
+                QFileDialog* f = dialog(oben);
+                if (!f) return false;
+                bediener->Pruefen(f->directory().absolutePath() == ordner.path(), "Ordner");
+                eintippen(*bediener, f, "mein-labyrinth");
+                return true;
+            });
+            schritte.push_back([&](QWidget* oben) {
+                auto* box = qobject_cast<QMessageBox*>(oben);
+                if (!box) return false;
+                frage = box->text();
+                box->button(ersetzen ? QMessageBox::Yes : QMessageBox::No)->click();
+                return true;
+            });
+            // Not replaced: the dialog is still there, and is cancelled.
+            if (!ersetzen)
+                schritte.push_back([&](QWidget* oben) {
+                    QFileDialog* f = dialog(oben);
+                    if (!f) return false;
+                    QTest::keyClick(f, Qt::Key_Escape);
+                    return true;
+                });
+            TBediener b(std::move(schritte));
+            bediener = &b;
+            Aktivieren(w);
+            QTest::keyClick(w.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+            QTRY_VERIFY_WITH_TIMEOUT(b.Fertig(), 30000);
+            QVERIFY2(b.fehler.isEmpty(), qPrintable(b.fehler.join(", ")));
+            QVERIFY2(frage.contains("mein-labyrinth.png"), qPrintable(frage));
+            const TWendelhag soll = ersetzen ? Aktuell : erstes;
+            QVERIFY(GleicheZellen(Gelesen(Png(pfad), soll, 30, Labyrinthschrift()), soll));
+        }
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{"mein-labyrinth.png"});
+        QVERIFY(d.meldungen.isEmpty());
+    }
+
+    void druckvorschau()
+    {
+        // Printing shows the A4 page in Qt's print preview, also where no printer is
+        // installed, and from there the page can be printed into a PDF file.
+        TF_Wendelhag w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        TDialoge d;
+        d.Anschliessen(w);
+        w.BB_Zufall.click();
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath("gedruckt.pdf");
+        int seiten = -1;
+        QPageLayout seite;
+        QString dokument;
+        TBediener b({[&](QWidget* oben) {
+                         auto* vorschau = qobject_cast<QPrintPreviewDialog*>(oben);
+                         if (!vorschau) return false;
+                         if (auto* v = vorschau->findChild<QPrintPreviewWidget*>()) seiten = v->pageCount();
+                         seite = vorschau->printer()->pageLayout();
+                         dokument = vorschau->printer()->docName();
+                         vorschau->printer()->setOutputFileName(pfad);
+                         const QString drucken = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+                         for (QAction* a : vorschau->findChildren<QAction*>())
+                             if (a->text() == drucken) {
+                                 a->trigger();
+                                 return true;
+                             }
+                         b.Pruefen(false, "kein Drucken in der Vorschau");
+                         vorschau->reject();
+                         return true;
+                     },
+                     [&](QWidget* oben) {
+                         auto* dialog = qobject_cast<QPrintDialog*>(oben);
+                         if (!dialog) return false;
+                         dialog->accept();
+                         return true;
+                     }});
+        TBediener menue({[&](QWidget* oben) {
+            auto* m = qobject_cast<QMenu*>(oben);
+            if (!m) return false;
+            m->setActiveAction(m->actions().value(2));
+            QTest::keyClick(m, Qt::Key_Return);
+            return true;
+        }});
+        Rechtsklick(w, w.PB_Wendelhag);
+        QTRY_VERIFY_WITH_TIMEOUT(menue.Fertig(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(b.Fertig(), 30000);
+        QVERIFY2(b.fehler.isEmpty(), qPrintable(b.fehler.join(", ")));
+        QCOMPARE(seiten, 1);
+        QCOMPARE(seite.pageSize().id(), QPageSize::A4);
+        QCOMPARE(seite.orientation(), QPageLayout::Portrait);
+        QCOMPARE(seite.margins(QPageLayout::Millimeter), QMarginsF(15, 15, 15, 15));
+        QCOMPARE(dokument, QString("wendelhag-5x5"));
+        QTRY_VERIFY(QFileInfo(pfad).size() > 0);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("poppler-utils is missing (scripts/install-deps.sh test installs it)");
+        QProcess text;
+        text.start("pdftotext", {pfad, "-"});
+        QVERIFY(text.waitForFinished());
+        QCOMPARE(QString::fromUtf8(text.readAllStandardOutput()).section('\n', 0, 0).trimmed(),
+                 QString("Wendelhag 5 × 5"));
+        QVERIFY(d.meldungen.isEmpty());
+    }
+
+  private:
+    QTemporaryDir FHeim;
+};
+
+QTEST_MAIN(TestBildausgabe)
+#include "tst_bildausgabe.moc"

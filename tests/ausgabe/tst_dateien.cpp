@@ -25,11 +25,11 @@ TWendelhag Beispiel()
 {
     return AusBild({
         "#############",
-        "#ooooo#     #",
-        "#o###o# ### #",
-        "So#  o#   # #",
-        "# # ##### # #",
-        "#      o# # Z",
+        "##ooooo#   ##",
+        "#So###o# # ##",
+        "## #  o#   Z#",
+        "## ##### # ##",
+        "##    o#  ###",
         "#############",
     });
 }
@@ -58,11 +58,13 @@ QStringList Inhalt(const QString& ordner)
                                   QDir::NoDotAndDotDot);
 }
 
-QString Werkzeug(const QString& name, const QStringList& argumente)
+/// What a tool printed; nothing when it failed.
+std::optional<QString> Werkzeug(const QString& name, const QStringList& argumente)
 {
     QProcess p;
     p.start(name, argumente);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -205,6 +207,7 @@ class TestDateien : public QObject
         // A PDF is one A4 page with the maze's title over the maze, which lies centred within
         // margins of 15 mm and as large as they allow, its squares in the record's colours.
         if (QStandardPaths::findExecutable("pdfinfo").isEmpty() ||
+            QStandardPaths::findExecutable("pdftotext").isEmpty() ||
             QStandardPaths::findExecutable("pdftoppm").isEmpty())
             QSKIP("poppler-utils is missing (scripts/install-deps.sh test installs it)");
         const TWendelhag m = Beispiel();
@@ -212,12 +215,12 @@ class TestDateien : public QObject
         const QString pfad = ordner.filePath("bild.pdf");
         QCOMPARE(Schreiben(pfad, TDateiart::Pdf, Motiv(m, 30), Fensterschrift()), QString());
 
-        const QString info = Werkzeug("pdfinfo", {pfad});
+        const QString info = Werkzeug("pdfinfo", {pfad}).value_or("");
         QVERIFY2(info.contains(QRegularExpression("Pages: +1\n")), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression("Page size: +595(\\.\\d*)? x 84[12](\\.\\d*)? pts \\(A4\\)")),
                  qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression("Title: +Wendelhag 5 × 2\n")), qPrintable(info));
-        const QString text = Werkzeug("pdftotext", {pfad, "-"});
+        const QString text = Werkzeug("pdftotext", {pfad, "-"}).value_or("");
         // The title first, then the letters, which are text too.
         QCOMPARE(text.section('\n', 0, 0).trimmed(), QString("Wendelhag 5 × 2"));
         int waende = 0;
@@ -227,20 +230,27 @@ class TestDateien : public QObject
         QCOMPARE(text.count('#'), waende);
 
         // At 72 dpi a point is a pixel: the page is 595 × 842, the margins are 42.5 pixels.
-        QVERIFY(!Werkzeug("pdftoppm", {"-r", "72", "-png", "-singlefile", pfad, ordner.filePath("seite")})
-                     .isNull());
+        QVERIFY(Werkzeug("pdftoppm", {"-r", "72", "-png", "-singlefile", pfad, ordner.filePath("seite")}));
         QImage seite;
         QVERIFY(seite.load(ordner.filePath("seite.png")));
         QCOMPARE(seite.size(), QSize(595, 842));
-        // The maze is the part in the background's grey and the cells' colours, below the title.
-        QRect raster;
-        for (int j = 0; j < seite.height(); ++j)
-            for (int i = 0; i < seite.width(); ++i) {
-                const QColor c = seite.pixel(i, j);
-                const bool farbig = c.saturation() > 200 || (c.value() < 60 && j > 100);
-                if (farbig) raster |= QRect(i, j, 1, 1);
-            }
-        QVERIFY(!raster.isEmpty());
+        if (qEnvironmentVariableIsSet("SEITE_ZEIGEN")) seite.save("/tmp/seite.png");
+        // Title and maze are the two runs of rows that are not all white, the grey of the
+        // lines included.
+        auto weiss = [&](int i, int j) { return QColor(seite.pixel(i, j)).lightness() >= 250; };
+        QList<QRect> bloecke;
+        for (int j = 0; j < seite.height(); ++j) {
+            QRect zeile;
+            for (int i = 0; i < seite.width(); ++i)
+                if (!weiss(i, j)) zeile |= QRect(i, j, 1, 1);
+            if (zeile.isEmpty()) continue;
+            if (!bloecke.isEmpty() && bloecke.back().bottom() == j - 1)
+                bloecke.back() |= zeile;
+            else
+                bloecke << zeile;
+        }
+        QCOMPARE(bloecke.size(), 2);
+        const QRect titel = bloecke[0], raster = bloecke[1];
         const double rand = 15 / 25.4 * 72;
         QVERIFY(raster.left() >= rand - 1 && raster.right() <= 595 - rand + 1);
         QVERIFY(std::abs(raster.left() - (595 - 1 - raster.right())) <= 2);
@@ -258,14 +268,9 @@ class TestDateien : public QObject
                                  std::abs(ist.blue() - soll.blue()) < 60,
                          qPrintable(QString("cell %1,%2").arg(x).arg(y)));
             }
-        // The title stands above the maze, centred over it.
-        QRect titel;
-        for (int j = 0; j < raster.top(); ++j)
-            for (int i = 0; i < seite.width(); ++i)
-                if (QColor(seite.pixel(i, j)).value() < 128) titel |= QRect(i, j, 1, 1);
-        QVERIFY(!titel.isEmpty());
-        QVERIFY(titel.bottom() < raster.top());
+        // The title stands centred over the maze, and title and maze are centred on the page.
         QVERIFY(std::abs(titel.center().x() - raster.center().x()) <= 3);
+        QVERIFY(std::abs(titel.top() - (842 - 1 - raster.bottom())) <= 3);
     }
 
     void nichtBeschreibbar_data()
