@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Both `cmake --install` and the Debian package put exactly the program, a valid menu entry
 # and the symbol at every size of the hicolor theme in place; the package is called
-# wendelhag and depends on the libraries the binary links, as dpkg-shlibdeps found them.
+# wendelhag and depends on the libraries the binary links, as dpkg-shlibdeps found them
+# (printing and SVG included).
 # Usage: pruefe-paket.sh <build folder> <cmake> <cpack>
 set -euo pipefail
 build=$1 cmake=$2 cpack=$3
@@ -78,7 +79,8 @@ if (cd "$tmp" && "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pa
         abhaengig=$(dpkg-deb -f "$deb" Depends)
         echo "Depends: $abhaengig"
         namen=$(sed -E 's/ *\([^)]*\)//g; s/, */\n/g' <<<"$abhaengig")
-        for paket in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+        for paket in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 \
+                     qt6-qpa-plugins; do
             grep -qxF "$paket" <<<"$namen" || fail "the package does not depend on $paket"
         done
         inhalt=$(dpkg-deb -c "$deb" | awk '$1 ~ /^-/ { sub(/^\.\//, "", $6); print $6 }' | sort)
