@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -19,8 +22,9 @@
 #include <set>
 
 // A monkey on the real window: random buttons by mouse and keyboard, random answers to the
-// prompts, the real dialogs some of the time, and the window closed at random moments, also
-// in the middle of a search. After every action the window must still be in one of the
+// prompts, the real dialogs some of the time, the paint boxes' menus and the shortcuts that
+// copy, save and print (whose dialogs it cancels), and the window closed at random moments,
+// also in the middle of a search. After every action the window must still be in one of the
 // states the program knows, and the maze must be the last one generated or what a search
 // makes of it.
 
@@ -87,6 +91,11 @@ class TAffe : public QObject
         FTakt.setInterval(0);
         connect(&FTakt, &QTimer::timeout, this, [this] { Takt(); });
         FTakt.start();
+        // Menus and dialogs get a timer of their own: a timer does not fire inside the loops
+        // that its own handler opened, and a right click inside a search opens one from Takt.
+        FDialogTakt.setInterval(0);
+        connect(&FDialogTakt, &QTimer::timeout, this, [this] { Dialoge(); });
+        FDialogTakt.start();
     }
 
     QString fehler;       ///< the first broken rule, with the action that broke it
@@ -94,6 +103,8 @@ class TAffe : public QObject
     int suchen = 0;       ///< searches started
     int gebaut = 0;       ///< mazes generated
     int echteDialoge = 0; ///< prompts answered in the real input box
+    int menues = 0;       ///< context menus opened
+    int ausgaben = 0;     ///< save dialogs and print previews cancelled
     int geschlossenInSuche = 0;
     int pausen = 0;      ///< automatic runs paused by "Einzelschritt"
     int fortgesetzt = 0; ///< paused runs that went on with "&automatisch"
@@ -315,6 +326,19 @@ class TAffe : public QObject
             FLetzteAktion = "Fenster schließen";
             if (inSuche) ++geschlossenInSuche;
             w.close();
+        } else if (Chance(40)) {
+            // What leaves the window: a box's context menu, or a shortcut on the large box.
+            const int i = Wurf(5);
+            if (i < 2) {
+                FMenueBox = i == 0 ? &w.PB_Wendelhag : &w.PB_Loesung;
+                FLetzteAktion = i == 0 ? "Rechtsklick groß" : "Rechtsklick klein";
+                ++menues;
+                QTest::mouseClick(fenster, Qt::RightButton, {}, FMenueBox->geometry().center());
+            } else {
+                const Qt::Key taste = std::array{Qt::Key_C, Qt::Key_S, Qt::Key_P}[i - 2];
+                FLetzteAktion = "Strg+" + QKeySequence(taste).toString();
+                QTest::keyClick(fenster, taste, Qt::ControlModifier);
+            }
         } else if (!inSuche && Chance(50)) {
             // A pause lets what the buttons delay by themselves arrive, as it would between
             // a user's presses.
@@ -359,10 +383,7 @@ class TAffe : public QObject
     void Takt()
     {
         if (!FFenster || !fehler.isEmpty()) return;
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            Dialog(modal);
-            return;
-        }
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
         TF_Wendelhag& w = *FFenster;
         if (!w.SucheLaeuft() || Abbruch) {
             FSuchePaesse = 0;
@@ -386,6 +407,45 @@ class TAffe : public QObject
         --FRest;
         Aktion(true);
         Pruefen();
+    }
+
+    /// Runs at every pass of the message pump too: works the menu or dialog on top.
+    void Dialoge()
+    {
+        if (!FFenster) return;
+        if (auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget())) return Menue(menue);
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        // After a broken rule everything goes, so that the run can end.
+        if (!fehler.isEmpty()) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+            return;
+        }
+        Dialog(modal);
+    }
+
+    /// A paint box's context menu: its three entries, enabled exactly while the box shows a
+    /// maze; mostly left with Escape, sometimes an entry is chosen.
+    void Menue(QMenu* menue)
+    {
+        const QList<QAction*> eintraege = menue->actions();
+        const bool zeigt = FMenueBox && FMenueBox->Labyrinth().has_value();
+        QStringList texte;
+        for (const QAction* a : eintraege) {
+            texte << a->text();
+            if (a->isEnabled() != zeigt)
+                return Fehler("ein Eintrag des Kontextmenüs ist " +
+                              QString(a->isEnabled() ? "an" : "aus") + ", obwohl die Box " +
+                              (zeigt ? "ein" : "kein") + " Labyrinth zeigt");
+        }
+        if (texte != QStringList{"Bild kopieren", "Bild speichern …", "Drucken …"})
+            return Fehler("das Kontextmenü zeigt " + texte.join(", "));
+        if (!zeigt || Chance(40)) {
+            QTest::keyClick(menue, Qt::Key_Escape);
+            return;
+        }
+        menue->setActiveAction(eintraege[Wurf(3)]);
+        QTest::keyClick(menue, Qt::Key_Return);
     }
 
     void Dialog(QWidget* modal)
@@ -438,6 +498,26 @@ class TAffe : public QObject
                 QTest::keyClick(box, Qt::Key_Return);
             else
                 box->accept();
+            return;
+        }
+        if (auto* datei = qobject_cast<QFileDialog*>(modal)) {
+            if (datei->windowTitle() != "Bild speichern")
+                return Fehler("der Dateidialog heißt " + datei->windowTitle());
+            ++ausgaben;
+            if (Chance(5)) FFenster->close();
+            if (Chance(50))
+                QTest::keyClick(datei, Qt::Key_Escape);
+            else
+                datei->reject();
+            return;
+        }
+        if (auto* vorschau = qobject_cast<QPrintPreviewDialog*>(modal)) {
+            ++ausgaben;
+            if (Chance(5)) FFenster->close();
+            if (Chance(50))
+                QTest::keyClick(vorschau, Qt::Key_Escape);
+            else
+                vorschau->reject();
             return;
         }
         Fehler("unbekannter modaler Dialog " + QString(modal->metaObject()->className()));
@@ -647,6 +727,8 @@ class TAffe : public QObject
     int FRest;
     std::unique_ptr<TF_Wendelhag> FFenster;
     QTimer FTakt;
+    QTimer FDialogTakt;
+    TPaintBox* FMenueBox = nullptr; ///< the box whose menu was asked for last
     bool FEcht = false;
     QStringList FAntworten;       ///< answers given to the prompts of the command under way
     QStringList FMeldungen;       ///< messages shown since
@@ -708,9 +790,9 @@ class TestAffe : public QObject
         const auto zurueck = qScopeGuard([] { TempoSetzen(StartTempo); });
         affe.Laufen();
         qInfo("%d Fenster, %d Labyrinthe, %d Suchen (%d in der Suche geschlossen, %d angehalten, "
-              "%d fortgesetzt), %d echte Eingaben",
+              "%d fortgesetzt), %d echte Eingaben, %d Kontextmenüs, %d Ausgabedialoge abgebrochen",
               affe.fenster, affe.gebaut, affe.suchen, affe.geschlossenInSuche, affe.pausen,
-              affe.fortgesetzt, affe.echteDialoge);
+              affe.fortgesetzt, affe.echteDialoge, affe.menues, affe.ausgaben);
         QVERIFY2(affe.fehler.isEmpty(), qPrintable(affe.fehler));
         // A monkey that never got past the prompts would prove little.
         QVERIFY(affe.gebaut > 10);
@@ -719,6 +801,8 @@ class TestAffe : public QObject
         QVERIFY(affe.pausen > 0);
         QVERIFY(affe.fortgesetzt > 0);
         QVERIFY(affe.echteDialoge > 0);
+        QVERIFY(affe.menues > 0);
+        QVERIFY(affe.ausgaben > 0);
     }
 };
 
