@@ -1,9 +1,11 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -189,6 +191,46 @@ class TestEchtesFenster : public QObject
         Klicken(id, Ende);
         QVERIFY(programm.waitForFinished(10000));
         QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programm.exitCode(), 0);
+    }
+
+    void bildSpeichern()
+    {
+        // A user saves the maze with Ctrl+S, types a path into the save dialog and confirms it
+        // with Enter: the PNG that appears shows the same cells as the screen.
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        const QString pfad = ordner.filePath("labyrinth.png");
+        QProcess programm;
+        programm.start(WENDELHAG_PROGRAMM, {});
+        QVERIFY(programm.waitForStarted());
+        const QString id = Fenster("Wendelhag");
+        QVERIFY(!id.isEmpty());
+        QTest::qWait(500);
+        const QPoint box = Lage(id) + QPoint(56, 16);
+        Klicken(id, Zufall);
+        Antworten("Breite", "7");
+        Antworten("Höhe", "");
+        QTest::qWait(500);
+        const QImage schirm = Bildschirm();
+
+        Xdotool({"windowfocus", "--sync", id});
+        Xdotool({"key", "ctrl+s"});
+        Antworten("Bild speichern", pfad);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pfad).size() > 0, 10000);
+        QImage bild;
+        QVERIFY(bild.load(pfad, "PNG"));
+        // Squares of 25 pixels as on the screen (above the 24 that files have at least).
+        QCOMPARE(bild.size(), QSize(15 * 25 + 1, 11 * 25 + 1));
+        for (int y = 1; y <= 11; ++y)
+            for (int x = 1; x <= 15; ++x) {
+                const QPoint ecke(x * 25 - 1, y * 25 - 1);
+                QCOMPARE(bild.pixel(ecke) & 0xffffff, schirm.pixel(box + ecke) & 0xffffff);
+            }
+        QCOMPARE(bild.pixel(0, 0) & 0xffffff, 0xf0f0f0u); // the lines: the window's grey
+
+        Klicken(id, Ende);
+        QVERIFY(programm.waitForFinished(10000));
         QCOMPARE(programm.exitCode(), 0);
     }
 
