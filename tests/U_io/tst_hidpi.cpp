@@ -2,6 +2,7 @@
 #include "Zeichnen.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 // Runs with QT_SCALE_FACTOR=2 (see CMakeLists.txt): two device pixels per logical pixel.
@@ -154,6 +155,26 @@ class TestHiDpi : public QObject
                                                  .arg(x)
                                                  .arg(y)));
             }
+    }
+
+    void kopieInGeraetepixeln()
+    {
+        // A copy of the maze has the screen's device pixels: twice its logical size, and the
+        // box's own picture over the whole grid.
+        TF_Wendelhag w;
+        TDialoge dialoge;
+        dialoge.Anschliessen(w);
+        dialoge.antworten = {"7", "5"};
+        w.BB_Zufall.click();
+        w.Ausgabe.Kopieren(w.PB_Wendelhag);
+        const QImage kopie = QApplication::clipboard()->image();
+        const int s = w.PB_Wendelhag.Leinwand().s;
+        QCOMPARE(s, 25);
+        QCOMPARE(kopie.size(), QSize(15 * 25 + 1, 11 * 25 + 1) * 2);
+        const QImage bild = w.PB_Wendelhag.Bild();
+        for (int y = 0; y < kopie.height(); ++y)
+            for (int x = 0; x < kopie.width(); ++x)
+                QCOMPARE(kopie.pixel(x, y), bild.pixel(x, y));
     }
 };
 
