@@ -92,9 +92,12 @@ std::optional<TDateiart> DateiartVon(const QString& pfad)
 QString Endung(TDateiart art)
 {
     switch (art) {
-    case TDateiart::Svg: return QStringLiteral("svg");
-    case TDateiart::Pdf: return QStringLiteral("pdf");
-    case TDateiart::Png: break;
+    case TDateiart::Svg:
+        return QStringLiteral("svg");
+    case TDateiart::Pdf:
+        return QStringLiteral("pdf");
+    case TDateiart::Png:
+        break;
     }
     return QStringLiteral("png");
 }
@@ -126,9 +129,15 @@ QString Schreiben(const QString& pfad, TDateiart art, const TMotiv& motiv,
     // their device took, and a disk that fills up takes only part of a write.
     QByteArray daten;
     switch (art) {
-    case TDateiart::Png: daten = Png(motiv); break;
-    case TDateiart::Svg: daten = Svg(motiv); break;
-    case TDateiart::Pdf: daten = Pdf(motiv, titelschrift); break;
+    case TDateiart::Png:
+        daten = Png(motiv);
+        break;
+    case TDateiart::Svg:
+        daten = Svg(motiv);
+        break;
+    case TDateiart::Pdf:
+        daten = Pdf(motiv, titelschrift);
+        break;
     }
     if (daten.isEmpty()) return QStringLiteral("Das Bild ließ sich nicht erzeugen.");
 

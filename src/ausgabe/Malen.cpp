@@ -30,8 +30,7 @@ QRect Buchstabenkasten(int, const QFontMetrics& fm, QChar buchstabe)
 
 void Malen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor grund)
 {
-    if (s < 2 || m.Breite < 1 || m.Hoehe < 1 || m.Breite > MaxZellen || m.Hoehe > MaxZellen)
-        return;
+    if (s < 2 || m.Breite < 1 || m.Hoehe < 1 || m.Breite > MaxZellen || m.Hoehe > MaxZellen) return;
     p.save();
     p.fillRect(QRect(QPoint(0, 0), Rastergroesse(m, s)), grund);
     const std::optional<QFont> buchstaben = Buchstabenschrift(schrift, s);

@@ -36,8 +36,7 @@ QRect Buchstabenkasten(int s, const QFontMetrics& fm, QChar buchstabe);
 void Malen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor grund);
 
 /// The grid of m at cell size s as an image of `faktor` device pixels per logical pixel.
-QImage Rasterbild(const TWendelhag& m, int s, const QFont& schrift, QColor grund,
-                  int faktor = 1);
+QImage Rasterbild(const TWendelhag& m, int s, const QFont& schrift, QColor grund, int faktor = 1);
 
 /// The line above a printed maze: "Wendelhag <w> × <h>", w and h in rooms.
 QString Titel(const TWendelhag& m);

@@ -26,10 +26,8 @@ QString Bilderordner()
     return QDir::homePath();
 }
 
-TBildausgabe::TBildausgabe(QWidget& fenster, TPaintBox& gross, TPaintBox& klein,
-                           TMeldung meldung)
-    : QObject(&fenster), FFenster(fenster), FGross(gross),
-      FMeldung(std::move(meldung))
+TBildausgabe::TBildausgabe(QWidget& fenster, TPaintBox& gross, TPaintBox& klein, TMeldung meldung)
+    : QObject(&fenster), FFenster(fenster), FGross(gross), FMeldung(std::move(meldung))
 {
     struct TEintrag
     {

@@ -28,7 +28,8 @@ class TBildausgabe : public QObject
     /// Asks where to save, starting from a proposed path; the chosen path, empty on Cancel.
     using TDateiwahl = std::function<QString(const QString& vorschlag)>;
     /// Shows the page in a preview from which the user prints; `malen` paints it.
-    using TVorschau = std::function<void(QPrinter& drucker, const std::function<void(QPrinter&)>& malen)>;
+    using TVorschau =
+        std::function<void(QPrinter& drucker, const std::function<void(QPrinter&)>& malen)>;
     /// Tells the user something in a message box with the given icon.
     using TMeldung = std::function<void(QMessageBox::Icon, const QString&)>;
 

@@ -134,7 +134,8 @@ void GeaenderteZeilen(const TWendelhag& m, const TLeinwand& l, std::array<bool, 
         std::memcpy(wa, a + i, block);
         std::memcpy(wb, b + i, block);
         std::uint64_t unterschied = 0;
-        for (std::size_t k = 0; k < block / 8; ++k) unterschied |= wa[k] ^ wb[k];
+        for (std::size_t k = 0; k < block / 8; ++k)
+            unterschied |= wa[k] ^ wb[k];
         if (unterschied) zellen(i, i + block);
     }
     zellen(i, laenge);

@@ -413,7 +413,8 @@ class TAffe : public QObject
     void Dialoge()
     {
         if (!FFenster) return;
-        if (auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget())) return Menue(menue);
+        if (auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            return Menue(menue);
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return;
         // After a broken rule everything goes, so that the run can end.

@@ -25,7 +25,8 @@ inline std::array<QImage, 5> Vorlagen(const QFont& schrift, int s)
             QPainter p(&q);
             p.setFont(*buchstaben);
             p.setPen(QColor::fromRgb(Buchstabenfarben[c]));
-            p.drawText(QPoint(4, QFontMetrics(*buchstaben).ascent()), QString(QChar(Buchstaben[c])));
+            p.drawText(QPoint(4, QFontMetrics(*buchstaben).ascent()),
+                       QString(QChar(Buchstaben[c])));
         }
         vorlagen[c] = q;
     }
@@ -55,9 +56,9 @@ inline TWendelhag Entziffern(const QImage& bild, QPoint ecke, int s, int breite,
     m.Hoehe = hoehe;
     for (int y = 1; y <= hoehe; ++y)
         for (int x = 1; x <= breite; ++x) {
-            const QImage quadrat =
-                bild.copy(QRect(ecke + QPoint((x - 1) * s + 1, (y - 1) * s + 1), QSize(s - 1, s - 1)))
-                    .convertToFormat(QImage::Format_RGB32);
+            const QImage quadrat = bild.copy(QRect(ecke + QPoint((x - 1) * s + 1, (y - 1) * s + 1),
+                                                   QSize(s - 1, s - 1)))
+                                       .convertToFormat(QImage::Format_RGB32);
             int beste = 0;
             long kleinste = -1;
             for (int c = 0; c < 5; ++c) {

@@ -1,6 +1,6 @@
+#include "../U_io/Treiber.h"
 #include "Dateien.h"
 #include "Entziffern.h"
-#include "../U_io/Treiber.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,10 +8,10 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -73,15 +73,16 @@ class TBediener : public QObject
         FInArbeit << oben;
         // Run from a timer of its own: a timer whose handler still runs does not fire in the
         // loops that its handler opens, and this one must go on for the next dialog.
-        QTimer::singleShot(0, this, [this, oben = QPointer<QWidget>(oben),
-                                     schritt = std::move(schritt)]() mutable {
-            const bool getan = oben && schritt(oben);
-            FInArbeit.removeOne(oben.data());
-            if (getan)
-                FSeit.restart();
-            else
-                FSchritte.push_front(std::move(schritt));
-        });
+        QTimer::singleShot(
+            0, this,
+            [this, oben = QPointer<QWidget>(oben), schritt = std::move(schritt)]() mutable {
+                const bool getan = oben && schritt(oben);
+                FInArbeit.removeOne(oben.data());
+                if (getan)
+                    FSeit.restart();
+                else
+                    FSchritte.push_front(std::move(schritt));
+            });
     }
 
     std::deque<TSchritt> FSchritte;
@@ -177,8 +178,8 @@ class TestBildausgabe : public QObject
         }
         QCOMPARE(gesehen[0], QStringList({"Bild kopieren|Ctrl+C|aus", "Bild speichern …|Ctrl+S|aus",
                                           "Drucken …|Ctrl+P|aus"}));
-        QCOMPARE(gesehen[1], QStringList({"Bild kopieren||aus", "Bild speichern …||aus",
-                                          "Drucken …||aus"}));
+        QCOMPARE(gesehen[1],
+                 QStringList({"Bild kopieren||aus", "Bild speichern …||aus", "Drucken …||aus"}));
         for (Qt::Key taste : {Qt::Key_C, Qt::Key_S, Qt::Key_P})
             QTest::keyClick(w.windowHandle(), taste, Qt::ControlModifier);
         QCOMPARE(gefragt, 0);
@@ -276,9 +277,11 @@ class TestBildausgabe : public QObject
         QTest::addColumn<QString>("grund");
         QTest::newRow("a type not offered") << "bild.jpg"
                                             << "Der Dateityp „.jpg“ wird nicht angeboten.";
-        QTest::newRow("no type") << "bild" << "Der Name hat keine Endung";
-        QTest::newRow("a folder that is missing") << "fehlt/bild.png"
-                                                  << "Die Datei lässt sich in diesem Ordner nicht anlegen";
+        QTest::newRow("no type") << "bild"
+                                 << "Der Name hat keine Endung";
+        QTest::newRow("a folder that is missing")
+            << "fehlt/bild.png"
+            << "Die Datei lässt sich in diesem Ordner nicht anlegen";
     }
     void fehlerWerdenGemeldet()
     {
@@ -426,11 +429,13 @@ class TestBildausgabe : public QObject
         TBediener b({[&](QWidget* oben) {
                          auto* vorschau = qobject_cast<QPrintPreviewDialog*>(oben);
                          if (!vorschau) return false;
-                         if (auto* v = vorschau->findChild<QPrintPreviewWidget*>()) seiten = v->pageCount();
+                         if (auto* v = vorschau->findChild<QPrintPreviewWidget*>())
+                             seiten = v->pageCount();
                          seite = vorschau->printer()->pageLayout();
                          dokument = vorschau->printer()->docName();
                          vorschau->printer()->setOutputFileName(pfad);
-                         const QString drucken = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+                         const QString drucken =
+                             QCoreApplication::translate("QPrintPreviewDialog", "Print");
                          for (QAction* a : vorschau->findChildren<QAction*>())
                              if (a->text() == drucken) {
                                  a->trigger();

@@ -197,7 +197,8 @@ class TestDateien : public QObject
             QPainter p(&bild);
             svg.render(&p);
             p.end();
-            QVERIFY(GleicheZellen(Entziffern(bild, {0, 0}, 24, m.Breite, m.Hoehe, Labyrinthschrift()), m));
+            QVERIFY(GleicheZellen(
+                Entziffern(bild, {0, 0}, 24, m.Breite, m.Hoehe, Labyrinthschrift()), m));
             QCOMPARE(QColor(bild.pixel(24, 30)), Grund);
         }
     }
@@ -217,7 +218,8 @@ class TestDateien : public QObject
 
         const QString info = Werkzeug("pdfinfo", {pfad}).value_or("");
         QVERIFY2(info.contains(QRegularExpression("Pages: +1\n")), qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression("Page size: +595(\\.\\d*)? x 84[12](\\.\\d*)? pts \\(A4\\)")),
+        QVERIFY2(info.contains(QRegularExpression(
+                     "Page size: +595(\\.\\d*)? x 84[12](\\.\\d*)? pts \\(A4\\)")),
                  qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression("Title: +Wendelhag 5 × 2\n")), qPrintable(info));
         const QString text = Werkzeug("pdftotext", {pfad, "-"}).value_or("");
@@ -230,11 +232,11 @@ class TestDateien : public QObject
         QCOMPARE(text.count('#'), waende);
 
         // At 72 dpi a point is a pixel: the page is 595 × 842, the margins are 42.5 pixels.
-        QVERIFY(Werkzeug("pdftoppm", {"-r", "72", "-png", "-singlefile", pfad, ordner.filePath("seite")}));
+        QVERIFY(Werkzeug("pdftoppm",
+                         {"-r", "72", "-png", "-singlefile", pfad, ordner.filePath("seite")}));
         QImage seite;
         QVERIFY(seite.load(ordner.filePath("seite.png")));
         QCOMPARE(seite.size(), QSize(595, 842));
-        if (qEnvironmentVariableIsSet("SEITE_ZEIGEN")) seite.save("/tmp/seite.png");
         // Title and maze are the two runs of rows that are not all white, the grey of the
         // lines included.
         auto weiss = [&](int i, int j) { return QColor(seite.pixel(i, j)).lightness() >= 250; };
@@ -265,7 +267,8 @@ class TestDateien : public QObject
                 const QColor ist = seite.pixel(p);
                 const QColor soll = QColor::fromRgb(Farben[m.Feld[x][y]]);
                 QVERIFY2(std::abs(ist.red() - soll.red()) + std::abs(ist.green() - soll.green()) +
-                                 std::abs(ist.blue() - soll.blue()) < 60,
+                                 std::abs(ist.blue() - soll.blue()) <
+                             60,
                          qPrintable(QString("cell %1,%2").arg(x).arg(y)));
             }
         // The title stands centred over the maze, and title and maze are centred on the page.
@@ -317,8 +320,8 @@ class TestDateien : public QObject
         QString grund;
         {
             TVollePlatte voll(2048);
-            grund = Schreiben(pfad, TDateiart(art), Motiv(Zufaellig(101, 101, 3), 3),
-                              Fensterschrift());
+            grund =
+                Schreiben(pfad, TDateiart(art), Motiv(Zufaellig(101, 101, 3), 3), Fensterschrift());
         }
         QVERIFY2(grund.startsWith("Beim Schreiben trat ein Fehler auf"), qPrintable(grund));
         QVERIFY(alt.open(QIODevice::ReadOnly));

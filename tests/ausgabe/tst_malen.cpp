@@ -71,12 +71,13 @@ class TestMalen : public QObject
         for (int j = 0; j < bild.height(); ++j)
             for (int i = 0; i < bild.width(); ++i)
                 if (bild.pixel(i, j) != l.Bild.pixel(i, j))
-                    QFAIL(qPrintable(QString("pixel %1,%2: %3 against the screen's %4, cell size %5")
-                                         .arg(i)
-                                         .arg(j)
-                                         .arg(bild.pixel(i, j), 0, 16)
-                                         .arg(l.Bild.pixel(i, j), 0, 16)
-                                         .arg(s)));
+                    QFAIL(
+                        qPrintable(QString("pixel %1,%2: %3 against the screen's %4, cell size %5")
+                                       .arg(i)
+                                       .arg(j)
+                                       .arg(bild.pixel(i, j), 0, 16)
+                                       .arg(l.Bild.pixel(i, j), 0, 16)
+                                       .arg(s)));
     }
 
     void malenVomUrsprungDesMalers()
