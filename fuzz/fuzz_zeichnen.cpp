@@ -14,9 +14,10 @@
 
 // Any maze record with cell codes 0..4 and sizes around 1..101, on both paint boxes of the
 // window at one and two device pixels a pixel, drawn and then changed and drawn again:
-// nothing reads or writes outside the picture or the cell array, an incremental drawing
-// gives the picture a full one gives over the same old picture, and every pixel that
-// changes lies in the rectangle Zeichnen returns.
+// nothing reads or writes outside the picture or the cell array; after every drawing the
+// grid area is what a wipe followed by one full drawing of the same record gives, whatever
+// lay there before, and everything outside it is as it was; and every pixel that changes
+// lies in the rectangle Zeichnen returns.
 //
 // Input: a byte choosing box and scale, the width and height, four bytes that seed the
 // cells, then commands until the input ends: set a cell, draw, resize, wipe.
@@ -35,9 +36,9 @@ QFont Schrift(const char* familie, bool fett)
 
 const QColor Hintergrund(240, 240, 240);
 
-/// A picture under test, with a twin that gets the same old picture and a full drawing,
-/// and room for the old picture. Kept from run to run: allocating pictures of megabytes for
-/// every check would cost more than the drawing.
+/// A picture under test, with a twin that is wiped and drawn in full, and room for the old
+/// picture. Kept from run to run: allocating pictures of megabytes for every check would cost
+/// more than the drawing.
 struct TProbe
 {
     TLeinwand l, voll;
@@ -53,23 +54,30 @@ void Kopieren(const QImage& von, QImage& nach)
     std::memcpy(nach.bits(), von.constBits(), static_cast<std::size_t>(von.sizeInBytes()));
 }
 
-/// Whether every pixel that differs between a and b lies in r (logical) at scale k.
-bool NurIn(const QImage& a, const QImage& b, const QRect& r, int k)
+/// Whether the picture `ist` is `voll` inside the device rectangle `gitter` and `vorher`
+/// outside it, and differs from `vorher` only inside the logical rectangle r at scale k.
+bool Stimmt(const QImage& ist, const QImage& voll, const QImage& vorher, const QRect& gitter,
+            const QRect& r, int k)
 {
-    const int links = r.isEmpty() ? 0 : std::clamp(r.left() * k, 0, a.width());
-    const int rechts = r.isEmpty() ? 0 : std::clamp((r.right() + 1) * k, links, a.width());
-    const auto zeile = std::size_t(a.width()) * sizeof(QRgb);
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* za = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* zb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        const bool drin = !r.isEmpty() && y >= r.top() * k && y < (r.bottom() + 1) * k;
-        if (!drin) {
-            if (std::memcmp(za, zb, zeile) != 0) return false;
-            continue;
-        }
-        if (std::memcmp(za, zb, std::size_t(links) * sizeof(QRgb)) != 0 ||
-            std::memcmp(za + rechts, zb + rechts, std::size_t(a.width() - rechts) * sizeof(QRgb)) !=
-                0)
+    const QRect geaendert = r.isEmpty() ? QRect() : QRect(r.topLeft() * k, r.size() * k);
+    const auto laenge = [](int n) { return std::size_t(std::max(n, 0)) * sizeof(QRgb); };
+    for (int y = 0; y < ist.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(ist.constScanLine(y));
+        const auto* v = reinterpret_cast<const QRgb*>(voll.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(vorher.constScanLine(y));
+        const bool drin = y >= gitter.top() && y <= gitter.bottom();
+        const int links = drin ? gitter.left() : ist.width();
+        const int rechts = drin ? gitter.right() + 1 : ist.width();
+        if (std::memcmp(a, b, laenge(links)) != 0 ||
+            std::memcmp(a + links, v + links, laenge(rechts - links)) != 0 ||
+            std::memcmp(a + rechts, b + rechts, laenge(ist.width() - rechts)) != 0)
+            return false;
+        // What changed lies in r.
+        const bool inR = y >= geaendert.top() && y <= geaendert.bottom();
+        const int von = inR ? std::clamp(geaendert.left(), 0, ist.width()) : ist.width();
+        const int bis = inR ? std::clamp(geaendert.right() + 1, von, ist.width()) : ist.width();
+        if (std::memcmp(a, b, laenge(von)) != 0 ||
+            std::memcmp(a + bis, b + bis, laenge(ist.width() - bis)) != 0)
             return false;
     }
     return true;
@@ -78,14 +86,18 @@ bool NurIn(const QImage& a, const QImage& b, const QRect& r, int k)
 void Zeichnen_pruefen(const TWendelhag& m, TProbe& p)
 {
     Kopieren(p.l.Bild, p.vorher);
-    Kopieren(p.l.Bild, p.voll.Bild);
-    p.voll.Gueltig = false;
     const QRect r = Zeichnen(m, p.l);
+    Fuellen(p.voll, Hintergrund);
     Zeichnen(m, p.voll);
-    if (p.l.Bild != p.voll.Bild) std::abort();
-    if (!r.isEmpty() && !QRect(QPoint(0, 0), p.l.Bild.deviceIndependentSize().toSize()).contains(r))
-        std::abort();
-    if (!NurIn(p.vorher, p.l.Bild, r, p.l.Faktor)) std::abort();
+    // The grid area in device pixels, cut at the picture's edge; none for what is not drawn.
+    const QSize groesse = p.l.Bild.deviceIndependentSize().toSize();
+    const int s = m.Breite <= MaxZellen && m.Hoehe <= MaxZellen ? Zellgroesse(m, groesse) : 0;
+    const int k = p.l.Faktor;
+    const QRect gitter =
+        s >= 2 ? QRect(0, 0, (m.Breite * s + 1) * k, (m.Hoehe * s + 1) * k) & p.l.Bild.rect()
+               : QRect();
+    if (!r.isEmpty() && !QRect(QPoint(0, 0), groesse).contains(r)) std::abort();
+    if (!Stimmt(p.l.Bild, p.voll.Bild, p.vorher, gitter, r, k)) std::abort();
 }
 
 } // namespace

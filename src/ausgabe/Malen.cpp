@@ -19,16 +19,7 @@ QSize Rastergroesse(const TWendelhag& m, int s)
     return QSize(m.Breite * s + 1, m.Hoehe * s + 1);
 }
 
-QRect Buchstabenkasten(int, const QFontMetrics& fm, QChar buchstabe)
-{
-    // As the screen draws it: 4 pixels into the square, level with its top row; a letter
-    // that runs on past its square is covered by the next square of the row.
-    const int breite = fm.horizontalAdvance(buchstabe);
-    if (breite <= 0) return {};
-    return QRect(5, 1, breite, fm.height());
-}
-
-void Malen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor grund)
+void Malen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor grund, int faktor)
 {
     if (s < 2 || m.Breite < 1 || m.Hoehe < 1 || m.Breite > MaxZellen || m.Hoehe > MaxZellen) return;
     p.save();
@@ -36,6 +27,7 @@ void Malen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor
     const std::optional<QFont> buchstaben = Buchstabenschrift(schrift, s);
     const QFontMetrics fm(buchstaben.value_or(schrift));
     if (buchstaben) p.setFont(*buchstaben);
+    const std::array<QRect, 5> kaesten = Buchstabenkaesten(schrift, s, faktor);
     // Cell after cell, row by row, as the screen paints: each square covers whatever of its
     // left neighbour's letter ran into it.
     for (std::int32_t y = 1; y <= m.Hoehe; ++y)
@@ -46,7 +38,9 @@ void Malen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor
             p.fillRect(QRect(ecke + QPoint(1, 1), QSize(s - 1, s - 1)), farbe);
             if (!buchstaben || !Buchstaben[c]) continue;
             const QChar b = QChar::fromLatin1(Buchstaben[c]);
-            const QRect kasten = Buchstabenkasten(s, fm, b).translated(ecke);
+            // The box ends at the grid line right of its square, as on the screen; beyond it
+            // the next square, or nothing at the grid's edge.
+            const QRect kasten = kaesten[c].translated(ecke) & QRect(ecke, QSize(s + 1, s));
             if (kasten.isEmpty()) continue;
             p.fillRect(kasten, farbe);
             // A glyph that overhangs its box is cut to it, as on the screen.
@@ -66,7 +60,7 @@ QImage Rasterbild(const TWendelhag& m, int s, const QFont& schrift, QColor grund
     bild.setDevicePixelRatio(faktor);
     bild.fill(grund);
     QPainter p(&bild);
-    Malen(p, m, s, schrift, grund);
+    Malen(p, m, s, schrift, grund, faktor);
     return bild;
 }
 

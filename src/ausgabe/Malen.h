@@ -26,14 +26,12 @@ int Dateizelle(int s);
 /// The size of m's grid at cell size s: Breite·s + 1 by Hoehe·s + 1.
 QSize Rastergroesse(const TWendelhag& m, int s);
 
-/// Where a letter stands in its cell, from the cell's top-left corner: its opaque box, as
-/// wide as the letter's advance and as high as the font; empty when it is left out.
-QRect Buchstabenkasten(int s, const QFontMetrics& fm, QChar buchstabe);
-
 /// Paints m's grid at cell size s from the painter's origin, in its logical units: the grid
-/// lines in `grund`, every cell as a square of side s − 1 with its letter on top. Vectors
-/// and text where the device keeps them.
-void Malen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor grund);
+/// lines in `grund`, every cell as a square of side s − 1 with its letter on top, placed as
+/// on a screen of `faktor` device pixels a pixel (Buchstabenkaesten). Vectors and text where
+/// the device keeps them.
+void Malen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor grund,
+           int faktor = 1);
 
 /// The grid of m at cell size s as an image of `faktor` device pixels per logical pixel.
 QImage Rasterbild(const TWendelhag& m, int s, const QFont& schrift, QColor grund, int faktor = 1);

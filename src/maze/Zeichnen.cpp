@@ -15,50 +15,19 @@ QFont InPunkten(QFont schrift, int punkte)
     return schrift;
 }
 
-TSchnitt Schneiden(const QFont& schrift, int s, int faktor)
+/// The last column of the tile that differs from its box's colour; -1 when none does.
+int TinteRechts(const QImage& kachel, QRgb grund)
 {
-    TSchnitt sch;
-    sch.Punkte = Schriftgroesse(schrift, s);
-    if (sch.Punkte > 0) {
-        sch.Schrift = InPunkten(schrift, sch.Punkte);
-        const QFontMetrics fm(sch.Schrift);
-        for (int c = 0; c < 5; ++c) {
-            if (!Buchstaben[c]) continue;
-            // The text call paints an opaque box of the text's extent in the square's
-            // colour, then the letter on it; the tile is exactly that box.
-            const QString text{QChar(Buchstaben[c])};
-            const int breite = fm.horizontalAdvance(text);
-            if (breite <= 0) continue;
-            QImage kachel(breite * faktor, fm.height() * faktor, QImage::Format_RGB32);
-            kachel.setDevicePixelRatio(faktor);
-            kachel.fill(Farben[c]);
-            QPainter p(&kachel);
-            p.setFont(sch.Schrift);
-            p.setPen(QColor::fromRgb(Buchstabenfarben[c]));
-            p.drawText(0, fm.ascent(), text);
-            sch.Kachel[c] = kachel;
-        }
+    int rechts = -1;
+    for (int r = 0; r < kachel.height(); ++r) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(kachel.constScanLine(r));
+        for (int i = kachel.width() - 1; i > rechts; --i)
+            if (zeile[i] != grund) {
+                rechts = i;
+                break;
+            }
     }
-
-    // Square first, letter over it: the same pixels the two calls leave, in one block.
-    // The letter starts 4 pixels into the square, level with its top row.
-    const int seite = (s - 1) * faktor;
-    const int einzug = 4 * faktor;
-    for (int c = 0; c < 5; ++c) {
-        TStempel& st = sch.Stempel[c];
-        const QImage& k = sch.Kachel[c];
-        st.Seite = seite;
-        st.Zeilen = seite;
-        st.Buchstabe = k.isNull() ? 0 : std::min(k.height(), seite);
-        st.Breite = k.isNull() ? seite : std::max(seite, einzug + k.width());
-        st.Vorn = k.isNull() || einzug <= seite ? st.Breite : seite;
-        st.Hinten = st.Vorn == st.Breite ? st.Breite : einzug;
-        st.Pixel.assign(std::size_t(st.Breite) * st.Zeilen, Farben[c]);
-        for (int r = 0; r < st.Buchstabe; ++r)
-            std::memcpy(&st.Pixel[std::size_t(r) * st.Breite + einzug], k.constScanLine(r),
-                        std::size_t(k.width()) * sizeof(QRgb));
-    }
-    return sch;
+    return rechts;
 }
 
 /// Copies n pixels; short runs (small cells) by hand, where a call would cost more.
@@ -72,9 +41,8 @@ inline void Kopieren(QRgb* ziel, const QRgb* quelle, int n)
         ziel[i] = quelle[i];
 }
 
-/// Paints row y of m. Its cells are painted left to right, so each square covers the part
-/// of its left neighbour's letter that runs into it; pixel rows are independent of each
-/// other, so going row by row keeps that order and stays in the cache.
+/// Paints the pixel rows of the squares of row y of m, with the grid line left of the row
+/// and the grid lines between and after its squares.
 void ZeileMalen(const TWendelhag& m, TLeinwand& l, const TSchnitt& sch, std::int32_t y)
 {
     QImage& bild = l.Bild;
@@ -86,28 +54,41 @@ void ZeileMalen(const TWendelhag& m, TLeinwand& l, const TSchnitt& sch, std::int
         reinterpret_cast<QRgb*>(bild.bits()) + qsizetype((y - 1) * s + 1) * k * zeilenLaenge;
 
     std::array<const TStempel*, 103> stempel;
-    for (std::int32_t x = 1; x <= m.Breite; ++x)
+    int buchstabe = 0;
+    for (std::int32_t x = 1; x <= m.Breite; ++x) {
         stempel[x] = &sch.Stempel[std::min<std::uint8_t>(m.Feld[x][y], Ziel)];
+        buchstabe = std::max(buchstabe, stempel[x]->Buchstabe);
+    }
 
     const int seite = (s - 1) * k;
+    const int rechts = std::min((m.Breite * s + 1) * k, bildBreite);
     for (int r = 0; r < seite; ++r, zeile += zeilenLaenge) {
+        // Below the letters every pixel row of the squares is the same.
+        if (r > buchstabe) {
+            std::memcpy(zeile, zeile - zeilenLaenge, std::size_t(rechts) * sizeof(QRgb));
+            continue;
+        }
+        std::fill(zeile, zeile + k, sch.Hintergrund);
         for (std::int32_t x = 1; x <= m.Breite; ++x) {
             const TStempel& st = *stempel[x];
             const int links = ((x - 1) * s + 1) * k;
-            const QRgb* quelle = &st.Pixel[std::size_t(r) * st.Breite];
-            QRgb* ziel = zeile + links;
-            // A letter is cut only by the edge of the picture.
-            const int rand = bildBreite - links;
-            if (r >= st.Buchstabe) {
-                Kopieren(ziel, quelle, st.Seite);
-                continue;
-            }
-            Kopieren(ziel, quelle, std::min(st.Vorn, rand));
-            const int hinten = std::min(st.Breite, rand);
-            if (hinten > st.Hinten)
-                Kopieren(ziel + st.Hinten, quelle + st.Hinten, hinten - st.Hinten);
+            Kopieren(zeile + links, &st.Pixel[std::size_t(r) * st.Breite],
+                     std::min(st.Breite, bildBreite - links));
         }
     }
+}
+
+/// Paints the grid lines between the rows of m, above the first and below the last.
+void QuerlinienMalen(const TWendelhag& m, TLeinwand& l)
+{
+    QImage& bild = l.Bild;
+    const int k = l.Faktor;
+    const int rechts = std::min((m.Breite * l.s + 1) * k, bild.width());
+    for (std::int32_t y = 0; y <= m.Hoehe; ++y)
+        for (int r = y * l.s * k; r < (y * l.s + 1) * k && r < bild.height(); ++r) {
+            auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(r));
+            std::fill(zeile, zeile + rechts, l.Hintergrund);
+        }
 }
 
 /// Marks in `neu` the rows 1..Hoehe of m whose cells differ from those last painted.
@@ -156,7 +137,8 @@ TLeinwand NeueLeinwand(QSize groesse, const QFont& schrift, QColor hintergrund, 
 
 void Fuellen(TLeinwand& l, QColor farbe)
 {
-    l.Bild.fill(farbe);
+    l.Hintergrund = farbe.rgb();
+    l.Bild.fill(l.Hintergrund);
     l.Gueltig = false;
     l.Zeigt = false;
 }
@@ -169,6 +151,15 @@ std::optional<TWendelhag> Gezeigt(const TLeinwand& l)
     m.Hoehe = l.Hoehe;
     m.Feld = l.Zellen;
     return m;
+}
+
+void GroesseSetzen(TLeinwand& l, QSize groesse)
+{
+    const std::optional<TWendelhag> m = Gezeigt(l);
+    l.Bild = QImage(groesse * l.Faktor, QImage::Format_RGB32);
+    l.Bild.setDevicePixelRatio(l.Faktor);
+    Fuellen(l, QColor::fromRgb(l.Hintergrund));
+    if (m) Zeichnen(*m, l);
 }
 
 void SchriftSetzen(TLeinwand& l, const QFont& schrift)
@@ -201,16 +192,105 @@ int Schriftgroesse(const QFont& schrift, int s)
     return 0;
 }
 
+std::optional<int> BuchstabenEinzug(int seite, int faktor, int tinteRechts)
+{
+    // A letter that ran over the grid line would stay there once its cell lost the letter,
+    // and one cut by the next square cannot be read; so it moves left until it fits.
+    // Whole logical pixels, so that a painter that works in them puts the letter on the
+    // same device pixels.
+    const int raum = seite - 1 - tinteRechts;
+    if (raum < 0) return std::nullopt;
+    return std::min(4, raum / faktor) * faktor;
+}
+
+TSchnitt Zuschnitt(const QFont& schrift, int s, int faktor, QRgb hintergrund)
+{
+    TSchnitt sch;
+    sch.Hintergrund = hintergrund;
+    sch.Einzug.fill(-1);
+    sch.Punkte = Schriftgroesse(schrift, s);
+    const int seite = (s - 1) * faktor;
+    if (sch.Punkte > 0) {
+        sch.Schrift = InPunkten(schrift, sch.Punkte);
+        const QFontMetrics fm(sch.Schrift);
+        for (int c = 0; c < 5; ++c) {
+            if (!Buchstaben[c] || fm.height() < 2) continue;
+            // The text call paints an opaque box of the text's extent in the square's
+            // colour, then the letter on it; the tile is exactly that box.
+            const QString text{QChar(Buchstaben[c])};
+            const int breite = fm.horizontalAdvance(text);
+            if (breite <= 0) continue;
+            QImage kachel(breite * faktor, fm.height() * faktor, QImage::Format_RGB32);
+            kachel.setDevicePixelRatio(faktor);
+            kachel.fill(Farben[c]);
+            QPainter p(&kachel);
+            p.setFont(sch.Schrift);
+            p.setPen(QColor::fromRgb(Buchstabenfarben[c]));
+            p.drawText(0, fm.ascent(), text);
+            p.end();
+            const int tinte = TinteRechts(kachel, Farben[c]);
+            const std::optional<int> einzug = BuchstabenEinzug(seite, faktor, tinte);
+            if (tinte < 0 || !einzug) continue;
+            sch.Kachel[c] = kachel;
+            sch.Einzug[c] = *einzug;
+        }
+    }
+
+    // Square first, the letter's box over it, then the grid line to its right: the pixels
+    // that painting the cells one after another leaves, the next square covering the rest
+    // of a box that runs on past the grid line.
+    const int breite = seite + faktor;
+    for (int c = 0; c < 5; ++c) {
+        TStempel& st = sch.Stempel[c];
+        const QImage& k = sch.Kachel[c];
+        st.Breite = breite;
+        st.Zeilen = seite;
+        st.Buchstabe = k.isNull() ? 0 : std::min(k.height(), seite);
+        st.Pixel.resize(std::size_t(breite) * seite);
+        for (int r = 0; r < seite; ++r) {
+            QRgb* zeile = &st.Pixel[std::size_t(r) * breite];
+            std::fill(zeile, zeile + seite, Farben[c]);
+            std::fill(zeile + seite, zeile + breite, hintergrund);
+            if (r < st.Buchstabe) {
+                const int einzug = sch.Einzug[c];
+                std::memcpy(zeile + einzug, k.constScanLine(r),
+                            std::size_t(std::min(k.width(), breite - einzug)) * sizeof(QRgb));
+            }
+        }
+    }
+    return sch;
+}
+
+std::array<QRect, 5> Buchstabenkaesten(const QFont& schrift, int s, int faktor)
+{
+    std::array<QRect, 5> kaesten{};
+    if (s < 2) return kaesten;
+    faktor = std::max(1, faktor);
+    const TSchnitt sch = Zuschnitt(schrift, s, faktor, 0);
+    for (int c = 0; c < 5; ++c) {
+        const QImage& k = sch.Kachel[c];
+        if (k.isNull()) continue;
+        kaesten[c] = QRect(1 + sch.Einzug[c] / faktor, 1, k.width() / faktor, k.height() / faktor);
+    }
+    return kaesten;
+}
+
 QRect Zeichnen(const TWendelhag& m, TLeinwand& l)
 {
     // A size the record cannot hold would read beyond the cell array; below 2 pixels a
     // square has no inside.
     if (m.Breite > MaxZellen || m.Hoehe > MaxZellen) return {};
-    const int s = Zellgroesse(m, l.Bild.deviceIndependentSize().toSize());
+    const QSize groesse = l.Bild.deviceIndependentSize().toSize();
+    const int s = Zellgroesse(m, groesse);
     if (s < 2) return {};
 
     auto it = l.Schnitte.find(s);
-    if (it == l.Schnitte.end()) it = l.Schnitte.emplace(s, Schneiden(l.Schrift, s, l.Faktor)).first;
+    if (it != l.Schnitte.end() && it->second.Hintergrund != l.Hintergrund) {
+        l.Schnitte.erase(it);
+        it = l.Schnitte.end();
+    }
+    if (it == l.Schnitte.end())
+        it = l.Schnitte.emplace(s, Zuschnitt(l.Schrift, s, l.Faktor, l.Hintergrund)).first;
     const TSchnitt& sch = it->second;
 
     const bool alles = !l.Gueltig || l.s != s || l.Breite != m.Breite || l.Hoehe != m.Hoehe;
@@ -223,10 +303,12 @@ QRect Zeichnen(const TWendelhag& m, TLeinwand& l)
     // A letter never leaves the rows of its own square, so a row whose cells are as last
     // painted already shows what painting it again would give.
     std::array<bool, 103> neu{};
-    if (alles)
+    if (alles) {
         std::fill(neu.begin() + 1, neu.begin() + m.Hoehe + 1, true);
-    else
+        QuerlinienMalen(m, l);
+    } else {
         GeaenderteZeilen(m, l, neu);
+    }
 
     int erste = 0, letzte = 0;
     for (std::int32_t y = 1; y <= m.Hoehe; ++y) {
@@ -239,7 +321,8 @@ QRect Zeichnen(const TWendelhag& m, TLeinwand& l)
         letzte = y;
     }
     if (alles) l.Zellen = m.Feld;
+    const int breite = std::min(m.Breite * s + 1, groesse.width());
+    if (alles) return QRect(0, 0, breite, std::min(m.Hoehe * s + 1, groesse.height()));
     if (!erste) return {};
-    const int breite = l.Bild.width() / l.Faktor;
     return QRect(0, (erste - 1) * s + 1, breite, (letzte - erste) * s + s - 1);
 }

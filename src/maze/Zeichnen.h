@@ -12,30 +12,28 @@
 #include <optional>
 #include <vector>
 
-/// What one cell paints on its row, in device pixels from the square's left edge: its
-/// square with the letter on top, and where the letter runs on past the square, the letter
-/// alone. In the rows of the letter it paints [0, Vorn) and [Hinten, Breite); the pixels
-/// between stay as they were (with small cells the letter starts beyond its square). The
-/// other rows are as wide as the square.
+/// What one cell paints: its square with the letter's box on top, and the grid line to the
+/// right of the square, in the window's background where the box does not cover it. A letter
+/// never leaves its square's rows nor passes that grid line, so a row of cells can be painted
+/// again on its own. Rows from `Buchstabe` on carry no letter and are all alike.
 struct TStempel
 {
-    std::vector<QRgb> Pixel; ///< Zeilen rows of Breite pixels
-    int Breite = 0;          ///< width of the rows that carry the letter
-    int Zeilen = 0;          ///< rows: the square's side
-    int Buchstabe = 0;       ///< rows that carry the letter
-    int Seite = 0;           ///< the square's side, the width of the other rows
-    int Vorn = 0;            ///< end of the first part of a letter row
-    int Hinten = 0;          ///< start of its second part
+    std::vector<QRgb> Pixel; ///< Zeilen rows of Breite device pixels
+    int Breite = 0;          ///< the square's side and the grid line's width
+    int Zeilen = 0;          ///< the square's side
+    int Buchstabe = 0;       ///< the first rows, which carry the letter's box
 };
 
 /// The letters for one cell size: the font fitted to it, each letter pre-rendered on its
-/// opaque background box, and the stamp of every cell code, so that a cell costs a copy
-/// per pixel row instead of a rectangle and a text call.
+/// opaque background box with where it goes in its square, and the stamp of every cell code,
+/// so that a cell costs a copy per pixel row instead of a rectangle and a text call.
 struct TSchnitt
 {
     int Punkte = 0;                  ///< fitted font size in points (96 dpi), 0 when none fits
     QFont Schrift;                   ///< the font at that size
-    std::array<QImage, 5> Kachel{};  ///< one tile per cell code; null for Frei or no letters
+    std::array<QImage, 5> Kachel{};  ///< the letter on its box; null for Frei or a left-out letter
+    std::array<int, 5> Einzug{};     ///< device pixels from the square's left edge to the box
+    QRgb Hintergrund = 0;            ///< the grid lines' colour in the stamps
     std::array<TStempel, 5> Stempel; ///< one stamp per cell code
 };
 
@@ -43,9 +41,10 @@ struct TSchnitt
 /// the cells as it last painted them. Anything else that paints into Bild must clear Gueltig.
 struct TLeinwand
 {
-    QImage Bild;    ///< the picture in device pixels (RGB32)
-    int Faktor = 1; ///< device pixels per logical pixel
-    QFont Schrift;  ///< face and style of the letters; the size is fitted at every call
+    QImage Bild;                   ///< the picture in device pixels (RGB32)
+    int Faktor = 1;                ///< device pixels per logical pixel
+    QFont Schrift;                 ///< face and style of the letters; the size is fitted
+    QRgb Hintergrund = 0xfff0f0f0; ///< the colour of the last wipe: the grid lines' colour
 
     bool Gueltig = false; ///< Bild shows exactly the cells below at pitch s
     bool Zeigt = false;   ///< a maze was drawn since the last wipe: Breite, Hoehe, Zellen
@@ -84,12 +83,39 @@ int Schriftgroesse(const QFont& schrift, int s);
 /// The letters' font fitted to cell size s (Schriftgroesse); nothing where no size fits.
 std::optional<QFont> Buchstabenschrift(const QFont& schrift, int s);
 
+/// Where a letter's box goes across its square, in device pixels from the square's left
+/// edge (its top is always level with the square's top row): 4 logical pixels in when the
+/// letter's ink ends inside the square there, else as many whole logical pixels further left
+/// as it needs to; nothing when it does not fit even from the left edge. `seite` is the
+/// square's side and `tinteRechts` the last column of the box that carries ink, both in
+/// device pixels.
+std::optional<int> BuchstabenEinzug(int seite, int faktor, int tinteRechts);
+
+/// The fitted font, the letters on their boxes with where each goes, and the stamps for cells
+/// of size s at `faktor` device pixels a pixel, with grid lines in `hintergrund`. A letter
+/// that BuchstabenEinzug leaves out, or one of a font a single pixel high (a dot that would
+/// only dim its square), gets no tile.
+TSchnitt Zuschnitt(const QFont& schrift, int s, int faktor, QRgb hintergrund);
+
+/// Where the letter of each cell code stands in a cell of size s on a picture of `faktor`
+/// device pixels a pixel, in logical pixels from the cell's top-left corner (the grid line
+/// above and left of its square): its opaque box, as wide as the letter's advance and as high
+/// as the fitted font, as Zuschnitt places it; empty for Frei and for a letter left out. A box
+/// that runs on past the grid line right of its square is covered by the next square.
+std::array<QRect, 5> Buchstabenkaesten(const QFont& schrift, int s, int faktor);
+
 /// The record that the picture shows, as Zeichnen last painted it (its cells; start and goal
 /// show only through their codes); nothing while the picture was wiped since.
 std::optional<TWendelhag> Gezeigt(const TLeinwand& l);
 
-/// Paints every cell of m's maze proper as a square of side s − 1 at pitch s, with its
-/// letter; leaves the grid lines and everything outside the grid as they were. Rows whose
-/// cells are as last painted are skipped, which leaves the same picture. Returns the
-/// logical rectangle that changed.
+/// Gives the picture a new logical size, wiped in its background colour, and paints the
+/// record it showed again at the cell size that fits the new size.
+void GroesseSetzen(TLeinwand& l, QSize groesse);
+
+/// Paints m's grid area (Breite·s + 1 by Hoehe·s + 1 pixels from the top-left corner) as a
+/// wipe followed by painting every cell would leave it: each cell a square of side s − 1 at
+/// pitch s with its letter, the grid lines in the background colour except where a letter's
+/// box covers them. Leaves everything outside the grid area as it was. Rows whose cells are
+/// as last painted are skipped, which leaves the same picture. Returns the logical rectangle
+/// that changed.
 QRect Zeichnen(const TWendelhag& m, TLeinwand& l);

@@ -187,6 +187,40 @@ class TestSuchen : public QObject
         }
     }
 
+    void keineResteNachDerTiefensuche()
+    {
+        // After a depth-first search on a 30 × 30 maze, whose cells are 5 pixels, no open
+        // square and no grid line round it shows anything lime: the letters of the cells the
+        // search entered and left are gone with them.
+        UhrStellen(3030);
+        TWendelhag m;
+        QVERIFY(Erzeugen(m, 61, 61));
+        TF_Wendelhag w;
+        Vorlegen(w, m, false);
+        TTreiber t(w, [](TTreiber& t) { t.fenster.BB_Dauerlauf.click(); });
+        w.BB_start.click();
+        const QImage& b = w.PB_Wendelhag.Bild();
+        const int s = w.PB_Wendelhag.Leinwand().s;
+        QCOMPARE(s, 5);
+        int offen = 0, betreten = 0;
+        for (const TWendelhag& bild : t.bilder)
+            for (int x = 1; x <= m.Breite; ++x)
+                for (int y = 1; y <= m.Hoehe; ++y)
+                    betreten += bild.Feld[x][y] == Weg && Aktuell.Feld[x][y] == Frei;
+        for (int x = 1; x <= m.Breite; ++x)
+            for (int y = 1; y <= m.Hoehe; ++y) {
+                if (Aktuell.Feld[x][y] != Frei) continue;
+                ++offen;
+                for (int j = (y - 1) * s; j <= y * s; ++j)
+                    for (int i = (x - 1) * s; i <= x * s; ++i)
+                        if ((b.pixel(i, j) & 0xffffff) == 0x00ff00)
+                            QFAIL(qPrintable(
+                                QString("cell %1,%2: lime at %3,%4").arg(x).arg(y).arg(i).arg(j)));
+            }
+        QVERIFY(offen > 1000);
+        QVERIFY(betreten > 0); // the search left cells it had entered
+    }
+
     // --- shortest-path search ---
 
     void kuerzesterGegenBreitensuche()

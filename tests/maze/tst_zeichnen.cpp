@@ -46,6 +46,145 @@ int Hoehe(const QFont& f, int punkte)
     return QFontMetrics(g).height();
 }
 
+/// The letter of code c on its opaque box, as a text call paints it, at one pixel a pixel.
+QImage Kasten(const QFont& f, int c)
+{
+    const QFontMetrics fm(f);
+    const QString text{QChar(Buchstaben[c])};
+    QImage kasten(fm.horizontalAdvance(text), fm.height(), QImage::Format_RGB32);
+    kasten.fill(Farben[c]);
+    QPainter p(&kasten);
+    p.setFont(f);
+    p.setPen(QColor::fromRgb(Buchstabenfarben[c]));
+    p.drawText(0, fm.ascent(), text);
+    return kasten;
+}
+
+/// The first and last column of the box that carry ink; {0, -1} when none does.
+std::pair<int, int> Tinte(const QImage& kasten, QRgb grund)
+{
+    int links = kasten.width(), rechts = -1;
+    for (int j = 0; j < kasten.height(); ++j)
+        for (int i = 0; i < kasten.width(); ++i)
+            if (kasten.pixel(i, j) != grund) {
+                links = std::min(links, i);
+                rechts = std::max(rechts, i);
+            }
+    return {rechts < 0 ? 0 : links, rechts};
+}
+
+/// Where a plain painter puts each letter's box in the square of cells of size s: offset
+/// from the square's left edge, or -1 for none. `heute`: 4 pixels in, whatever the ink.
+std::array<int, 5> Einzuege(const QFont& f, int s, bool heute)
+{
+    std::array<int, 5> einzug{-1, -1, -1, -1, -1};
+    const int punkte = Schriftgroesse(f, s);
+    if (punkte == 0) return einzug;
+    QFont g = f;
+    g.setPixelSize((punkte * 96 + 36) / 72);
+    for (int c : {Wand, Weg, Start, Ziel}) {
+        if (heute) {
+            einzug[c] = 4;
+            continue;
+        }
+        // A font one pixel high draws a dot, not a letter.
+        if (QFontMetrics(g).height() < 2) continue;
+        const int rechts = Tinte(Kasten(g, c), Farben[c]).second;
+        if (rechts < 0) continue;
+        // As far in as 4 pixels, as far left as the ink needs to end inside the square.
+        const int e = std::min(4, s - 2 - rechts);
+        if (e >= 0) einzug[c] = e;
+    }
+    return einzug;
+}
+
+/// Paints m as a wipe followed by a square and a text call per cell leaves it, with the
+/// letters' boxes where `einzug` puts them, cut at the grid area's edge unless `heute`.
+QImage Malen(const TWendelhag& m, QSize box, const QFont& f, const std::array<int, 5>& einzug,
+             bool heute)
+{
+    QImage bild(box, QImage::Format_RGB32);
+    bild.fill(Marke);
+    const int s = Zellgroesse(m, box);
+    const int punkte = Schriftgroesse(f, s);
+    QFont g = f;
+    g.setPixelSize((punkte * 96 + 36) / 72);
+    const QFontMetrics fm(g);
+    const QRect gitter(0, 0, m.Breite * s + 1, m.Hoehe * s + 1);
+    QPainter p(&bild);
+    p.setFont(g);
+    for (int y = 1; y <= m.Hoehe; ++y)
+        for (int x = 1; x <= m.Breite; ++x) {
+            const int c = m.Feld[x][y];
+            const QColor farbe = QColor::fromRgb(Farben[c]);
+            p.fillRect((x - 1) * s + 1, (y - 1) * s + 1, s - 1, s - 1, farbe);
+            if (c == Frei || punkte == 0 || einzug[c] < 0) continue;
+            const QString text{QChar(Buchstaben[c])};
+            const QPoint oben((x - 1) * s + 1 + einzug[c], (y - 1) * s + 1);
+            const QRect kasten(oben, QSize(fm.horizontalAdvance(text), fm.height()));
+            // A glyph that overhangs its box is cut to it, so it never leaves its row.
+            p.setClipRect(heute ? kasten : kasten & gitter);
+            p.fillRect(kasten, farbe);
+            p.setPen(QColor::fromRgb(Buchstabenfarben[c]));
+            p.drawText(oben + QPoint(0, fm.ascent()), text);
+            p.setClipping(false);
+        }
+    return bild;
+}
+
+/// Why two pictures differ, or empty when they do not.
+QString Unterschied(const QImage& ist, const QImage& soll, int s)
+{
+    if (ist.size() != soll.size()) return QStringLiteral("sizes differ");
+    for (int j = 0; j < ist.height(); ++j)
+        for (int i = 0; i < ist.width(); ++i)
+            if (ist.pixel(i, j) != soll.pixel(i, j))
+                return QString("pixel %1,%2: %3 against %4, cell size %5")
+                    .arg(i)
+                    .arg(j)
+                    .arg(ist.pixel(i, j), 0, 16)
+                    .arg(soll.pixel(i, j), 0, 16)
+                    .arg(s);
+    return {};
+}
+
+/// Why a picture after an incremental drawing is not `voll` inside the grid area and
+/// `vorher` outside it, or changed outside the rectangle `r` that the drawing gave.
+QString Abweichung(const QImage& ist, const QImage& voll, const QImage& vorher, const QRect& gitter,
+                   const QRect& r)
+{
+    for (int j = 0; j < ist.height(); ++j) {
+        const auto* a = reinterpret_cast<const QRgb*>(ist.constScanLine(j));
+        const auto* v = reinterpret_cast<const QRgb*>(voll.constScanLine(j));
+        const auto* b = reinterpret_cast<const QRgb*>(vorher.constScanLine(j));
+        for (int i = 0; i < ist.width(); ++i) {
+            const QRgb soll = gitter.contains(i, j) ? v[i] : b[i];
+            if (a[i] != soll)
+                return QString("pixel %1,%2: %3 against %4")
+                    .arg(i)
+                    .arg(j)
+                    .arg(a[i], 0, 16)
+                    .arg(soll, 0, 16);
+            if (a[i] != b[i] && !r.contains(i, j))
+                return QString("pixel %1,%2 changed outside the rectangle given").arg(i).arg(j);
+        }
+    }
+    return {};
+}
+
+/// Every code in every row, each letter beside open floor and walls.
+TWendelhag AlleCodes(int breite, int hoehe)
+{
+    TWendelhag m;
+    m.Breite = breite;
+    m.Hoehe = hoehe;
+    const std::uint8_t folge[] = {Wand, Frei, Weg, Frei, Start, Wand, Ziel, Frei, Weg, Weg, Wand};
+    for (int x = 1; x <= breite; ++x)
+        for (int y = 1; y <= hoehe; ++y)
+            m.Feld[x][y] = folge[(x + 3 * y) % 11];
+    return m;
+}
+
 } // namespace
 
 class TestZeichnen : public QObject
@@ -105,8 +244,8 @@ class TestZeichnen : public QObject
 
     void quadrateFarbenUndGitter()
     {
-        // Every cell is a square of side s − 1 in its colour; the lines at multiples of s and
-        // everything outside the grid keep what lay beneath.
+        // Every cell is a square of side s − 1 in its colour; the lines at multiples of s are
+        // the background, and everything outside the grid keeps what lay beneath.
         const TWendelhag m = AusBild({
             "#######",
             "#  # ##",
@@ -117,7 +256,7 @@ class TestZeichnen : public QObject
         const QRect r = Zeichnen(m, l);
         const int s = 377 / 5; // 75, against 337 / 2 = 168
         QCOMPARE(Zellgroesse(m, QSize(377, 337)), s);
-        QCOMPARE(r.top(), 1);
+        QCOMPARE(r, QRect(0, 0, 5 * s + 1, 2 * s + 1));
         const QImage& b = l.Bild;
         for (int y = 1; y <= m.Hoehe; ++y)
             for (int x = 1; x <= m.Breite; ++x) {
@@ -183,61 +322,150 @@ class TestZeichnen : public QObject
         QTest::addColumn<bool>("arial");
         QTest::newRow("s 30") << QSize(377, 337) << 11 << true;
         QTest::newRow("s 21") << QSize(241, 249) << 11 << false;
+        QTest::newRow("s 16") << QSize(377, 337) << 21 << true;
+        QTest::newRow("s 11") << QSize(241, 249) << 21 << false;
+        QTest::newRow("s 8") << QSize(377, 337) << 41 << true;
         QTest::newRow("s 5") << QSize(377, 337) << 67 << true;
         QTest::newRow("s 3") << QSize(377, 337) << 101 << true;
+        QTest::newRow("s 2") << QSize(241, 249) << 101 << false;
     }
     void gleichDemMalenMitRechteckUndText()
     {
-        // The picture is exactly what painting cell after cell gives: a filled square of
-        // side s − 1, then the letter on an opaque box of its extent, 4 pixels in, level with
-        // the square's top row.
+        // The picture is exactly what a wipe and then painting cell after cell gives: a
+        // filled square of side s − 1, then the letter on an opaque box of its extent, level
+        // with the square's top row, as far in as the rule puts it, cut at the grid's edge.
         QFETCH(QSize, box);
         QFETCH(int, breite);
         QFETCH(bool, arial);
         std::mt19937 zufall(breite);
         const TWendelhag m = Zufaellig(breite, breite, zufall);
-        TLeinwand l = NeueLeinwand(box, arial ? Arial() : Sans(), QColor::fromRgb(Marke));
+        const QFont f = arial ? Arial() : Sans();
+        TLeinwand l = NeueLeinwand(box, f, QColor::fromRgb(Marke));
         Zeichnen(m, l);
+        const QString fehler =
+            Unterschied(l.Bild, Malen(m, box, f, Einzuege(f, l.s, false), false), l.s);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
 
-        QImage bild(box, QImage::Format_RGB32);
-        bild.fill(Marke);
-        const int s = l.s;
-        const QFont f = l.Schnitte.at(s).Schrift;
-        const QFontMetrics fm(f);
-        QPainter p(&bild);
-        p.setFont(f);
-        const char buchstabe[] = "#O SZ";
-        for (int y = 1; y <= m.Hoehe; ++y)
-            for (int x = 1; x <= m.Breite; ++x) {
-                const int c = m.Feld[x][y];
-                const QColor farbe = QColor::fromRgb(Farben[c]);
-                p.fillRect((x - 1) * s + 1, (y - 1) * s + 1, s - 1, s - 1, farbe);
-                if (c == Frei || l.Schnitte.at(s).Punkte == 0) continue;
-                const QString text{QChar(buchstabe[c])};
-                const QPoint oben((x - 1) * s + 5, (y - 1) * s + 1);
-                const QRect kasten(oben, QSize(fm.horizontalAdvance(text), fm.height()));
-                p.fillRect(kasten, farbe);
-                p.setPen(c == Wand ? Qt::white : Qt::black);
-                // A glyph that overhangs its box is cut to it, so it never leaves its row.
-                p.setClipRect(kasten);
-                p.drawText(oben + QPoint(0, fm.ascent()), text);
-                p.setClipping(false);
+    void buchstabenInIhremQuadrat_data()
+    {
+        QTest::addColumn<bool>("arial");
+        QTest::newRow("large box") << true;
+        QTest::newRow("small box") << false;
+    }
+    void buchstabenInIhremQuadrat()
+    {
+        // At every cell size each letter's ink lies inside its own square: 4 pixels in where
+        // it fits there, moved left just enough where not, left out where it does not fit
+        // even from the square's left edge. Where every letter fitted 4 pixels in, the
+        // picture is the one the plain painting at that offset always gave.
+        QFETCH(bool, arial);
+        const QFont f = arial ? Arial() : Sans();
+        for (int s = 2; s <= 40; ++s) {
+            const TWendelhag m = AlleCodes(11, 3);
+            // One pixel beyond the grid area on the right, and more below it.
+            const QSize box(11 * s + 2, 3 * s + s - 1);
+            TLeinwand l = NeueLeinwand(box, f, QColor::fromRgb(Marke));
+            Zeichnen(m, l);
+            QCOMPARE(l.s, s);
+
+            // The rule, against the tiles it placed.
+            const TSchnitt& sch = l.Schnitte.at(s);
+            const std::array<int, 5> einzug = Einzuege(f, s, false);
+            for (int c : {Wand, Weg, Start, Ziel}) {
+                QCOMPARE(sch.Einzug[c], einzug[c]);
+                if (einzug[c] < 0) continue;
+                const auto [links, rechts] = Tinte(sch.Kachel[c], Farben[c]);
+                QVERIFY(einzug[c] >= 0 && einzug[c] <= 4);
+                QVERIFY2(einzug[c] + rechts <= s - 2, qPrintable(QString("s %1").arg(s)));
+                QVERIFY(einzug[c] + links >= 0);
+                QVERIFY(sch.Kachel[c].height() <= s - 1);
             }
-        p.end();
-        for (int j = 0; j < bild.height(); ++j)
-            for (int i = 0; i < bild.width(); ++i)
-                QVERIFY2(l.Bild.pixel(i, j) == bild.pixel(i, j),
-                         qPrintable(QString("pixel %1,%2: %3 against %4, cell size %5")
-                                        .arg(i)
-                                        .arg(j)
-                                        .arg(l.Bild.pixel(i, j), 0, 16)
-                                        .arg(bild.pixel(i, j), 0, 16)
-                                        .arg(s)));
+
+            // The picture: no pixel of a letter outside its square. Every grid line pixel is
+            // the background or the colour of the box of the square to its left.
+            for (int y = 0; y <= 3 * s && y < box.height(); ++y)
+                for (int i = 0; i < box.width(); ++i) {
+                    const int x = i / s; // the square left of column i, when i is a line
+                    const bool linie = i % s == 0 || y % s == 0;
+                    if (!linie) continue;
+                    const QRgb p = l.Bild.pixel(i, y);
+                    const int c = x >= 1 && x <= 11 ? int(m.Feld[x][y / s + 1]) : int(Frei);
+                    const bool erlaubt =
+                        p == Marke || (y % s != 0 && Buchstaben[c] && p == Farben[c]);
+                    QVERIFY2(
+                        erlaubt,
+                        qPrintable(
+                            QString("s %1, pixel %2,%3: %4").arg(s).arg(i).arg(y).arg(p, 0, 16)));
+                }
+
+            const QString fehler = Unterschied(l.Bild, Malen(m, box, f, einzug, false), s);
+            QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+            if (einzug == Einzuege(f, s, true)) {
+                const QString bisher = Unterschied(l.Bild, Malen(m, box, f, einzug, true), s);
+                QVERIFY2(bisher.isEmpty(), qPrintable(bisher));
+            }
+        }
+    }
+
+    void fuenfUndZehnWieBisher_data()
+    {
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<bool>("arial");
+        QTest::newRow("5 x 5, large box") << QSize(377, 337) << 11 << true;
+        QTest::newRow("5 x 5, small box") << QSize(241, 249) << 11 << false;
+        QTest::newRow("10 x 10, large box") << QSize(377, 337) << 21 << true;
+    }
+    void fuenfUndZehnWieBisher()
+    {
+        // Where every letter fits 4 pixels into its square, nothing moves: the picture of a
+        // whole maze is the plain painting at that offset, box and all.
+        QFETCH(QSize, box);
+        QFETCH(int, breite);
+        QFETCH(bool, arial);
+        std::mt19937 zufall(breite * 7);
+        const TWendelhag m = Zufaellig(breite, breite, zufall);
+        const QFont f = arial ? Arial() : Sans();
+        TLeinwand l = NeueLeinwand(box, f, QColor::fromRgb(Marke));
+        Zeichnen(m, l);
+        QCOMPARE(l.Schnitte.at(l.s).Einzug, (std::array<int, 5>{4, 4, -1, 4, 4}));
+        const QString fehler =
+            Unterschied(l.Bild, Malen(m, box, f, Einzuege(f, l.s, true), true), l.s);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
+
+    void einzug_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<int>("faktor");
+        QTest::addColumn<int>("tinte");
+        QTest::addColumn<int>("einzug");
+        QTest::newRow("fits 4 in") << 29 << 1 << 12 << 4;
+        QTest::newRow("ends on the last column") << 10 << 1 << 5 << 4;
+        QTest::newRow("one too wide") << 10 << 1 << 6 << 3;
+        QTest::newRow("from the left edge") << 7 << 1 << 6 << 0;
+        QTest::newRow("wider than the square") << 7 << 1 << 7 << -1;
+        QTest::newRow("two device pixels") << 20 << 2 << 11 << 8;
+        QTest::newRow("two device pixels, moved by whole pixels") << 20 << 2 << 14 << 4;
+        QTest::newRow("two device pixels, at the edge") << 20 << 2 << 18 << 0;
+        QTest::newRow("two device pixels, too wide") << 20 << 2 << 20 << -1;
+    }
+    void einzug()
+    {
+        // A letter's box goes 4 pixels in, or as many whole pixels further left as its ink
+        // needs to end inside the square, and nowhere when it does not fit from the left edge.
+        QFETCH(int, seite);
+        QFETCH(int, faktor);
+        QFETCH(int, tinte);
+        QFETCH(int, einzug);
+        QCOMPARE(BuchstabenEinzug(seite, faktor, tinte).value_or(-1), einzug);
     }
 
     void kleineZellen()
     {
-        // At s = 2 a square is one pixel, and no line between squares is painted.
+        // At s = 2 a square is one pixel, no line between squares is painted over, and the
+        // font of one pixel that fits gives no letters: a dot would only dim the square.
         TWendelhag m;
         m.Breite = m.Hoehe = 101;
         for (auto& spalte : m.Feld)
@@ -247,13 +475,11 @@ class TestZeichnen : public QObject
         QCOMPARE(l.s, 2);
         for (int x = 1; x <= 101; ++x) {
             QCOMPARE(l.Bild.pixel(2 * x - 1, 1), 0xff000000);
+            QCOMPARE(l.Bild.pixel(2 * x, 1), Marke);
             QCOMPARE(l.Bild.pixel(2 * x, 2), Marke);
         }
-        // Where the font has no size low enough, the last square's letter cannot spill.
-        if (Schriftgroesse(Sans(), 2) == 0) {
-            QVERIFY(l.Schnitte.at(2).Kachel[Wand].isNull());
-            QCOMPARE(l.Bild.pixel(203, 1), Marke);
-        }
+        QVERIFY(l.Schnitte.at(2).Kachel[Wand].isNull());
+        QCOMPARE(l.Bild.pixel(203, 1), Marke);
     }
 
     void kleinstGroessen()
@@ -272,48 +498,97 @@ class TestZeichnen : public QObject
 
     void nurGeaenderteZeilenGleichVollbild_data()
     {
-        QTest::addColumn<QSize>("box");
-        QTest::addColumn<int>("breite");
-        QTest::addColumn<int>("hoehe");
         QTest::addColumn<int>("s");
-        QTest::newRow("s 2") << QSize(241, 249) << 101 << 101 << 2;
-        QTest::newRow("s 3") << QSize(377, 337) << 101 << 101 << 3;
-        QTest::newRow("s 5") << QSize(377, 337) << 67 << 67 << 5;
-        QTest::newRow("s 21") << QSize(241, 249) << 11 << 11 << 21;
-        QTest::newRow("s 30") << QSize(377, 337) << 11 << 11 << 30;
-        QTest::newRow("s 3 wide") << QSize(377, 337) << 101 << 11 << 3;
+        for (int s : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 21, 30})
+            QTest::newRow(qPrintable(QString("s %1").arg(s))) << s;
     }
     void nurGeaenderteZeilenGleichVollbild()
     {
-        // After every drawing of a changed maze, the picture equals a full repaint of the same
-        // maze onto the picture as it was before that drawing.
-        QFETCH(QSize, box);
-        QFETCH(int, breite);
-        QFETCH(int, hoehe);
+        // After every drawing of a changed maze, the grid area is what a wipe followed by one
+        // full drawing of the same maze gives, and everything outside it is as it was: no
+        // letter leaves anything behind when its cell changes.
         QFETCH(int, s);
-        std::mt19937 zufall(s * 1000 + breite);
+        std::mt19937 zufall(s * 1000 + 7);
         for (const QFont& schrift : {Arial(), Sans()}) {
-            TLeinwand l = NeueLeinwand(box, schrift, QColor::fromRgb(Marke));
-            TWendelhag m = Zufaellig(breite, hoehe, zufall);
-            Zeichnen(m, l);
-            QCOMPARE(l.s, s);
-            for (int runde = 0; runde < 60; ++runde) {
-                const int aenderungen = 1 + int(zufall() % 4);
-                for (int i = 0; i < aenderungen; ++i)
-                    m.Feld[1 + zufall() % breite][1 + zufall() % hoehe] =
-                        std::uint8_t(zufall() % 5);
-                TLeinwand voll = l;
-                voll.Bild = l.Bild.copy();
-                voll.Gueltig = false;
-                Zeichnen(m, voll);
+            for (int runde = 0; runde < 3; ++runde) {
+                const int breite = 3 + int(zufall() % std::min(98, 400 / s));
+                const int hoehe = 3 + int(zufall() % std::min(98, 300 / s));
+                // The box as wide as the grid (its last line falls off the edge) or wider.
+                const QSize box(breite * s + int(zufall() % std::min(s, breite)),
+                                hoehe * s + int(zufall() % std::min(s, hoehe)));
+                TLeinwand l = NeueLeinwand(box, schrift, QColor::fromRgb(Marke));
+                // Something else than the background where the maze goes, as after another
+                // picture.
+                l.Bild.fill(0xff654321);
+                TWendelhag m = Zufaellig(breite, hoehe, zufall);
                 Zeichnen(m, l);
-                QCOMPARE(l.Bild, voll.Bild);
+                QCOMPARE(l.s, s);
+                const QRect gitter(0, 0, breite * s + 1, hoehe * s + 1);
+                for (int schritt = 0; schritt < 40; ++schritt) {
+                    const int aenderungen = 1 + int(zufall() % 4);
+                    for (int i = 0; i < aenderungen; ++i)
+                        m.Feld[1 + zufall() % breite][1 + zufall() % hoehe] =
+                            std::uint8_t(zufall() % 5);
+                    const QImage vorher = l.Bild.copy();
+                    const QRect r = Zeichnen(m, l);
+                    TLeinwand voll = NeueLeinwand(box, schrift, QColor::fromRgb(Marke));
+                    Zeichnen(m, voll);
+                    const QString fehler = Abweichung(l.Bild, voll.Bild, vorher, gitter, r);
+                    QVERIFY2(fehler.isEmpty(),
+                             qPrintable(QString("step %1: %2").arg(schritt).arg(fehler)));
+                }
+                // Drawing the same maze again leaves the same picture.
+                const QImage bild = l.Bild.copy();
+                QVERIFY(Zeichnen(m, l).isEmpty());
+                QCOMPARE(l.Bild, bild);
             }
-            // Drawing the same maze again leaves the same picture.
-            const QImage bild = l.Bild.copy();
-            QVERIFY(Zeichnen(m, l).isEmpty());
-            QCOMPARE(l.Bild, bild);
         }
+    }
+
+    void buchstabeGehtLinieBleibtNicht()
+    {
+        // A letter whose box covers the grid line to its right leaves nothing there when its
+        // cell becomes open floor: the line is the background again.
+        const QFont f = Sans();
+        const int s = 12; // DejaVu Sans: the box of "#" reaches the line, its ink does not
+        TWendelhag m = AusBild({"#####", "##  #", "#####"});
+        TLeinwand l = NeueLeinwand(QSize(3 * s, 1 * s), f, QColor::fromRgb(Marke));
+        Zeichnen(m, l);
+        QCOMPARE(l.s, s);
+        int gedeckt = 0;
+        for (int j = 1; j < s; ++j)
+            gedeckt += l.Bild.pixel(s, j) == Farben[Wand];
+        QVERIFY(gedeckt > 0);
+        m.Feld[1][1] = Frei;
+        Zeichnen(m, l);
+        for (int j = 0; j < s; ++j)
+            QCOMPARE(l.Bild.pixel(s, j), Marke);
+    }
+
+    void neueGroesseZeichnetNeu()
+    {
+        // A picture given a new size shows the record it showed, drawn anew at the cell size
+        // of the new size, on the background; one that showed nothing stays empty.
+        std::mt19937 zufall(5);
+        TWendelhag m = Zufaellig(21, 15, zufall);
+        TLeinwand l = NeueLeinwand(QSize(377, 337), Arial(), QColor::fromRgb(Marke));
+        Zeichnen(m, l);
+        m.Feld[3][3] = Weg;
+        Zeichnen(m, l);
+        for (const QSize groesse : {QSize(1500, 900), QSize(400, 300), QSize(377, 337)}) {
+            GroesseSetzen(l, groesse);
+            TLeinwand neu = NeueLeinwand(groesse, Arial(), QColor::fromRgb(Marke));
+            Zeichnen(m, neu);
+            QCOMPARE(l.s, Zellgroesse(m, groesse));
+            QCOMPARE(l.Bild, neu.Bild);
+            QVERIFY(Gezeigt(l));
+        }
+        Fuellen(l, QColor::fromRgb(Marke));
+        GroesseSetzen(l, QSize(500, 400));
+        QImage leer(QSize(500, 400), QImage::Format_RGB32);
+        leer.fill(Marke);
+        QCOMPARE(l.Bild, leer);
+        QVERIFY(!Gezeigt(l));
     }
 
     void fuellenErzwingtVollbild()
