@@ -116,6 +116,32 @@ void Fuellung(benchmark::State& state)
 }
 BENCHMARK(Fuellung)->Name("fill")->Arg(1)->Arg(0);
 
+void FuellungGross(benchmark::State& state)
+{
+    // The baseline of a redraw after resizing: a fill of the grown image.
+    TLeinwand l = NeueLeinwand(QSize(1500, 900), Labyrinthschrift(), Qt::gray);
+    for (auto _ : state) {
+        l.Bild.fill(Qt::gray);
+        benchmark::DoNotOptimize(l.Bild.constBits());
+    }
+}
+BENCHMARK(FuellungGross)->Name("fill-1500x900");
+
+void NeueGroesse(benchmark::State& state)
+{
+    // The large box grows to 1,500 × 900 pixels and draws its 101 × 101 maze again: a new
+    // image, wiped, and a whole frame at the new cell size.
+    const TWendelhag m = Labyrinth(50, 50, true, 9);
+    TLeinwand l = NeueLeinwand(Box(true), Labyrinthschrift(), Qt::gray);
+    Zeichnen(m, l);
+    GroesseSetzen(l, QSize(1500, 900)); // fits the letters for the new size once
+    for (auto _ : state) {
+        GroesseSetzen(l, QSize(1500, 900));
+        benchmark::DoNotOptimize(l.Bild.constBits());
+    }
+}
+BENCHMARK(NeueGroesse)->Name("Groesse-1500x900");
+
 void Vollbild(benchmark::State& state)
 {
     const bool gross = state.range(1);
@@ -401,6 +427,8 @@ int main(int argc, char** argv)
     zeile("whole frame 11x11, large box", z("Zeichnen-voll/5/1") / fillGross, "fills", "goal <= 8");
     zeile("whole frame 101x101, small box", z("Zeichnen-voll/50/0") / fillKlein, "fills", "");
     zeile("whole frame 11x11, small box", z("Zeichnen-voll/5/0") / fillKlein, "fills", "");
+    zeile("redraw after resize to 1500x900, 101x101", z("Groesse-1500x900") / z("fill-1500x900"),
+          "fills", "goal <= 20");
     zeile("one changed cell 101x101, large box", z("Zeichnen-eine-Zelle/50/1") / fillGross, "fills",
           "goal <= 0.5");
     zeile("one changed cell 11x11, large box", z("Zeichnen-eine-Zelle/5/1") / fillGross, "fills",

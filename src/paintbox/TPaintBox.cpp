@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include <cmath>
 
@@ -84,6 +85,20 @@ void TPaintBox::paintEvent(QPaintEvent* event)
     const QRect r = event->rect();
     const int k = FLeinwand.Faktor;
     p.drawImage(r, FLeinwand.Bild, QRect(r.topLeft() * k, r.size() * k));
+}
+
+void TPaintBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (FLeinwand.Bild.isNull() || FLeinwand.Bild.deviceIndependentSize().toSize() == size())
+        return;
+    // The record kept for the next frame is the one the box shows from now on; the whole
+    // box is painted anew on the screen after a resize, so that frame is not needed.
+    Nachholen();
+    GroesseSetzen(FLeinwand, size());
+    FOffen = {};
+    FTakt.stop();
+    update();
 }
 
 void Zeichnen(const TWendelhag& m, TPaintBox& pb)

@@ -12,7 +12,8 @@
 /// sixty times a second; the latest one always follows within a frame. A record given
 /// between two frames is kept and painted with the next one, so that a search running at
 /// full speed pays a copy a step, not a painting; whoever looks at the picture sees it
-/// painted.
+/// painted. When the box changes size, it draws the record it shows again at once, at the
+/// cell size of its new size.
 class TPaintBox : public QWidget
 {
     Q_OBJECT
@@ -52,6 +53,7 @@ class TPaintBox : public QWidget
   protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void Ausgeben();
