@@ -115,7 +115,10 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     : QWidget(parent), PB_Wendelhag(this, QRect(56, 16, 377, 337), Labyrinthschrift()),
       PB_Loesung(this, QRect(480, 208, 241, 249), Fensterschrift()),
       Ausgabe(*this, PB_Wendelhag, PB_Loesung,
-              [this](QMessageBox::Icon icon, const QString& text) { Melden(icon, text); })
+              [this](QMessageBox::Icon icon, const QString& text) { Melden(icon, text); }),
+      // Framed, the window gets its designed outer size; that client area is then the one
+      // the layout grows from.
+      FRahmen(*this, AussenGroesse, Innen, [this](QSize innen) { FAnker.BasisSetzen(innen); })
 {
     F_Wendelhag = this;
     setWindowTitle(QStringLiteral("Wendelhag"));
@@ -151,6 +154,7 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
         k.knopf.setEnabled(k.an);
         // Enter presses the button that holds the focus.
         k.knopf.setAutoDefault(true);
+        FAnker.Setzen(k.knopf, TAnker::TRegel::Rechts);
     }
     // Picture, gap and caption of "Zufalls-Wendelhag" are wider than its button; half a pixel
     // less between the letters keeps all of them clear of the button's edges.
@@ -174,6 +178,13 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     LB_Stand.setFocusPolicy(Qt::NoFocus);
     LB_Stand.setTextFormat(Qt::PlainText);
     LB_Stand.setToolTip(StandLegende());
+
+    // A larger window gives its room to the maze: the large box grows, what lies right of it
+    // moves right (the small box also grows in height), what lies under it moves down.
+    FAnker.Setzen(PB_Wendelhag, TAnker::TRegel::Wachsen);
+    FAnker.Setzen(PB_Loesung, TAnker::TRegel::RechtsHoeher);
+    FAnker.Setzen(LB_Stand, TAnker::TRegel::Unten);
+    FAnker.Setzen(PN_Tempo, TAnker::TRegel::Unten);
 
     // A mnemonic (Alt+A) completes its click a tenth of a second after the key, and Qt
     // delivers that click even when the button was disabled in between, e.g. by the end of
@@ -470,15 +481,4 @@ void TF_Wendelhag::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void TF_Wendelhag::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (FRahmenAngepasst) return;
-    FRahmenAngepasst = true;
-    // Where a window manager adds a frame, the whole window is as large as it was designed.
-    const QSize rahmen = frameGeometry().size() - size();
-    if (rahmen.width() > 0 || rahmen.height() > 0)
-        resize((AussenGroesse - rahmen).expandedTo(QSize(730, 465)));
 }

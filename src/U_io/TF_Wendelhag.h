@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Stand.h"
+#include "TAnker.h"
 #include "TBildausgabe.h"
 #include "TPaintBox.h"
+#include "TRahmen.h"
 #include "TTempo.h"
 #include "Wendelhag.h"
 
@@ -80,7 +82,6 @@ class TF_Wendelhag : public QWidget
   protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     std::optional<std::pair<std::int32_t, std::int32_t>> GroesseErfragen();
@@ -95,11 +96,13 @@ class TF_Wendelhag : public QWidget
     TFrage FFrage;
     TMeldung FMeldung;
     bool FSucheLaeuft = false;
-    bool FRahmenAngepasst = false;
 
     TStand FStand; ///< what the line under the maze tells
     QElapsedTimer FStandZuletzt;
     QTimer FStandTakt;
+
+    TAnker FAnker{*this}; ///< how the controls follow when the window grows
+    TRahmen FRahmen;      ///< the outer size once a window manager has framed the window
 };
 
 /// The window's font, also that of the small paint box and the status line: "System" has no

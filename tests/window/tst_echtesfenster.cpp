@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+
 namespace {
 
 QString Xdotool(const QStringList& argumente)
@@ -41,18 +43,60 @@ QString Fenster(const QString& titel)
     return Suchen(titel, true).section('\n', 0, 0);
 }
 
-/// Where the window's client area lies on the screen. (xdotool's own geometry counts a
-/// window manager's frame twice; xwininfo reports the absolute corner.)
-QPoint Lage(const QString& id)
+/// A line of xwininfo's report on the window, as a number.
+int Wert(const QString& id, const QString& name)
 {
     QProcess p;
     p.start("xwininfo", {"-id", id});
     p.waitForFinished(20000);
-    const QString info = QString::fromLocal8Bit(p.readAllStandardOutput());
-    auto wert = [&](const QString& name) {
-        return info.section(name, 1).section('\n', 0, 0).trimmed().toInt();
-    };
-    return QPoint(wert("Absolute upper-left X:"), wert("Absolute upper-left Y:"));
+    return QString::fromLocal8Bit(p.readAllStandardOutput())
+        .section(name, 1)
+        .section('\n', 0, 0)
+        .trimmed()
+        .toInt();
+}
+
+/// Where the window's client area lies on the screen. (xdotool's own geometry counts a
+/// window manager's frame twice; xwininfo reports the absolute corner.)
+QPoint Lage(const QString& id)
+{
+    return QPoint(Wert(id, "Absolute upper-left X:"), Wert(id, "Absolute upper-left Y:"));
+}
+
+/// The size of the window's client area.
+QSize Innen(const QString& id)
+{
+    return QSize(Wert(id, "Width:"), Wert(id, "Height:"));
+}
+
+/// The size of the window with the frame the window manager put round it (its
+/// _NET_FRAME_EXTENTS: left, right, top, bottom).
+QSize Aussen(const QString& id)
+{
+    QProcess p;
+    p.start("xprop", {"-id", id, "_NET_FRAME_EXTENTS"});
+    p.waitForFinished(20000);
+    const QStringList rand =
+        QString::fromLocal8Bit(p.readAllStandardOutput()).section('=', 1).split(',');
+    if (rand.size() != 4) return {};
+    return Innen(id) + QSize(rand[0].trimmed().toInt() + rand[1].trimmed().toInt(),
+                             rand[2].trimmed().toInt() + rand[3].trimmed().toInt());
+}
+
+/// Counts the squares of a maze of b × h cells at pitch s from the screen, each by the
+/// bottom-right pixel of its square, which its letter never covers: black, white, lime, red.
+std::array<int, 4> Quadrate(const QImage& schirm, QPoint box, int b, int h, int s)
+{
+    std::array<int, 4> n{};
+    for (int y = 1; y <= h; ++y)
+        for (int x = 1; x <= b; ++x) {
+            const QRgb c = schirm.pixel(box + QPoint(x * s - 1, y * s - 1)) & 0xffffff;
+            n[0] += c == 0x000000;
+            n[1] += c == 0xffffff;
+            n[2] += c == 0x00ff00;
+            n[3] += c == 0xff0000;
+        }
+    return n;
 }
 
 void Klicken(const QString& id, QPoint p)
@@ -130,23 +174,11 @@ class TestEchtesFenster : public QObject
         Antworten("Höhe", "");
         QTest::qWait(500);
 
-        // Breite 15, Hoehe 11: squares of 25 pixels. Read each square by a pixel its letter
-        // never covers, the bottom right one.
+        // Breite 15, Hoehe 11: squares of 25 pixels.
         const QImage schirm = Bildschirm();
         const QPoint box = lage + QPoint(56, 16);
-        int schwarz = 0, weiss = 0, gruen = 0, rot = 0;
-        for (int y = 1; y <= 11; ++y)
-            for (int x = 1; x <= 15; ++x) {
-                const QRgb c = schirm.pixel(box + QPoint(x * 25 - 1, y * 25 - 1)) & 0xffffff;
-                schwarz += c == 0x000000;
-                weiss += c == 0xffffff;
-                gruen += c == 0x00ff00;
-                rot += c == 0xff0000;
-            }
-        QCOMPARE(weiss, 2 * 7 * 5 - 1);
-        QCOMPARE(gruen, 1);
-        QCOMPARE(rot, 1);
-        QCOMPARE(schwarz, 15 * 11 - 2 * 7 * 5 - 1);
+        const std::array<int, 4> quadrate{15 * 11 - 2 * 7 * 5 - 1, 2 * 7 * 5 - 1, 1, 1};
+        QCOMPARE(Quadrate(schirm, box, 15, 11, 25), quadrate);
         const QColor start = schirm.pixel(box + QPoint(24, 4 * 25 - 1));
         QCOMPARE(start, QColor(0, 255, 0));
 
@@ -157,8 +189,9 @@ class TestEchtesFenster : public QObject
         }
         QTest::qWait(300);
         QDir().mkpath(WENDELHAG_BILDER);
+        const QSize innen = Innen(id);
         QGuiApplication::primaryScreen()
-            ->grabWindow(0, lage.x(), lage.y(), 738, 484)
+            ->grabWindow(0, lage.x(), lage.y(), innen.width(), innen.height())
             .save(WENDELHAG_BILDER "/wendelhag.png");
         // The pace by keyboard: Alt+T and End give "so schnell wie möglich", a text that
         // reaches much further right than the start-up pace's "50 Schritte/s".
@@ -230,6 +263,39 @@ class TestEchtesFenster : public QObject
         QCOMPARE(bild.pixel(0, 0) & 0xffffff, 0xf0f0f0u); // the lines: the window's grey
 
         Klicken(id, Ende);
+        QVERIFY(programm.waitForFinished(10000));
+        QCOMPARE(programm.exitCode(), 0);
+    }
+
+    void rahmenUndGroessererWendelhag()
+    {
+        // Framed by the window manager, the window is 754 × 523 pixels from the outer edge
+        // of its frame to the other. Made larger by the user, it gives the room to the maze:
+        // the large box shows the same maze at larger cells, and the buttons moved right.
+        QProcess programm;
+        programm.start(WENDELHAG_PROGRAMM, {});
+        QVERIFY(programm.waitForStarted());
+        const QString id = Fenster("Wendelhag");
+        QVERIFY(!id.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(Aussen(id), QSize(754, 523), 5000);
+        const QSize basis = Innen(id);
+        QVERIFY(basis.width() >= 738 && basis.height() >= 484);
+
+        Klicken(id, Zufall);
+        Antworten("Breite", "7");
+        Antworten("Höhe", "");
+        QTest::qWait(300);
+
+        const QSize mehr(300, 200);
+        Xdotool({"windowsize", id, QString::number(basis.width() + mehr.width()),
+                 QString::number(basis.height() + mehr.height())});
+        QTRY_COMPARE_WITH_TIMEOUT(Innen(id), basis + mehr, 5000);
+        QTest::qWait(300);
+        // The box is 677 × 537 now: squares of 45 pixels for 15 × 11 cells.
+        const std::array<int, 4> quadrate{15 * 11 - 2 * 7 * 5 - 1, 2 * 7 * 5 - 1, 1, 1};
+        QCOMPARE(Quadrate(Bildschirm(), Lage(id) + QPoint(56, 16), 15, 11, 45), quadrate);
+
+        Klicken(id, Ende + QPoint(mehr.width(), 0));
         QVERIFY(programm.waitForFinished(10000));
         QCOMPARE(programm.exitCode(), 0);
     }

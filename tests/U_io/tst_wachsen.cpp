@@ -1,0 +1,230 @@
+#include "Erzeugen.h"
+#include "Kreise.h"
+#include "TAnker.h"
+#include "Treiber.h"
+#include "Zufall.h"
+
+#include <QTest>
+
+// The window as it grows: the layout at its first size, how the controls follow a larger
+// client area, and the pictures drawn again at their new sizes, also during a search.
+
+namespace {
+
+/// The controls with their place at the first size and how they follow a growth.
+struct TSoll
+{
+    QWidget* steuer;
+    QRect lage;
+    TAnker::TRegel regel;
+};
+
+std::vector<TSoll> Layout(TF_Wendelhag& w)
+{
+    using R = TAnker::TRegel;
+    return {
+        {&w.PB_Wendelhag, QRect(56, 16, 377, 337), R::Wachsen},
+        {&w.PB_Loesung, QRect(480, 208, 241, 249), R::RechtsHoeher},
+        {&w.BB_Zufall, QRect(456, 8, 137, 25), R::Rechts},
+        {&w.BB_Kreise, QRect(600, 8, 137, 25), R::Rechts},
+        {&w.BB_start, QRect(456, 40, 137, 25), R::Rechts},
+        {&w.BB_StartKreise, QRect(600, 40, 137, 25), R::Rechts},
+        {&w.BB_Step, QRect(528, 72, 137, 25), R::Rechts},
+        {&w.BB_Dauerlauf, QRect(528, 104, 137, 25), R::Rechts},
+        {&w.BB_Reset, QRect(528, 136, 137, 25), R::Rechts},
+        {&w.BB_Ende, QRect(528, 168, 137, 25), R::Rechts},
+        {&w.LB_Stand, QRect(56, 361, 377, 36), R::Unten},
+        {&w.PN_Tempo, QRect(56, 420, 420, 25), R::Unten},
+    };
+}
+
+/// Shows the window and waits until the window system has framed it.
+void Zeigen(TF_Wendelhag& w)
+{
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The offscreen platform frames its windows like a window manager.
+    QTRY_COMPARE(w.frameGeometry().size(), QSize(754, 523));
+}
+
+/// What a freshly wiped paint box of this size shows after drawing its record once.
+QImage Frisch(TPaintBox& pb, const QFont& schrift)
+{
+    const TLeinwand& l = pb.Leinwand();
+    TLeinwand neu = NeueLeinwand(pb.size(), schrift, QColor::fromRgb(l.Hintergrund), l.Faktor);
+    if (const auto m = pb.Labyrinth()) Zeichnen(*m, neu);
+    return neu.Bild;
+}
+
+TWendelhag Labyrinth(int w, int h, bool kreise, std::uint64_t saat)
+{
+    UhrStellen(saat);
+    TWendelhag m;
+    if (!Erzeugen(m, 2 * w + 1, 2 * h + 1)) return m;
+    if (kreise) KreiseEinbauen(m, w, h);
+    return m;
+}
+
+} // namespace
+
+class TestWachsen : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void init()
+    {
+        UhrStellen(0);
+        Weiter = Dauerlauf = false;
+        Aktuell = Kopie = TWendelhag{};
+        // Automatic runs here go as fast as they can; the pace has tests of its own.
+        TempoSetzen(SoSchnellWieMoeglich);
+    }
+    void cleanup()
+    {
+        UhrSetzen(nullptr);
+        TempoSetzen(StartTempo);
+    }
+
+    void ersteGroesseIstDieKleinste()
+    {
+        // When first shown, framed to its outer size, the window shows the designed layout,
+        // and that is its smallest size.
+        TF_Wendelhag w;
+        Zeigen(w);
+        QCOMPARE(w.minimumSize(), w.size());
+        for (const TSoll& s : Layout(w))
+            QCOMPARE(s.steuer->geometry(), s.lage);
+        w.resize(400, 300);
+        QCOMPARE(w.size(), w.minimumSize());
+    }
+
+    void wachsenUndZurueck_data()
+    {
+        QTest::addColumn<QSize>("mehr");
+        QTest::newRow("one pixel") << QSize(1, 1);
+        QTest::newRow("wider") << QSize(400, 0);
+        QTest::newRow("taller") << QSize(0, 300);
+        QTest::newRow("full HD") << QSize(1920 - 754, 1080 - 523);
+    }
+    void wachsenUndZurueck()
+    {
+        // At a larger size the large box grows, what is right of it moves right (the small
+        // box also grows in height), what is under it moves down; both boxes show their
+        // records drawn anew at the new size. Back at the first size, every pixel of the
+        // window is what it was.
+        QFETCH(QSize, mehr);
+        TF_Wendelhag w;
+        Zeigen(w);
+        Vorlegen(w, Labyrinth(5, 4, true, 11), true);
+        TTreiber t(w, [](TTreiber& t) { t.fenster.BB_Dauerlauf.click(); });
+        w.BB_StartKreise.click();
+        QVERIFY(w.PB_Loesung.Labyrinth());
+        const QSize basis = w.size();
+        // The screen has caught up with the last pictures.
+        QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend() && !w.PB_Loesung.ZeigenAusstehend());
+        const QImage vorher = w.grab().toImage();
+
+        w.resize(basis + mehr);
+        QCOMPARE(w.size(), basis + mehr);
+        for (const TSoll& s : Layout(w))
+            QCOMPARE(s.steuer->geometry(), Verschoben(s.lage, s.regel, mehr));
+        QCOMPARE(w.PB_Wendelhag.Bild().deviceIndependentSize().toSize(), w.PB_Wendelhag.size());
+        QCOMPARE(w.PB_Wendelhag.Bild(), Frisch(w.PB_Wendelhag, Labyrinthschrift()));
+        QCOMPARE(w.PB_Loesung.Bild(), Frisch(w.PB_Loesung, Fensterschrift()));
+        QVERIFY(w.PB_Wendelhag.Labyrinth()->Feld == Kopie.Feld);
+
+        w.resize(basis);
+        for (const TSoll& s : Layout(w))
+            QCOMPARE(s.steuer->geometry(), s.lage);
+        QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend() && !w.PB_Loesung.ZeigenAusstehend());
+        QCOMPARE(w.grab().toImage(), vorher);
+    }
+
+    void maximiert()
+    {
+        // Maximised, the window fills the screen and the maze grows with it.
+        TF_Wendelhag w;
+        Zeigen(w);
+        const QSize basis = w.size();
+        Vorlegen(w, Labyrinth(30, 30, false, 3), false);
+        const int vorher = w.PB_Wendelhag.Leinwand().s;
+        w.showMaximized();
+        QTRY_VERIFY(w.size().width() > basis.width() || w.size().height() > basis.height());
+        const QSize mehr = w.size() - basis;
+        QCOMPARE(w.PB_Wendelhag.size(), QSize(377, 337) + mehr);
+        QCOMPARE(w.BB_Ende.pos(), QPoint(528 + mehr.width(), 168));
+        QVERIFY(w.PB_Wendelhag.Leinwand().s >= vorher);
+        QCOMPARE(w.PB_Wendelhag.Bild(), Frisch(w.PB_Wendelhag, Labyrinthschrift()));
+    }
+
+    void suchenWaehrendDesWachsens_data()
+    {
+        QTest::addColumn<bool>("kreise");
+        QTest::addColumn<bool>("automatisch");
+        QTest::newRow("depth-first, stepped") << false << false;
+        QTest::newRow("depth-first, automatic") << false << true;
+        QTest::newRow("shortest, stepped") << true << false;
+        QTest::newRow("shortest, automatic") << true << true;
+    }
+    void suchenWaehrendDesWachsens()
+    {
+        // A resize during a search draws both boxes anew at once and does not disturb the
+        // search: no step is released by it, and the steps, the ways found and the pictures
+        // at the end are those of the same search in a window that never changed size.
+        QFETCH(bool, kreise);
+        QFETCH(bool, automatisch);
+        const TWendelhag m = Labyrinth(7, 6, kreise, 29);
+        QVERIFY(m.Breite == 15);
+        auto treiben = [&](TTreiber& t, const std::function<void(int)>& nebenbei) {
+            const int n = int(t.bilder.size());
+            if (nebenbei) nebenbei(n);
+            if (automatisch) {
+                if (n == 1) t.fenster.BB_Dauerlauf.click();
+            } else {
+                t.fenster.BB_Step.click();
+            }
+        };
+
+        TF_Wendelhag ohne;
+        Vorlegen(ohne, m, kreise);
+        {
+            TTreiber t(ohne, [&](TTreiber& t) { treiben(t, {}); });
+            (kreise ? ohne.BB_StartKreise : ohne.BB_start).click();
+        }
+        const QString text = ohne.LB_Stand.text();
+        const TWendelhag aktuell = Aktuell, kopie = Kopie;
+        const QImage gross = ohne.PB_Wendelhag.Bild().copy();
+        const QImage klein = ohne.PB_Loesung.Bild().copy();
+
+        Weiter = Dauerlauf = false;
+        TF_Wendelhag w;
+        Zeigen(w);
+        const QSize basis = w.size();
+        Vorlegen(w, m, kreise);
+        const QSize groessen[] = {basis + QSize(500, 200), basis + QSize(90, 400), basis};
+        int geaendert = 0;
+        TTreiber t(w, [&](TTreiber& t) {
+            treiben(t, [&](int n) {
+                if (n % 7 != 3 || geaendert == 3) return;
+                const TWendelhag vorher = Aktuell;
+                const bool weiter = Weiter;
+                w.resize(groessen[geaendert++]);
+                QVERIFY(Aktuell.Feld == vorher.Feld);
+                QCOMPARE(Weiter, weiter);
+                QCOMPARE(w.PB_Wendelhag.Bild(), Frisch(w.PB_Wendelhag, Labyrinthschrift()));
+                QCOMPARE(w.PB_Loesung.Bild(), Frisch(w.PB_Loesung, Fensterschrift()));
+            });
+        });
+        (kreise ? w.BB_StartKreise : w.BB_start).click();
+        QCOMPARE(geaendert, 3);
+        QCOMPARE(w.LB_Stand.text(), text);
+        QVERIFY(Aktuell.Feld == aktuell.Feld);
+        QVERIFY(Kopie.Feld == kopie.Feld);
+        QCOMPARE(w.PB_Wendelhag.Bild(), gross);
+        QCOMPARE(w.PB_Loesung.Bild(), klein);
+    }
+};
+
+QTEST_MAIN(TestWachsen)
+#include "tst_wachsen.moc"
