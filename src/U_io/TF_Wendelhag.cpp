@@ -435,7 +435,9 @@ void TF_Wendelhag::SchrittZeigen(const TWendelhag& m, TPaintBox& pb)
 void TF_Wendelhag::BestenZeigen()
 {
     FStand.Beste = WegZellen(Aktuell) + 1;
-    ++FStand.Bessere;
+    // The first best way of a search goes onto a wiped box, so that nothing of the last
+    // search's picture mixes into it; until then the box shows the last search's best way.
+    if (FStand.Bessere++ == 0) PB_Loesung.Refresh();
     SchrittZeigen(Kopie, PB_Loesung);
 }
 

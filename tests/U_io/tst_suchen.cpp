@@ -332,6 +332,39 @@ class TestSuchen : public QObject
         QCOMPARE(beste, 30);
     }
 
+    void kleineBoxOhneDasLetzteBild()
+    {
+        // Until its first best way, a shortest-path search leaves the small box with the last
+        // search's best way; that first way is drawn on a wiped box, so nothing of a larger
+        // earlier maze mixes into it.
+        TF_Wendelhag w;
+        UhrStellen(1010);
+        TWendelhag zehn;
+        QVERIFY(Erzeugen(zehn, 21, 21));
+        KreiseEinbauen(zehn, 10, 10);
+        Vorlegen(w, zehn, true);
+        {
+            TTreiber t(w, [](TTreiber& t) { t.fenster.BB_Dauerlauf.click(); });
+            w.BB_StartKreise.click();
+        }
+        w.BB_Reset.click();
+        const QImage erste = w.PB_Loesung.Bild().copy();
+
+        UhrStellen(3030);
+        TWendelhag dreissig;
+        QVERIFY(Erzeugen(dreissig, 61, 61));
+        Vorlegen(w, dreissig, true);
+        TTreiber t(w, [](TTreiber& t) { t.fenster.BB_Dauerlauf.click(); });
+        w.BB_StartKreise.click();
+        QVERIFY(t.loesungen.size() >= 2);
+        QCOMPARE(t.loesungen.front(), erste);
+        const TLeinwand& l = w.PB_Loesung.Leinwand();
+        TLeinwand neu =
+            NeueLeinwand(w.PB_Loesung.size(), Fensterschrift(), QColor::fromRgb(l.Hintergrund));
+        Zeichnen(Kopie, neu);
+        QCOMPARE(w.PB_Loesung.Bild(), neu.Bild);
+    }
+
     void automatischBisZumLetztenBild()
     {
         // In automatic run the screen is updated at most once a frame, yet it shows the final
