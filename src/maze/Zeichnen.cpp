@@ -30,6 +30,10 @@ int TinteRechts(const QImage& kachel, QRgb grund)
     return rechts;
 }
 
+/// Stamps up to this many pixels wide are copied as a block of this width; their pixels
+/// are followed by at least that many more.
+constexpr int Block = 8;
+
 /// Copies n pixels; short runs (small cells) by hand, where a call would cost more.
 inline void Kopieren(QRgb* ziel, const QRgb* quelle, int n)
 {
@@ -41,8 +45,8 @@ inline void Kopieren(QRgb* ziel, const QRgb* quelle, int n)
         ziel[i] = quelle[i];
 }
 
-/// Paints the pixel rows of the squares of row y of m, with the grid line left of the row
-/// and the grid lines between and after its squares.
+/// Paints the pixel rows of the squares of row y of m: the grid line at the row's left edge,
+/// then each cell's stamp, its square with the grid line to its right.
 void ZeileMalen(const TWendelhag& m, TLeinwand& l, const TSchnitt& sch, std::int32_t y)
 {
     QImage& bild = l.Bild;
@@ -62,6 +66,8 @@ void ZeileMalen(const TWendelhag& m, TLeinwand& l, const TSchnitt& sch, std::int
 
     const int seite = (s - 1) * k;
     const int rechts = std::min((m.Breite * s + 1) * k, bildBreite);
+    const int breite = s * k; // of every stamp
+    const std::int32_t schnell = breite <= Block ? m.Breite - (Block + breite - 1) / breite : 0;
     for (int r = 0; r < seite; ++r, zeile += zeilenLaenge) {
         // Below the letters every pixel row of the squares is the same.
         if (r > buchstabe) {
@@ -69,7 +75,15 @@ void ZeileMalen(const TWendelhag& m, TLeinwand& l, const TSchnitt& sch, std::int
             continue;
         }
         std::fill(zeile, zeile + k, sch.Hintergrund);
-        for (std::int32_t x = 1; x <= m.Breite; ++x) {
+        std::int32_t x = 1;
+        // Narrow stamps go as a block of a fixed 8 pixels, which the compiler turns into a
+        // few moves; what runs on past the stamp the next cells cover, so only the last few
+        // cells, which no cell follows far enough, are copied to their exact width.
+        for (; x <= schnell; ++x)
+            std::memcpy(zeile + ((x - 1) * s + 1) * k,
+                        &stempel[x]->Pixel[std::size_t(r) * stempel[x]->Breite],
+                        Block * sizeof(QRgb));
+        for (; x <= m.Breite; ++x) {
             const TStempel& st = *stempel[x];
             const int links = ((x - 1) * s + 1) * k;
             Kopieren(zeile + links, &st.Pixel[std::size_t(r) * st.Breite],
@@ -246,7 +260,7 @@ TSchnitt Zuschnitt(const QFont& schrift, int s, int faktor, QRgb hintergrund)
         st.Breite = breite;
         st.Zeilen = seite;
         st.Buchstabe = k.isNull() ? 0 : std::min(k.height(), seite);
-        st.Pixel.resize(std::size_t(breite) * seite);
+        st.Pixel.resize(std::size_t(breite) * seite + Block);
         for (int r = 0; r < seite; ++r) {
             QRgb* zeile = &st.Pixel[std::size_t(r) * breite];
             std::fill(zeile, zeile + seite, Farben[c]);
