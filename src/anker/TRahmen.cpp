@@ -14,7 +14,6 @@ TRahmen::TRahmen(QWidget& fenster, QSize aussen, QSize innenMindestens,
 
 bool TRahmen::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (FAngepasst) return QObject::eventFilter(objekt, ereignis);
     switch (ereignis->type()) {
     case QEvent::Show:
         // The platform window exists from the first show on; only it hears the expose.
@@ -46,6 +45,9 @@ void TRahmen::Pruefen()
     const QMargins rahmen = FFlaeche->frameMargins();
     if (rahmen.isNull()) return;
     FAngepasst = true;
+    // From now on the window's size is the user's; nothing more to watch.
+    FFlaeche->removeEventFilter(this);
+    FFenster.removeEventFilter(this);
     const QSize innen =
         (FAussen - QSize(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom()))
             .expandedTo(FInnen);
