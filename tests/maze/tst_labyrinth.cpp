@@ -1,5 +1,6 @@
 #include "Bilder.h"
 #include "Erzeugen.h"
+#include "Kreise.h"
 #include "Zufall.h"
 
 #include <QElapsedTimer>
@@ -17,6 +18,15 @@ int NichtWand(const TWendelhag& m)
 int RaeumeAufHauptweg(const TWendelhag& m)
 {
     return (KuerzesteLaenge(m) - 1) / 2;
+}
+
+/// A picture as a column of a test table holds it.
+QStringList Zeilen(std::initializer_list<const char*> zeilen)
+{
+    QStringList bild;
+    for (const char* zeile : zeilen)
+        bild << QString::fromLatin1(zeile);
+    return bild;
 }
 
 } // namespace
@@ -194,6 +204,115 @@ class TestLabyrinth : public QObject
         UhrStellen(6);
         QVERIFY(Erzeugen(b, 11, 11));
         QVERIFY(AlsBild(a) != AlsBild(b));
+    }
+
+    void goldeneLabyrinthe_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<bool>("kreise");
+        QTest::addColumn<qulonglong>("uhr");
+        QTest::addColumn<qint64>("versuche"); // the attempts it takes exactly; 0: not pinned
+        QTest::addColumn<QStringList>("bild");
+        // The first attempt runs up, right, down and back out through the left border line,
+        // too short; the second one stands, over cells the first one had taken.
+        const QStringList verworfen = Zeilen({
+            "#############",
+            "#############",
+            "##         ##",
+            "########## ##",
+            "#S         ##",
+            "########## ##",
+            "#Z       # ##",
+            "## ##### # ##",
+            "## #     # ##",
+            "## # ##### ##",
+            "## #       ##",
+            "#############",
+            "#############",
+        });
+        QTest::newRow("5x5, one attempt discarded")
+            << 5 << 5 << false << 611ull << qint64(2) << verworfen;
+        const QStringList viele = Zeilen({
+            "#############",
+            "#############",
+            "##         Z#",
+            "###### ######",
+            "#S   #     ##",
+            "#### ##### ##",
+            "##   #     ##",
+            "## ##### ####",
+            "## #     # ##",
+            "## # ##### ##",
+            "##         ##",
+            "#############",
+            "#############",
+        });
+        QTest::newRow("5x5, many attempts") << 5 << 5 << false << 0ull << qint64(0) << viele;
+        const QStringList breit = Zeilen({
+            "###################",
+            "###################",
+            "##   #       #   ##",
+            "#### # # # # # ####",
+            "#S # # # # #     Z#",
+            "## # ### # ########",
+            "##     # #   #   ##",
+            "## # # # # # # # ##",
+            "##   #           ##",
+            "## # # ### ### # ##",
+            "## #             ##",
+            "###################",
+            "###################",
+        });
+        QTest::newRow("8x5 with loops") << 8 << 5 << true << 0ull << qint64(0) << breit;
+        const QStringList hoch = Zeilen({
+            "###########",
+            "######Z####",
+            "##   #   ##",
+            "## # # # ##",
+            "## #     ##",
+            "######## ##",
+            "#S       ##",
+            "## ### # ##",
+            "##   # # ##",
+            "## # # # ##",
+            "## # #   ##",
+            "## # # # ##",
+            "## #   # ##",
+            "## ##### ##",
+            "##       ##",
+            "###########",
+            "###########",
+        });
+        QTest::newRow("4x7 with loops") << 4 << 7 << true << 20ull << qint64(0) << hoch;
+    }
+    void goldeneLabyrinthe()
+    {
+        // A clock reading fixes every draw of the generation and of the loop insertion, and
+        // their order: these mazes were made by the generator as it stands, and any change to
+        // a draw, to the order of the draws or to what a discarded attempt leaves behind gives
+        // a different picture.
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QFETCH(bool, kreise);
+        QFETCH(qulonglong, uhr);
+        QFETCH(qint64, versuche);
+        QFETCH(QStringList, bild);
+        TWendelhag m;
+        TGrenze grenze;
+        if (versuche) {
+            grenze.Versuche = versuche - 1;
+            UhrStellen(uhr);
+            QVERIFY(!Erzeugen(m, 2 * w + 1, 2 * h + 1, grenze));
+            grenze.Versuche = versuche;
+        }
+        UhrStellen(uhr);
+        QVERIFY(Erzeugen(m, 2 * w + 1, 2 * h + 1, grenze));
+        if (kreise) KreiseEinbauen(m, w, h);
+        QStringList ist;
+        for (const std::string& zeile : AlsBild(m))
+            ist << QString::fromStdString(zeile);
+        QCOMPARE(ist, bild);
     }
 
     void kleinesNachGrossemLaesstDenRest()
