@@ -86,16 +86,25 @@ class TestKreise : public QObject
 
     void setztDenZufallFort()
     {
-        // The insertion draws on from where generation left the source: generating with the
-        // same clock and inserting gives the same maze twice.
+        // The insertion draws on from where generation left the source and reads no clock:
+        // with the clock moved on in between it opens the same passages, and from another
+        // state of the source other ones.
         TWendelhag a, b;
         UhrStellen(11);
         QVERIFY(Erzeugen(a, 15, 15));
+        const TWendelhag baum = a;
         KreiseEinbauen(a, 7, 7);
         UhrStellen(11);
         QVERIFY(Erzeugen(b, 15, 15));
+        QVERIFY(b.Feld == baum.Feld);
+        UhrStellen(500); // a reseed from the clock would now start elsewhere
         KreiseEinbauen(b, 7, 7);
         QVERIFY(a.Feld == b.Feld);
+
+        TWendelhag c = baum;
+        RandSeed(12345);
+        KreiseEinbauen(c, 7, 7);
+        QVERIFY(c.Feld != a.Feld);
     }
 
     void nichtsOhneBreite_data()
