@@ -1,6 +1,7 @@
 // Benchmarks of generation, drawing and whole searches; each figure is printed again at the
 // end as a ratio against its baseline from the same run, since the machines are shared.
 #include "Erzeugen.h"
+#include "Hauptweg.h"
 #include "Kreise.h"
 #include "Pacing.h"
 #include "Suche.h"
@@ -70,26 +71,97 @@ BENCHMARK(Erzeugen_)
     ->Args({4, 8})
     ->Unit(benchmark::kMillisecond);
 
-void Versuch(benchmark::State& state)
+/// One main-path attempt as generation made it at first: clear the whole used area, then walk
+/// the record itself, drawing through the source's own function. The baseline of the
+/// attempts' speed.
+bool VersuchGanzLeeren(TWendelhag& m)
 {
-    // One main-path attempt, accepted or not: the unit of generation.
+    constexpr std::int32_t dx[5] = {0, 2, 0, -2, 0}, dy[5] = {0, 0, -2, 0, 2};
+    auto& f = m.Feld;
+    Leeren(m);
+    std::int32_t y = 2 * (m.Hoehe / 4), x = 2, d = 1, laenge = 0;
+    f[0][y] = Wand;
+    f[1][y] = Start;
+    f[2][y] = Weg;
+    m.StartX = 1;
+    m.StartY = static_cast<std::uint8_t>(y);
+    while (x > 1 && x < m.Breite && y > 1 && y < m.Hoehe) {
+        if (f[x + 2][y] != Wand && f[x - 2][y] != Wand && f[x][y - 2] != Wand &&
+            f[x][y + 2] != Wand)
+            return false;
+        do {
+            const std::int32_t r = Random(6) + 1;
+            if (r <= 4) d = r;
+        } while (f[x + dx[d]][y + dy[d]] != Wand);
+        f[x + dx[d] / 2][y + dy[d] / 2] = Weg;
+        f[x + dx[d]][y + dy[d]] = Weg;
+        x += dx[d];
+        y += dy[d];
+        laenge += 2;
+    }
+    f[x - dx[d] / 2][y - dy[d] / 2] = Ziel;
+    m.ZielX = static_cast<std::uint8_t>(x - dx[d] / 2);
+    m.ZielY = static_cast<std::uint8_t>(y - dy[d] / 2);
+    f[x][y] = Wand;
+    return laenge >= 3 * m.Breite && laenge >= 3 * m.Hoehe;
+}
+
+void VersuchAlt(benchmark::State& state)
+{
     const int w = int(state.range(0)), h = int(state.range(1));
     TWendelhag m;
     m.Breite = 2 * w + 1;
     m.Hoehe = 2 * h + 1;
     RandSeed(1);
-    TGrenze eins;
-    eins.Versuche = 1;
-    std::int32_t laenge;
     for (auto _ : state)
-        benchmark::DoNotOptimize(Hauptweg(m, laenge, eins));
+        benchmark::DoNotOptimize(VersuchGanzLeeren(m));
+}
+// Both attempt figures in real time, so that their ratio compares like with like.
+BENCHMARK(VersuchAlt)
+    ->Name("Versuch-ganz-leeren")
+    ->UseRealTime()
+    ->Args({15, 4})
+    ->Args({10, 50})
+    ->Args({5, 5})
+    ->Args({4, 8});
+
+void Versuch(benchmark::State& state)
+{
+    // Main-path attempts as generation makes them, in batches as between two looks at the
+    // clock; a path that stands starts the next batch on a new maze.
+    const int w = int(state.range(0)), h = int(state.range(1));
+    TWendelhag m;
+    RandSeed(1);
+    THauptweg hauptweg(2 * w + 1, 2 * h + 1);
+    std::int64_t versuche = 0;
+    for (auto _ : state) {
+        const std::int64_t vorher = hauptweg.Versuche();
+        const bool steht = hauptweg.Versuchen(m, 1024);
+        versuche += hauptweg.Versuche() - vorher;
+        if (steht) hauptweg = THauptweg(2 * w + 1, 2 * h + 1);
+    }
+    state.SetItemsProcessed(versuche);
 }
 BENCHMARK(Versuch)
-    ->Name("Hauptweg-Versuch")
+    ->Name("Versuch")
+    ->UseRealTime()
+    ->Args({15, 4})
+    ->Args({10, 50})
     ->Args({5, 5})
-    ->Args({10, 10})
-    ->Args({50, 50})
     ->Args({4, 8});
+
+/// Of 40 tries, each from a clock reading of its own, how many build a maze of w × h rooms
+/// within generation's bound.
+int GebautVon40(int w, int h)
+{
+    int gebaut = 0;
+    for (int i = 0; i < 40; ++i) {
+        uhrwert = 7919u * std::uint64_t(i + 1);
+        TWendelhag m;
+        gebaut += Erzeugen(m, 2 * w + 1, 2 * h + 1);
+    }
+    return gebaut;
+}
 
 void Kreise(benchmark::State& state)
 {
@@ -415,10 +487,13 @@ int main(int argc, char** argv)
     zeile("Erzeugen 10x10, ms per maze", z("Erzeugen/10/10") / 1e6, "ms", "");
     zeile("Erzeugen 50x50, ms per maze", z("Erzeugen/50/50") / 1e6, "ms", "");
     zeile("Erzeugen 4x8, ms per maze", z("Erzeugen/4/8") / 1e6, "ms", "");
-    for (const char* g : {"5/5", "10/10", "50/50", "4/8"}) {
-        const double ns = z(std::string("Hauptweg-Versuch/") + g);
-        const std::string was = std::string("main-path attempts per second, ") + g;
-        zeile(was.c_str(), ns > 0 ? 1e9 / ns : 0, "per s", "");
+    for (const std::string g : {"15/4", "10/50", "5/5", "4/8"}) {
+        const double neu = p("Versuch/" + g + "/real_time"),
+                     alt = z("Versuch-ganz-leeren/" + g + "/real_time");
+        zeile(("main-path attempts per second, " + g).c_str(), neu > 0 ? 1e9 / neu : 0, "per s",
+              "");
+        zeile(("  against clearing the used area, " + g).c_str(), neu > 0 ? alt / neu : 0,
+              "x baseline", g == "15/4" || g == "10/50" ? "goal >= 3" : "");
     }
     zeile("KreiseEinbauen 5x5, us", z("KreiseEinbauen/5") / 1e3, "us", "");
     zeile("KreiseEinbauen 50x50, us", z("KreiseEinbauen/50") / 1e3, "us", "");
@@ -455,6 +530,14 @@ int main(int argc, char** argv)
         (fuenfzig.enden.back() - fuenfzig.enden.front()) / double(fuenfzig.enden.size() - 1);
     zeile("mean step distance over 5 s at 50 steps/s", abstand / 0.020, "x 20 ms",
           "goal 0.98 to 1.02");
+    std::fflush(stdout);
+    const double grenze = std::chrono::duration<double>(TGrenze{}.Dauer).count();
+    for (auto [w, h] : {std::pair{15, 4}, std::pair{10, 50}}) {
+        const std::string was = std::to_string(w) + "x" + std::to_string(h) + " built within " +
+                                QString::number(grenze).toStdString() + " s, of 40 tries";
+        zeile(was.c_str(), GebautVon40(w, h), "tries", "goal >= 38");
+        std::fflush(stdout);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,10 @@
 #include "Erzeugen.h"
 
+#include "Erzeugung.h"
+#include "Hauptweg.h"
 #include "Zufall.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -15,58 +19,29 @@ std::int32_t Richtung(std::int32_t d)
     return r <= 4 ? r : d;
 }
 
+/// Makes batches of attempts until weiter(n) says it is done or the bound has run out.
+template <class TWeiter, class TVersuche>
+bool Begrenzt(TGrenze grenze, TWeiter weiter, TVersuche versuche)
+{
+    const auto ende = std::chrono::steady_clock::now() + grenze.Dauer;
+    // An attempt takes well under a microsecond; the clock is read once every thousand.
+    constexpr std::int64_t Schub = 1024;
+    while (!weiter(std::min(Schub, grenze.Versuche - versuche())))
+        if (versuche() >= grenze.Versuche || std::chrono::steady_clock::now() > ende) return false;
+    return true;
+}
+
 } // namespace
 
 bool Hauptweg(TWendelhag& m, std::int32_t& Laenge, TGrenze grenze)
 {
-    auto& f = m.Feld;
-    const auto ende = std::chrono::steady_clock::now() + grenze.Dauer;
+    THauptweg h(m.Breite, m.Hoehe);
     Laenge = 0;
-    for (std::int64_t versuch = 0; Laenge < 3 * m.Breite || Laenge < 3 * m.Hoehe; ++versuch) {
-        if (versuch >= grenze.Versuche) return false;
-        // An attempt takes about a microsecond; the clock is read once every thousand.
-        if (versuch % 1024 == 1023 && std::chrono::steady_clock::now() > ende) return false;
-        Laenge = 0;
-        Leeren(m);
-        std::int32_t y = 2 * (m.Hoehe / 4);
-        std::int32_t x = 2;
-        std::int32_t d = 1;
-        f[0][y] = Wand;
-        f[1][y] = Start;
-        f[2][y] = Weg;
-        m.StartX = 1;
-        m.StartY = static_cast<std::uint8_t>(y);
-
-        bool durch = true;
-        // The frame is Wand, so it looks open to the walk: stepping into it is how the
-        // walk breaks through a border line.
-        while (x > 1 && x < m.Breite && y > 1 && y < m.Hoehe) {
-            if (f[x + 2][y] != Wand && f[x - 2][y] != Wand && f[x][y - 2] != Wand &&
-                f[x][y + 2] != Wand) {
-                durch = false;
-                break;
-            }
-            do
-                d = Richtung(d);
-            while (f[x + dx[d]][y + dy[d]] != Wand);
-            f[x + dx[d] / 2][y + dy[d] / 2] = Weg;
-            f[x + dx[d]][y + dy[d]] = Weg;
-            x += dx[d];
-            y += dy[d];
-            Laenge += 2;
-        }
-        if (!durch) {
-            Laenge = 0;
-            continue;
-        }
-        // The goal is the border cell just passed; the position itself is frame again.
-        const std::int32_t zx = x - dx[d] / 2;
-        const std::int32_t zy = y - dy[d] / 2;
-        f[zx][zy] = Ziel;
-        m.ZielX = static_cast<std::uint8_t>(zx);
-        m.ZielY = static_cast<std::uint8_t>(zy);
-        f[x][y] = Wand;
-    }
+    if (!h.Moeglich() || !Begrenzt(
+                             grenze, [&](std::int64_t n) { return h.Versuchen(m, n); },
+                             [&] { return h.Versuche(); }))
+        return false;
+    Laenge = h.Laenge();
     return true;
 }
 
@@ -107,29 +82,15 @@ void Seitenwege(TWendelhag& m, std::int32_t Rest)
     }
 }
 
-bool Anlegen(TWendelhag& m, std::int32_t Breite, std::int32_t Hoehe, TGrenze grenze)
-{
-    Randomize();
-    m.Breite = Breite;
-    m.Hoehe = Hoehe;
-    std::int32_t Laenge = 0;
-    if (!Hauptweg(m, Laenge, grenze)) return false;
-    Seitenwege(m, ((Hoehe - 1) * (Breite - 1)) / 2 - Laenge);
-    return true;
-}
-
 bool Erzeugen(TWendelhag& m, std::int32_t Breite, std::int32_t Hoehe, TGrenze grenze)
 {
-    // Below 4 rooms no main path can meet its length rule; above 50 the frame would
-    // leave the array.
-    if (Breite < 9 || Hoehe < 9 || Breite > MaxZellen || Hoehe > MaxZellen) return false;
-    // Attempts work on a scratch copy, so a shape that cannot be built leaves m alone,
-    // cells beyond the used area included.
-    TWendelhag neu = m;
-    if (!Anlegen(neu, Breite, Hoehe, grenze)) return false;
-    for (std::int32_t x = 1; x <= neu.Breite; ++x)
-        for (std::int32_t y = 1; y <= neu.Hoehe; ++y)
-            if (neu.Feld[x][y] == Weg) neu.Feld[x][y] = Frei;
-    m = neu;
+    // The generation works on a copy, so a shape that cannot be built leaves m alone, cells
+    // beyond the used area included.
+    TErzeugung neu(m, Breite, Hoehe);
+    if (!neu.Baubar() ||
+        !Begrenzt(
+            grenze, [&](std::int64_t n) { return neu.Weiter(n); }, [&] { return neu.Versuche(); }))
+        return false;
+    m = neu.Labyrinth();
     return true;
 }

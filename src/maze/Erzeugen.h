@@ -8,7 +8,7 @@
 
 /// How long Erzeugen tries a shape before it gives up, and how many main-path attempts
 /// it makes at the most. Long, narrow shapes meet the main path's rule so rarely that
-/// without a bound a click could hang the window for hours.
+/// without a bound a click could keep the program generating for hours.
 struct TGrenze
 {
     std::int64_t Versuche = std::numeric_limits<std::int64_t>::max();
@@ -20,12 +20,8 @@ struct TGrenze
 /// either way, more than fits the record, or no main path long enough within the bound.
 bool Erzeugen(TWendelhag& m, std::int32_t Breite, std::int32_t Hoehe, TGrenze grenze = {});
 
-/// Lays the maze out in m: the main path as Weg, the side paths as Frei.
-/// Reseeds the random source first. False when the bound ran out before a main path stood.
-bool Anlegen(TWendelhag& m, std::int32_t Breite, std::int32_t Hoehe, TGrenze grenze);
-
-/// Walks main-path attempts in m until one is long enough; its length in cells goes to
-/// Laenge. False when the bound ran out first.
+/// Walks main-path attempts in m, whose Breite and Hoehe are set, until one is long enough;
+/// its length in cells goes to Laenge. False when the bound ran out first.
 bool Hauptweg(TWendelhag& m, std::int32_t& Laenge, TGrenze grenze);
 
 /// Opens side paths from open rooms of m until Rest cells (2 a room) have been opened.

@@ -1,5 +1,6 @@
 #include "Bilder.h"
 #include "Erzeugen.h"
+#include "Hauptweg.h"
 #include "Kreise.h"
 #include "Zufall.h"
 
@@ -18,6 +19,41 @@ int NichtWand(const TWendelhag& m)
 int RaeumeAufHauptweg(const TWendelhag& m)
 {
     return (KuerzesteLaenge(m) - 1) / 2;
+}
+
+/// One main-path attempt as the rule has it: clear the used area, walk the record itself.
+/// True when it stands, with its length in `laenge`.
+bool VersuchAufDemRecord(TWendelhag& m, std::int32_t& laenge)
+{
+    constexpr int dx[5] = {0, 2, 0, -2, 0}, dy[5] = {0, 0, -2, 0, 2};
+    auto& f = m.Feld;
+    Leeren(m);
+    int y = 2 * (m.Hoehe / 4), x = 2, d = 1;
+    f[0][y] = Wand;
+    f[1][y] = Start;
+    f[2][y] = Weg;
+    m.StartX = 1;
+    m.StartY = static_cast<std::uint8_t>(y);
+    laenge = 0;
+    while (x > 1 && x < m.Breite && y > 1 && y < m.Hoehe) {
+        if (f[x + 2][y] != Wand && f[x - 2][y] != Wand && f[x][y - 2] != Wand &&
+            f[x][y + 2] != Wand)
+            return false;
+        do {
+            const int r = Random(6) + 1;
+            if (r <= 4) d = r;
+        } while (f[x + dx[d]][y + dy[d]] != Wand);
+        f[x + dx[d] / 2][y + dy[d] / 2] = Weg;
+        f[x + dx[d]][y + dy[d]] = Weg;
+        x += dx[d];
+        y += dy[d];
+        laenge += 2;
+    }
+    f[x - dx[d] / 2][y - dy[d] / 2] = Ziel;
+    m.ZielX = static_cast<std::uint8_t>(x - dx[d] / 2);
+    m.ZielY = static_cast<std::uint8_t>(y - dy[d] / 2);
+    f[x][y] = Wand;
+    return laenge >= 3 * m.Breite && laenge >= 3 * m.Hoehe;
 }
 
 /// A picture as a column of a test table holds it.
@@ -313,6 +349,65 @@ class TestLabyrinth : public QObject
         for (const std::string& zeile : AlsBild(m))
             ist << QString::fromStdString(zeile);
         QCOMPARE(ist, bild);
+    }
+
+    void versucheWieAufDemRecord_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<qint64>("versuche");
+        QTest::addColumn<quint64>("saat");
+        QTest::addColumn<bool>("steht");
+        QTest::newRow("5x5") << 5 << 5 << qint64(100000) << quint64(1) << true;
+        QTest::newRow("4x8") << 4 << 8 << qint64(1000000) << quint64(2) << true;
+        QTest::newRow("15x4") << 15 << 4 << qint64(20000) << quint64(3) << false;
+        QTest::newRow("10x50") << 10 << 50 << qint64(20000) << quint64(4) << false;
+        QTest::newRow("50x50") << 50 << 50 << qint64(100000) << quint64(5) << true;
+        // Past the number of attempts after which the walk's grid starts its marks anew.
+        QTest::newRow("50x4, 1.1 million attempts")
+            << 50 << 4 << qint64(1100000) << quint64(6) << false;
+    }
+    void versucheWieAufDemRecord()
+    {
+        // The main-path attempts in their own grid draw and decide exactly as attempts that
+        // clear the used area and walk the record: the same attempt stands, with the same
+        // path, after the same number of attempts, and the source stands at the same place.
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QFETCH(qint64, versuche);
+        QFETCH(quint64, saat);
+        QFETCH(bool, steht);
+        TWendelhag erwartet;
+        erwartet.Breite = 2 * w + 1;
+        erwartet.Hoehe = 2 * h + 1;
+        RandSeed(saat);
+        std::int32_t laenge = 0;
+        qint64 gebraucht = 0;
+        bool gelungen = false;
+        while (!gelungen && gebraucht < versuche) {
+            gelungen = VersuchAufDemRecord(erwartet, laenge);
+            ++gebraucht;
+        }
+        QCOMPARE(gelungen, steht);
+        const std::int32_t danach = Random(1 << 30);
+
+        TWendelhag m;
+        RandSeed(saat);
+        THauptweg hauptweg(2 * w + 1, 2 * h + 1);
+        // In uneven batches, as a caller that looks at the clock in between makes them.
+        bool gestanden = false;
+        for (qint64 schub = 1; !gestanden && hauptweg.Versuche() < versuche; schub = schub * 3 + 1)
+            gestanden = hauptweg.Versuchen(m, std::min(schub, versuche - hauptweg.Versuche()));
+        QCOMPARE(gestanden, steht);
+        QCOMPARE(hauptweg.Versuche(), gebraucht);
+        QCOMPARE(Random(1 << 30), danach);
+        if (steht) {
+            QCOMPARE(hauptweg.Laenge(), laenge);
+            QVERIFY(AlsBild(m) == AlsBild(erwartet));
+            QCOMPARE(m.ZielX, erwartet.ZielX);
+            QCOMPARE(m.ZielY, erwartet.ZielY);
+            QCOMPARE(m.StartY, erwartet.StartY);
+        }
     }
 
     void kleinesNachGrossemLaesstDenRest()
