@@ -1,7 +1,6 @@
 #include "TF_Wendelhag.h"
 
 #include "Eingabe.h"
-#include "Erzeugen.h"
 #include "Knopfbilder.h"
 #include "Kreise.h"
 #include "Pacing.h"
@@ -241,6 +240,14 @@ void TF_Wendelhag::Schalten(QPushButton& knopf, bool an)
     knopf.setEnabled(an);
 }
 
+void TF_Wendelhag::KnoepfeSetzen(const std::array<bool, 8>& an)
+{
+    QPushButton* const knoepfe[] = {&BB_Zufall, &BB_Kreise,    &BB_start, &BB_StartKreise,
+                                    &BB_Step,   &BB_Dauerlauf, &BB_Reset, &BB_Ende};
+    for (std::size_t i = 0; i < an.size(); ++i)
+        Schalten(*knoepfe[i], an[i]);
+}
+
 void TF_Wendelhag::Melden(QMessageBox::Icon icon, const QString& text)
 {
     if (FMeldung)
@@ -289,13 +296,22 @@ std::optional<std::pair<std::int32_t, std::int32_t>> TF_Wendelhag::GroesseErfrag
 
 bool TF_Wendelhag::Generieren(std::int32_t w, std::int32_t h, bool kreise)
 {
-    bool gebaut;
+    TGenerierung::TErgebnis ergebnis;
     {
+        // The window handles its messages between the slices of attempts; with every button
+        // but "Ende" off, all they can do is close it.
+        const std::array<bool, 8> vorher = Knoepfe();
+        KnoepfeSetzen({false, false, false, false, false, false, false, true});
         TWartecursor warten;
-        gebaut = Erzeugen(Aktuell, 2 * w + 1, 2 * h + 1);
-        if (gebaut && kreise) KreiseEinbauen(Aktuell, w, h);
+        ergebnis = FGenerierung.Ausfuehren(Aktuell, 2 * w + 1, 2 * h + 1);
+        KnoepfeSetzen(vorher);
     }
-    if (!gebaut) {
+    if (ergebnis == TGenerierung::TErgebnis::Abgebrochen) {
+        // The close request that ended the generation, now that nothing runs beneath it.
+        close();
+        return false;
+    }
+    if (ergebnis == TGenerierung::TErgebnis::Unbaubar) {
         const QString text =
             QStringLiteral("Ein Wendelhag von %1 × %2 Räumen ließ sich nicht bauen: die Form ist "
                            "zu langgestreckt. Bitte eine weniger langgestreckte Form wählen, mit "
@@ -305,6 +321,7 @@ bool TF_Wendelhag::Generieren(std::int32_t w, std::int32_t h, bool kreise)
         Melden(QMessageBox::Warning, text);
         return false;
     }
+    if (kreise) KreiseEinbauen(Aktuell, w, h);
     PB_Wendelhag.Refresh();
     Zeichnen(Aktuell, PB_Wendelhag);
     FStand = {};
@@ -467,6 +484,13 @@ void TF_Wendelhag::closeEvent(QCloseEvent* event)
         // The search's recursion lies beneath this handler: let it unwind first; its start
         // handler closes the window once it is out.
         Abbrechen();
+        event->ignore();
+        return;
+    }
+    if (FGenerierung.Laeuft()) {
+        // Likewise the generation: it ends after this pass of the messages, without a maze,
+        // and its command closes the window.
+        FGenerierung.Abbrechen();
         event->ignore();
         return;
     }

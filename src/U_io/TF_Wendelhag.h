@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Generierung.h"
 #include "Stand.h"
 #include "TAnker.h"
 #include "TBildausgabe.h"
@@ -43,6 +44,8 @@ class TF_Wendelhag : public QWidget
     void MeldungSetzen(TMeldung meldung);
     /// Whether a search is running, with its recursion beneath the current handler.
     bool SucheLaeuft() const { return FSucheLaeuft; }
+    /// The generation of mazes: whether one runs; its clock and bound (tests).
+    TGenerierung& Generierung() { return FGenerierung; }
     /// The enabled state of the buttons, in the order Zufalls-Wendelhag, ... mit Kreisen,
     /// left Start, right Start, Einzelschritt, &automatisch, Reset, Ende.
     std::array<bool, 8> Knoepfe() const;
@@ -90,12 +93,14 @@ class TF_Wendelhag : public QWidget
     bool Generieren(std::int32_t w, std::int32_t h, bool kreise);
     void Melden(QMessageBox::Icon icon, const QString& text);
     void Schalten(QPushButton& knopf, bool an);
+    void KnoepfeSetzen(const std::array<bool, 8>& an);
     template <class TLauf> bool SucheFuehren(TStand::TSuche art, TLauf&& lauf);
     void StandZeigen(bool sofort);
 
     TFrage FFrage;
     TMeldung FMeldung;
     bool FSucheLaeuft = false;
+    TGenerierung FGenerierung;
 
     TStand FStand; ///< what the line under the maze tells
     QElapsedTimer FStandZuletzt;

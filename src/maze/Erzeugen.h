@@ -12,7 +12,7 @@
 struct TGrenze
 {
     std::int64_t Versuche = std::numeric_limits<std::int64_t>::max();
-    std::chrono::steady_clock::duration Dauer = std::chrono::seconds(3);
+    std::chrono::steady_clock::duration Dauer = std::chrono::seconds(6);
 };
 
 /// Fills m with a new random maze without loops, Breite × Hoehe cells (2·w + 1 by 2·h + 1).

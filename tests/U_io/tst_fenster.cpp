@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <chrono>
+
 namespace {
 
 using TKnoepfe = std::array<bool, 8>;
@@ -88,6 +90,21 @@ bool Einfarbig(const QImage& bild, QColor farbe)
             if (bild.pixel(x, y) != farbe.rgb()) return false;
     return true;
 }
+
+/// A clock for the generation that moves on 5 ms at every reading: a slice of 20 ms is then
+/// four batches of attempts, however fast the machine.
+std::chrono::steady_clock::time_point Uhrzeit{};
+std::chrono::steady_clock::time_point FuenfMsJeBlick()
+{
+    return Uhrzeit += std::chrono::milliseconds(5);
+}
+
+/// What the window looks like at every pass of the messages while a generation runs.
+struct TZwischenSlices
+{
+    std::vector<TKnoepfe> knoepfe;
+    std::vector<bool> warten; ///< whether the wait cursor shows
+};
 
 } // namespace
 
@@ -375,6 +392,9 @@ class TestFenster : public QObject
             TF_Wendelhag w;
             TDialoge d;
             d.Anschliessen(w);
+            TGrenze kurz; // a refusal after fewer attempts than the time bound allows
+            kurz.Versuche = 200000;
+            w.Generierung().GrenzeSetzen(kurz);
             d.antworten = {"4", "4"};
             (kreise ? w.BB_Kreise : w.BB_Zufall).click(); // a maze that must survive a refusal
             w.LB_Stand.setText("Schritte: 3");
@@ -765,6 +785,156 @@ class TestFenster : public QObject
         QCOMPARE(t.bilder.size(), beimSchliessen);
         QVERIFY(Anzahl(Aktuell, Weg) > 0); // abandoned mid-way, nothing unwound visibly
         QVERIFY(!Abbruch);
+    }
+
+    void generierenInScheiben_data()
+    {
+        QTest::addColumn<QStringList>("antworten");
+        QTest::addColumn<bool>("kreise");
+        QTest::addColumn<bool>("gebaut");
+        QTest::addColumn<qint64>("versuche"); // the bound of attempts
+        QTest::newRow("4x8, built after several slices")
+            << QStringList{"4", "8"} << false << true << qint64(10000000);
+        QTest::newRow("4x8 with loops")
+            << QStringList{"4", "8"} << true << true << qint64(10000000);
+        QTest::newRow("50x4, refused") << QStringList{"50", "4"} << false << false << qint64(60000);
+        QTest::newRow("4x30 with loops, refused")
+            << QStringList{"4", "30"} << true << false << qint64(60000);
+    }
+    void generierenInScheiben()
+    {
+        // The attempts run in slices with the window's messages handled between them; then
+        // every button but "Ende" is off and the wait cursor shows. A finished generation
+        // leaves the buttons as its command has them; a refused one leaves buttons, maze and
+        // picture as they were.
+        QFETCH(QStringList, antworten);
+        QFETCH(bool, kreise);
+        QFETCH(bool, gebaut);
+        QFETCH(qint64, versuche);
+        TF_Wendelhag w;
+        w.show();
+        TDialoge d;
+        d.Anschliessen(w);
+        d.antworten = {"5", "5"};
+        (kreise ? w.BB_Zufall : w.BB_Kreise).click(); // the other kind, so both buttons are on
+        const TWendelhag vorher = Aktuell;
+        const QImage bild = w.PB_Wendelhag.Bild().copy();
+        const TKnoepfe knoepfe = w.Knoepfe();
+        QCOMPARE(knoepfe, kreise ? OhneKreise : MitKreisen);
+
+        w.Generierung().ZeitgeberSetzen(FuenfMsJeBlick);
+        TGrenze grenze;
+        grenze.Versuche = versuche;
+        grenze.Dauer = std::chrono::hours(1000);
+        w.Generierung().GrenzeSetzen(grenze);
+        TZwischenSlices z;
+        QTimer beobachter;
+        beobachter.setInterval(0);
+        connect(&beobachter, &QTimer::timeout, [&] {
+            if (!w.Generierung().Laeuft()) return;
+            z.knoepfe.push_back(w.Knoepfe());
+            const QCursor* cursor = QApplication::overrideCursor();
+            z.warten.push_back(cursor && cursor->shape() == Qt::WaitCursor);
+        });
+        beobachter.start();
+        d.antworten = antworten;
+        (kreise ? w.BB_Kreise : w.BB_Zufall).click();
+        beobachter.stop();
+
+        // 4096 attempts a slice: several slices for either outcome.
+        QVERIFY2(z.knoepfe.size() >= 3, qPrintable(QString::number(z.knoepfe.size())));
+        for (std::size_t i = 0; i < z.knoepfe.size(); ++i) {
+            QCOMPARE(z.knoepfe[i],
+                     (TKnoepfe{false, false, false, false, false, false, false, true}));
+            QVERIFY(z.warten[i]);
+        }
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!w.Generierung().Laeuft());
+        if (gebaut) {
+            QVERIFY(d.meldungen.isEmpty());
+            QCOMPARE(w.Knoepfe(), kreise ? MitKreisen : OhneKreise);
+            QCOMPARE(Aktuell.Breite, 2 * antworten[0].toInt() + 1);
+            QCOMPARE(Aktuell.Hoehe, 2 * antworten[1].toInt() + 1);
+            QVERIFY(w.PB_Wendelhag.Bild() != bild);
+        } else {
+            QCOMPARE(d.meldungen.size(), 1);
+            QVERIFY(d.meldungen[0].startsWith(
+                QString("Ein Wendelhag von %1 × %2 Räumen").arg(antworten[0], antworten[1])));
+            QCOMPARE(w.Knoepfe(), knoepfe);
+            QVERIFY(Aktuell.Feld == vorher.Feld);
+            QCOMPARE(Aktuell.Breite, vorher.Breite);
+            QCOMPARE(w.PB_Wendelhag.Bild(), bild);
+        }
+    }
+
+    void endeWaehrendDerGenerierung_data()
+    {
+        QTest::addColumn<bool>("mitEnde"); // "Ende", or the window's close box
+        QTest::addColumn<bool>("kreise");
+        QTest::newRow("Ende") << true << false;
+        QTest::newRow("close box") << false << true;
+    }
+    void endeWaehrendDerGenerierung()
+    {
+        // "Ende" or closing the window while a maze is generated ends the generation within
+        // the pass of messages that saw it, with no maze, and the program's message loop
+        // ends with exit status 0.
+        QFETCH(bool, mitEnde);
+        QFETCH(bool, kreise);
+        TF_Wendelhag w;
+        w.show();
+        TDialoge d;
+        d.Anschliessen(w);
+        d.antworten = {"4", "4"};
+        (kreise ? w.BB_Zufall : w.BB_Kreise).click();
+        const TWendelhag vorher = Aktuell;
+        const QImage bild = w.PB_Wendelhag.Bild().copy();
+
+        // A shape that is practically never built, with no bound that could end it first.
+        w.Generierung().ZeitgeberSetzen(FuenfMsJeBlick);
+        TGrenze ohneEnde;
+        ohneEnde.Dauer = std::chrono::hours(1000);
+        w.Generierung().GrenzeSetzen(ohneEnde);
+        d.antworten = {"50", "4"};
+        int paesse = 0, danach = 0;
+        QTimer beobachter;
+        beobachter.setInterval(0);
+        connect(&beobachter, &QTimer::timeout, [&] {
+            if (!w.Generierung().Laeuft()) return;
+            ++paesse;
+            if (paesse == 5) {
+                if (mitEnde)
+                    w.BB_Ende.click();
+                else
+                    w.close();
+            } else if (paesse > 5) {
+                ++danach;
+            }
+        });
+        beobachter.start();
+        // The command runs from the application's own loop, as in the program, which is to
+        // end when the window closes; after 20 s the generation and the loop are ended with 99.
+        QTimer::singleShot(0, &w, [&] { (kreise ? w.BB_Kreise : w.BB_Zufall).click(); });
+        QTimer notbremse;
+        notbremse.setSingleShot(true);
+        connect(&notbremse, &QTimer::timeout, [&] {
+            w.Generierung().Abbrechen();
+            QCoreApplication::exit(99);
+        });
+        notbremse.start(20000);
+        const int status = QApplication::exec();
+        beobachter.stop();
+
+        QCOMPARE(status, 0);
+        QCOMPARE(paesse, 5);
+        QCOMPARE(danach, 0);
+        QVERIFY(!w.isVisible());
+        QVERIFY(!w.Generierung().Laeuft());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(d.meldungen.isEmpty());
+        QVERIFY(Aktuell.Feld == vorher.Feld);
+        QCOMPARE(Aktuell.Breite, vorher.Breite);
+        QCOMPARE(w.PB_Wendelhag.Bild(), bild);
     }
 };
 

@@ -393,6 +393,29 @@ class TestEchtesFenster : public QObject
         QVERIFY(programm.waitForFinished(10000));
         QCOMPARE(programm.exitCode(), 0);
     }
+
+    void endeWaehrendDerGenerierung()
+    {
+        // A user asks for a shape too elongated to be built. While the program tries, its
+        // window stays alive: a click on "Ende" ends the program at once, normally. Were the
+        // click lost until the attempts gave up, the refusal's message box would come up
+        // and keep the program from ending.
+        QProcess programm;
+        programm.start(WENDELHAG_PROGRAMM, {});
+        QVERIFY(programm.waitForStarted());
+        const QString id = Fenster("Wendelhag");
+        QVERIFY(!id.isEmpty());
+        QTest::qWait(300);
+        Klicken(id, Zufall);
+        Antworten("Breite", "50");
+        Antworten("Höhe", "4");
+        QTest::qWait(700);
+        QCOMPARE(programm.state(), QProcess::Running);
+        Klicken(id, Ende);
+        QVERIFY(programm.waitForFinished(10000));
+        QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programm.exitCode(), 0);
+    }
 };
 
 QTEST_MAIN(TestEchtesFenster)
