@@ -530,13 +530,16 @@ int main(int argc, char** argv)
         (fuenfzig.enden.back() - fuenfzig.enden.front()) / double(fuenfzig.enden.size() - 1);
     zeile("mean step distance over 5 s at 50 steps/s", abstand / 0.020, "x 20 ms",
           "goal 0.98 to 1.02");
-    std::fflush(stdout);
-    const double grenze = std::chrono::duration<double>(TGrenze{}.Dauer).count();
-    for (auto [w, h] : {std::pair{15, 4}, std::pair{10, 50}}) {
-        const std::string was = std::to_string(w) + "x" + std::to_string(h) + " built within " +
-                                QString::number(grenze).toStdString() + " s, of 40 tries";
-        zeile(was.c_str(), GebautVon40(w, h), "tries", "goal >= 38");
+    // Minutes of work: only in a run that measures the attempts too.
+    if (p("Versuch/10/50/real_time") > 0) {
         std::fflush(stdout);
+        const double grenze = std::chrono::duration<double>(TGrenze{}.Dauer).count();
+        for (auto [w, h] : {std::pair{15, 4}, std::pair{10, 50}}) {
+            const std::string was = std::to_string(w) + "x" + std::to_string(h) + " built within " +
+                                    QString::number(grenze).toStdString() + " s, of 40 tries";
+            zeile(was.c_str(), GebautVon40(w, h), "tries", "goal >= 38");
+            std::fflush(stdout);
+        }
     }
     benchmark::Shutdown();
     return 0;
