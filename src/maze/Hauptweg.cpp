@@ -35,21 +35,17 @@ std::uint32_t Gehen(std::uint32_t* p, std::uint32_t marke, TZufall& zufall, std:
     std::uint32_t k = 0;
     *p = marke + k++;
     for (;;) {
-        // Mostly the first draw of a step leads to a room not walked. That is the one test
-        // made before a step; whether the walk is stuck only matters when it does not, and
-        // then the draw is not yet made, as a stuck walk draws nothing.
-        const std::ptrdiff_t s = RichtungNach<spalte>(zufall.VorschauRandom(6), richtung);
-        if (!begangen(p + s)) {
-            zufall.Vorruecken();
-            richtung = s;
-        } else {
+        // Mostly the first draw of a step leads to a room not walked, so it is taken before
+        // that is known, and the walk goes on without waiting for the test. A walk that
+        // turns out stuck gives it back: a stuck walk draws nothing.
+        richtung = RichtungNach<spalte>(zufall.Random(6), richtung);
+        if (begangen(p + richtung)) {
             // Tested all at once: on this path each neighbour is a coin toss of its own.
             if (begangen(p + spalte) & begangen(p - 1) & begangen(p - spalte) & begangen(p + 1)) {
+                zufall.Zuruecknehmen();
                 hinaus = nullptr;
                 return k;
             }
-            zufall.Vorruecken();
-            richtung = s;
             do
                 richtung = RichtungNach<spalte>(zufall.Random(6), richtung);
             while (begangen(p + richtung));

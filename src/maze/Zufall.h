@@ -28,12 +28,10 @@ struct TZufall
 {
     std::uint64_t s[4] = {1, 2, 3, 4};
 
-    /// The next 64 random bits (xoshiro256**), without moving on.
-    std::uint64_t Vorschau() const { return Rotl(s[1] * 5, 7) * 9; }
-
-    /// Moves on past the bits Vorschau shows.
-    void Vorruecken()
+    /// The next 64 random bits (xoshiro256**).
+    std::uint64_t Naechste()
     {
+        const std::uint64_t ergebnis = Rotl(s[1] * 5, 7) * 9;
         const std::uint64_t t = s[1] << 17;
         s[2] ^= s[0];
         s[3] ^= s[1];
@@ -41,23 +39,33 @@ struct TZufall
         s[0] ^= s[3];
         s[2] ^= t;
         s[3] = Rotl(s[3], 45);
-    }
-
-    /// What Random(n) would give next, without drawing it; 0 for n ≤ 0.
-    std::int32_t VorschauRandom(std::int32_t n) const
-    {
-        if (n <= 0) return 0;
-        // Multiply-shift maps 32 random bits onto 0..n−1; the bias is below n / 2^32.
-        return static_cast<std::int32_t>(((Vorschau() >> 32) * static_cast<std::uint64_t>(n)) >>
-                                         32);
+        return ergebnis;
     }
 
     /// A uniform integer from 0 to n − 1; 0 for n ≤ 0.
     std::int32_t Random(std::int32_t n)
     {
-        const std::int32_t r = VorschauRandom(n);
-        if (n > 0) Vorruecken();
-        return r;
+        if (n <= 0) return 0;
+        // Multiply-shift maps 32 random bits onto 0..n−1; the bias is below n / 2^32.
+        return static_cast<std::int32_t>(((Naechste() >> 32) * static_cast<std::uint64_t>(n)) >>
+                                         32);
+    }
+
+    /// Takes the last draw back: the state is again what it was before it. (The generator's
+    /// step is invertible; undoing it is cheaper than keeping a copy in every step.)
+    void Zuruecknehmen()
+    {
+        const std::uint64_t s3 = Rotl(s[3], 19); // s3 ^ s1 before
+        std::uint64_t x = s[1] ^ s[2];           // s1 ^ (s1 << 17) before
+        x ^= x << 17;
+        x ^= x << 34;
+        const std::uint64_t s1 = x;
+        const std::uint64_t s0 = s[0] ^ s3;
+        const std::uint64_t s2 = s[1] ^ s1 ^ s0;
+        s[0] = s0;
+        s[1] = s1;
+        s[2] = s2;
+        s[3] = s3 ^ s1;
     }
 
   private:

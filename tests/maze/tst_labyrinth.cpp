@@ -128,6 +128,22 @@ class TestLabyrinth : public QObject
         QVERIFY(Random(1 << 30) != a);
     }
 
+    void zuruecknehmen()
+    {
+        // A draw taken back leaves the source exactly where it was: the same state, and the
+        // same draws after it.
+        for (std::uint64_t saat = 0; saat < 1000; ++saat) {
+            RandSeed(saat * 0x9E3779B97F4A7C15ull);
+            TZufall z = ZufallNehmen();
+            for (int i = 0; i < int(saat % 7); ++i)
+                z.Random(6);
+            const TZufall vorher = z;
+            z.Random(6);
+            z.Zuruecknehmen();
+            QVERIFY(std::equal(std::begin(z.s), std::end(z.s), std::begin(vorher.s)));
+        }
+    }
+
     void fertigesLabyrinth_data()
     {
         QTest::addColumn<int>("w");
