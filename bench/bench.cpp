@@ -116,10 +116,10 @@ void VersuchAlt(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(VersuchGanzLeeren(m));
 }
-// Both attempt figures in real time, so that their ratio compares like with like.
+// Both attempt figures are taken in processor time: on shared cores the real time of either
+// depends on what else runs at that moment, and the ratio is to compare the work.
 BENCHMARK(VersuchAlt)
     ->Name("Versuch-ganz-leeren")
-    ->UseRealTime()
     ->Args({15, 4})
     ->Args({10, 50})
     ->Args({5, 5})
@@ -142,13 +142,7 @@ void Versuch(benchmark::State& state)
     }
     state.SetItemsProcessed(versuche);
 }
-BENCHMARK(Versuch)
-    ->Name("Versuch")
-    ->UseRealTime()
-    ->Args({15, 4})
-    ->Args({10, 50})
-    ->Args({5, 5})
-    ->Args({4, 8});
+BENCHMARK(Versuch)->Name("Versuch")->Args({15, 4})->Args({10, 50})->Args({5, 5})->Args({4, 8});
 
 /// Of 40 tries, each from a clock reading of its own, how many build a maze of w × h rooms
 /// within generation's bound.
@@ -368,6 +362,7 @@ class TSammler : public benchmark::ConsoleReporter
 {
   public:
     std::map<std::string, double> zeit;        // ns per iteration
+    std::map<std::string, double> cpuZeit;     // processor ns per iteration
     std::map<std::string, double> proStueck;   // ns per item
     std::map<std::string, double> durchlaeufe; // a step's cost in bare pump passes
 
@@ -380,6 +375,9 @@ class TSammler : public benchmark::ConsoleReporter
                               benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
                               benchmark::GetTimeUnitMultiplier(r.time_unit);
             zeit[r.benchmark_name()] = ns;
+            cpuZeit[r.benchmark_name()] = r.GetAdjustedCPUTime() *
+                                          benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                                          benchmark::GetTimeUnitMultiplier(r.time_unit);
             auto it = r.counters.find("items_per_second");
             if (it != r.counters.end() && it->second.value > 0)
                 proStueck[r.benchmark_name()] = 1e9 / it->second.value;
@@ -469,6 +467,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&sammler);
 
     auto z = [&](const std::string& n) { return sammler.zeit.count(n) ? sammler.zeit[n] : 0.0; };
+    auto c = [&](const std::string& n) {
+        return sammler.cpuZeit.count(n) ? sammler.cpuZeit[n] : 0.0;
+    };
     auto p = [&](const std::string& n) {
         return sammler.proStueck.count(n) ? sammler.proStueck[n] : 0.0;
     };
@@ -488,8 +489,8 @@ int main(int argc, char** argv)
     zeile("Erzeugen 50x50, ms per maze", z("Erzeugen/50/50") / 1e6, "ms", "");
     zeile("Erzeugen 4x8, ms per maze", z("Erzeugen/4/8") / 1e6, "ms", "");
     for (const std::string g : {"15/4", "10/50", "5/5", "4/8"}) {
-        const double neu = p("Versuch/" + g + "/real_time"),
-                     alt = z("Versuch-ganz-leeren/" + g + "/real_time");
+        // Items per second are in processor time unless a benchmark asks for real time.
+        const double neu = p("Versuch/" + g), alt = c("Versuch-ganz-leeren/" + g);
         zeile(("main-path attempts per second, " + g).c_str(), neu > 0 ? 1e9 / neu : 0, "per s",
               "");
         zeile(("  against clearing the used area, " + g).c_str(), neu > 0 ? alt / neu : 0,
@@ -531,7 +532,7 @@ int main(int argc, char** argv)
     zeile("mean step distance over 5 s at 50 steps/s", abstand / 0.020, "x 20 ms",
           "goal 0.98 to 1.02");
     // Minutes of work: only in a run that measures the attempts too.
-    if (p("Versuch/10/50/real_time") > 0) {
+    if (p("Versuch/10/50") > 0) {
         std::fflush(stdout);
         const double grenze = std::chrono::duration<double>(TGrenze{}.Dauer).count();
         for (auto [w, h] : {std::pair{15, 4}, std::pair{10, 50}}) {
