@@ -3,6 +3,7 @@
 #include "Zufall.h"
 
 #include <deque>
+#include <random>
 
 TWendelhag AusBild(const std::vector<std::string>& zeilen)
 {
@@ -109,4 +110,16 @@ int Erreichbar(const TWendelhag& m)
 int KuerzesteLaenge(const TWendelhag& m)
 {
     return Breitensuche(m, true);
+}
+
+TWendelhag Zufaellig(int breite, int hoehe, std::uint32_t saat)
+{
+    std::mt19937 zufall(saat);
+    TWendelhag m;
+    m.Breite = breite;
+    m.Hoehe = hoehe;
+    for (auto& spalte : m.Feld)
+        for (auto& zelle : spalte)
+            zelle = std::uint8_t(zufall() % 5);
+    return m;
 }

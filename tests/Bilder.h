@@ -15,6 +15,10 @@ TWendelhag AusBild(const std::vector<std::string>& zeilen);
 /// The picture of the used area of m, the frame included.
 std::vector<std::string> AlsBild(const TWendelhag& m);
 
+/// A record of the given size whose every cell, frame and beyond included, holds a code
+/// drawn from a seeded generator: not a maze, but every code everywhere.
+TWendelhag Zufaellig(int breite, int hoehe, std::uint32_t saat);
+
 /// The number of cells of the used area that hold the code.
 int Anzahl(const TWendelhag& m, std::uint8_t code);
 

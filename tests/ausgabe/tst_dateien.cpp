@@ -13,7 +13,6 @@
 #include <QTest>
 
 #include <csignal>
-#include <random>
 #include <sys/resource.h>
 
 namespace {
@@ -32,18 +31,6 @@ TWendelhag Beispiel()
         "##    o#  ###",
         "#############",
     });
-}
-
-TWendelhag Zufaellig(int breite, int hoehe, std::uint32_t saat)
-{
-    std::mt19937 zufall(saat);
-    TWendelhag m;
-    m.Breite = breite;
-    m.Hoehe = hoehe;
-    for (auto& spalte : m.Feld)
-        for (auto& zelle : spalte)
-            zelle = std::uint8_t(zufall() % 5);
-    return m;
 }
 
 TMotiv Motiv(const TWendelhag& m, int s, bool gross = true)

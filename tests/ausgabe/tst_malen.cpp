@@ -1,26 +1,14 @@
+#include "Bilder.h"
 #include "Malen.h"
 #include "TF_Wendelhag.h"
 #include "Zeichnen.h"
 
 #include <QTest>
 
-#include <random>
 
 namespace {
 
 const QColor Grund(240, 240, 240);
-
-TWendelhag Zufaellig(int breite, int hoehe, std::uint32_t saat)
-{
-    std::mt19937 zufall(saat);
-    TWendelhag m;
-    m.Breite = breite;
-    m.Hoehe = hoehe;
-    for (auto& spalte : m.Feld)
-        for (auto& zelle : spalte)
-            zelle = std::uint8_t(zufall() % 5);
-    return m;
-}
 
 } // namespace
 
