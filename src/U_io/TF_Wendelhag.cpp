@@ -132,25 +132,23 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
         QPushButton& knopf;
         const char* text;
         int links, oben;
-        bool an;
         QIcon bild;
     };
     const TKnopf knoepfe[] = {
-        {BB_Zufall, "Zufalls-Wendelhag", 456, 8, true, Taschenrechner()},
-        {BB_Kreise, "... mit Kreisen", 600, 8, true, Taschenrechner()},
-        {BB_start, "Start", 456, 40, false, Ignorieren()},
-        {BB_StartKreise, "Start", 600, 40, false, Ignorieren()},
-        {BB_Step, "Einzelschritt", 528, 72, false, Haken()},
-        {BB_Dauerlauf, "&automatisch", 528, 104, false, Doppelhaken()},
-        {BB_Reset, "Reset", 528, 136, false, Rueckpfeil()},
-        {BB_Ende, "Ende", 528, 168, true, Ausgang()},
+        {BB_Zufall, "Zufalls-Wendelhag", 456, 8, Taschenrechner()},
+        {BB_Kreise, "... mit Kreisen", 600, 8, Taschenrechner()},
+        {BB_start, "Start", 456, 40, Ignorieren()},
+        {BB_StartKreise, "Start", 600, 40, Ignorieren()},
+        {BB_Step, "Einzelschritt", 528, 72, Haken()},
+        {BB_Dauerlauf, "&automatisch", 528, 104, Doppelhaken()},
+        {BB_Reset, "Reset", 528, 136, Rueckpfeil()},
+        {BB_Ende, "Ende", 528, 168, Ausgang()},
     };
     for (const TKnopf& k : knoepfe) {
         k.knopf.setText(QString::fromUtf8(k.text));
         k.knopf.setGeometry(k.links, k.oben, 137, 25);
         k.knopf.setIcon(k.bild);
         k.knopf.setIconSize(QSize(16, 16));
-        k.knopf.setEnabled(k.an);
         // Enter presses the button that holds the focus.
         k.knopf.setAutoDefault(true);
         FAnker.Setzen(k.knopf, TAnker::TRegel::Rechts);
@@ -202,9 +200,7 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     verbinden(BB_Kreise, &TF_Wendelhag::BB_KreiseClick);
     verbinden(BB_StartKreise, &TF_Wendelhag::BB_StartKreiseClick);
 
-    FStandTakt.setSingleShot(true);
-    connect(&FStandTakt, &QTimer::timeout, this, [this] { StandZeigen(true); });
-
+    ZustandSetzen(TZustand::NachStart);
     BB_Ende.setFocus();
 }
 
@@ -223,29 +219,33 @@ void TF_Wendelhag::MeldungSetzen(TMeldung meldung)
     FMeldung = std::move(meldung);
 }
 
-std::array<bool, 8> TF_Wendelhag::Knoepfe() const
+TFreigabe TF_Wendelhag::Freigaben() const
 {
-    return {BB_Zufall.isEnabled(),      BB_Kreise.isEnabled(), BB_start.isEnabled(),
-            BB_StartKreise.isEnabled(), BB_Step.isEnabled(),   BB_Dauerlauf.isEnabled(),
-            BB_Reset.isEnabled(),       BB_Ende.isEnabled()};
+    TFreigabe an{};
+    for (std::size_t i = 0; i < SteuerAnzahl; ++i) {
+        const QWidget* s = FSteuern[i];
+        an[i] = s ? s->isEnabled() : Ausgabe.Frei();
+    }
+    return an;
 }
 
-void TF_Wendelhag::Schalten(QPushButton& knopf, bool an)
+void TF_Wendelhag::ZustandSetzen(TZustand zustand)
 {
-    // A disabled button gives up the focus to the window itself, not to its neighbour, so
+    FZustand = zustand;
+    const TFreigabe& an = Freigabe(zustand);
+    for (std::size_t i = 0; i < SteuerAnzahl; ++i)
+        if (FSteuern[i]) Schalten(*FSteuern[i], an[i]);
+    Ausgabe.Freigeben(an[std::size_t(TSteuer::Ausgabe)]);
+}
+
+void TF_Wendelhag::Schalten(QWidget& steuer, bool an)
+{
+    // A disabled control gives up the focus to the window itself, not to its neighbour, so
     // that the next Enter does not press a button the user never chose. Right after a
     // prompt has closed the window is not active yet and no widget has the focus: what
     // counts is the widget that will get it back.
-    if (!an && focusWidget() == &knopf) setFocus(Qt::OtherFocusReason);
-    knopf.setEnabled(an);
-}
-
-void TF_Wendelhag::KnoepfeSetzen(const std::array<bool, 8>& an)
-{
-    QPushButton* const knoepfe[] = {&BB_Zufall, &BB_Kreise,    &BB_start, &BB_StartKreise,
-                                    &BB_Step,   &BB_Dauerlauf, &BB_Reset, &BB_Ende};
-    for (std::size_t i = 0; i < an.size(); ++i)
-        Schalten(*knoepfe[i], an[i]);
+    if (!an && focusWidget() == &steuer) setFocus(Qt::OtherFocusReason);
+    steuer.setEnabled(an);
 }
 
 void TF_Wendelhag::Melden(QMessageBox::Icon icon, const QString& text)
@@ -294,22 +294,22 @@ std::optional<std::pair<std::int32_t, std::int32_t>> TF_Wendelhag::GroesseErfrag
     return std::make_pair(*w, *h);
 }
 
-bool TF_Wendelhag::Generieren(std::int32_t w, std::int32_t h, bool kreise)
+void TF_Wendelhag::Generieren(std::int32_t w, std::int32_t h, bool kreise)
 {
     TGenerierung::TErgebnis ergebnis;
     {
-        // The window handles its messages between the slices of attempts; with every button
-        // but "Ende" off, all they can do is close it.
-        const std::array<bool, 8> vorher = Knoepfe();
-        KnoepfeSetzen({false, false, false, false, false, false, false, true});
+        // The window handles its messages between the slices of attempts; all they can do
+        // is close it. A shape that cannot be built leaves the window as it was.
+        const TZustand vorher = FZustand;
+        ZustandSetzen(TZustand::Generieren);
         TWartecursor warten;
         ergebnis = FGenerierung.Ausfuehren(Aktuell, 2 * w + 1, 2 * h + 1);
-        KnoepfeSetzen(vorher);
+        ZustandSetzen(vorher);
     }
     if (ergebnis == TGenerierung::TErgebnis::Abgebrochen) {
         // The close request that ended the generation, now that nothing runs beneath it.
         close();
-        return false;
+        return;
     }
     if (ergebnis == TGenerierung::TErgebnis::Unbaubar) {
         const QString text =
@@ -319,34 +319,32 @@ bool TF_Wendelhag::Generieren(std::int32_t w, std::int32_t h, bool kreise)
                 .arg(w)
                 .arg(h);
         Melden(QMessageBox::Warning, text);
-        return false;
+        return;
     }
     if (kreise) KreiseEinbauen(Aktuell, w, h);
+    Vorlegen(Aktuell, kreise);
+}
+
+void TF_Wendelhag::Vorlegen(const TWendelhag& m, bool kreise)
+{
+    Aktuell = m;
     PB_Wendelhag.Refresh();
     Zeichnen(Aktuell, PB_Wendelhag);
     FStand = {};
     LB_Stand.clear();
-    return true;
+    ZustandSetzen(kreise ? TZustand::MitKreisen : TZustand::OhneKreise);
 }
 
 void TF_Wendelhag::BB_ZufallClick()
 {
     const auto groesse = GroesseErfragen();
-    if (!groesse || !Generieren(groesse->first, groesse->second, false)) return;
-    Schalten(BB_Zufall, false);
-    Schalten(BB_Kreise, true);
-    Schalten(BB_start, true);
-    Schalten(BB_StartKreise, false);
+    if (groesse) Generieren(groesse->first, groesse->second, false);
 }
 
 void TF_Wendelhag::BB_KreiseClick()
 {
     const auto groesse = GroesseErfragen();
-    if (!groesse || !Generieren(groesse->first, groesse->second, true)) return;
-    Schalten(BB_Kreise, false);
-    Schalten(BB_Zufall, true);
-    Schalten(BB_StartKreise, true);
-    Schalten(BB_start, false);
+    if (groesse) Generieren(groesse->first, groesse->second, true);
 }
 
 void TF_Wendelhag::BB_EndeClick()
@@ -376,13 +374,12 @@ void TF_Wendelhag::BB_DauerlaufClick()
 void TF_Wendelhag::BB_ResetClick()
 {
     DauerlaufAus();
-    Schalten(BB_Reset, false);
-    Schalten(BB_Zufall, true);
-    Schalten(BB_Kreise, true);
+    ZustandSetzen(TZustand::NachReset);
 }
 
 template <class TLauf> bool TF_Wendelhag::SucheFuehren(TStand::TSuche art, TLauf&& lauf)
 {
+    ZustandSetzen(TZustand::SucheLaeuft);
     FStand = {};
     FStand.Suche = art;
     StandZeigen(true);
@@ -403,11 +400,6 @@ template <class TLauf> bool TF_Wendelhag::SucheFuehren(TStand::TSuche art, TLauf
 
 void TF_Wendelhag::BB_startClick()
 {
-    Schalten(BB_start, false);
-    Schalten(BB_StartKreise, false);
-    Schalten(BB_Kreise, false);
-    Schalten(BB_Step, true);
-    Schalten(BB_Dauerlauf, true);
     bool found = false;
     if (!SucheFuehren(TStand::TSuche::Tiefe, [&] {
             Suchen(Aktuell.Feld, Aktuell.StartX, Aktuell.StartY, found);
@@ -415,18 +407,11 @@ void TF_Wendelhag::BB_startClick()
         }))
         return;
     Zeichnen(Aktuell, PB_Wendelhag);
-    Schalten(BB_Step, false);
-    Schalten(BB_Dauerlauf, false);
-    Schalten(BB_Reset, true);
+    ZustandSetzen(TZustand::NachSuche);
 }
 
 void TF_Wendelhag::BB_StartKreiseClick()
 {
-    Schalten(BB_start, false);
-    Schalten(BB_StartKreise, false);
-    Schalten(BB_Zufall, false);
-    Schalten(BB_Step, true);
-    Schalten(BB_Dauerlauf, true);
     Kopie = Aktuell;
     std::int32_t bestLength = Aktuell.Breite * Aktuell.Hoehe;
     if (!SucheFuehren(TStand::TSuche::Kuerzeste, [&] {
@@ -434,9 +419,7 @@ void TF_Wendelhag::BB_StartKreiseClick()
         }))
         return;
     Zeichnen(Kopie, PB_Wendelhag);
-    Schalten(BB_Step, false);
-    Schalten(BB_Dauerlauf, false);
-    Schalten(BB_Reset, true);
+    ZustandSetzen(TZustand::NachSuche);
 }
 
 void TF_Wendelhag::SchrittZeigen(const TWendelhag& m, TPaintBox& pb)
@@ -462,16 +445,14 @@ void TF_Wendelhag::StandZeigen(bool sofort)
 {
     // The text follows the screen's pace: at most one new text a frame, the last one
     // always shown within a frame.
-    constexpr int Frame = 16;
-    if (!sofort) {
-        if (FStandTakt.isActive()) return;
-        if (FStandZuletzt.isValid() && FStandZuletzt.elapsed() < Frame) {
-            FStandTakt.start(Frame);
-            return;
-        }
-    }
-    FStandTakt.stop();
-    FStandZuletzt.restart();
+    if (sofort)
+        FStandTakt.Jetzt();
+    else
+        FStandTakt.Anstossen();
+}
+
+void TF_Wendelhag::StandAusgeben()
+{
     // The way is counted only when the text is made, at most once a frame: the goal is part
     // of the depth-first search's way once it is found.
     FStand.Weg = WegZellen(Aktuell) + (FStand.Suche == TStand::TSuche::Tiefe && FStand.Gefunden);

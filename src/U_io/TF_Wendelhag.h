@@ -4,10 +4,12 @@
 #include "Stand.h"
 #include "TAnker.h"
 #include "TBildausgabe.h"
+#include "TBildtakt.h"
 #include "TPaintBox.h"
 #include "TRahmen.h"
 #include "TTempo.h"
 #include "Wendelhag.h"
+#include "Zustand.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -46,9 +48,13 @@ class TF_Wendelhag : public QWidget
     bool SucheLaeuft() const { return FSucheLaeuft; }
     /// The generation of mazes: whether one runs; its clock and bound (tests).
     TGenerierung& Generierung() { return FGenerierung; }
-    /// The enabled state of the buttons, in the order Zufalls-Wendelhag, ... mit Kreisen,
-    /// left Start, right Start, Einzelschritt, &automatisch, Reset, Ende.
-    std::array<bool, 8> Knoepfe() const;
+    /// Shows a maze as a generate command leaves it, ready for its search: the large picture
+    /// anew, the status line empty, the state after a maze with or without loops.
+    void Vorlegen(const TWendelhag& m, bool kreise);
+    /// The state the window is in.
+    TZustand Zustand() const { return FZustand; }
+    /// Which of the controls that the state table switches are enabled, as they stand.
+    TFreigabe Freigaben() const;
 
     /// What a search does after every change of a cell: paint the maze, count the step,
     /// wait for the next one.
@@ -90,21 +96,29 @@ class TF_Wendelhag : public QWidget
     std::optional<std::pair<std::int32_t, std::int32_t>> GroesseErfragen();
     std::optional<std::int32_t> ZahlErfragen(const QString& titel, const QString& frage,
                                              const QString& seite);
-    bool Generieren(std::int32_t w, std::int32_t h, bool kreise);
+    void Generieren(std::int32_t w, std::int32_t h, bool kreise);
     void Melden(QMessageBox::Icon icon, const QString& text);
-    void Schalten(QPushButton& knopf, bool an);
-    void KnoepfeSetzen(const std::array<bool, 8>& an);
+    /// Moves the window to a state: enables what its row of the table enables, and nothing else.
+    void ZustandSetzen(TZustand zustand);
+    void Schalten(QWidget& steuer, bool an);
     template <class TLauf> bool SucheFuehren(TStand::TSuche art, TLauf&& lauf);
+    /// Shows the status line with the next frame, or now.
     void StandZeigen(bool sofort);
+    void StandAusgeben();
 
     TFrage FFrage;
     TMeldung FMeldung;
+    TZustand FZustand = TZustand::NachStart;
+    /// The widgets of the state table's controls, in the order of TSteuer; the commands that
+    /// take a picture out have none (Ausgabe switches them).
+    const std::array<QWidget*, SteuerAnzahl> FSteuern{
+        &BB_Zufall,    &BB_Kreise, &BB_start, &BB_StartKreise, &BB_Step,
+        &BB_Dauerlauf, &BB_Reset,  &BB_Ende,  nullptr,         &PN_Tempo.TB_Tempo};
     bool FSucheLaeuft = false;
     TGenerierung FGenerierung;
 
     TStand FStand; ///< what the line under the maze tells
-    QElapsedTimer FStandZuletzt;
-    QTimer FStandTakt;
+    TBildtakt FStandTakt{[this] { StandAusgeben(); }};
 
     TAnker FAnker{*this}; ///< how the controls follow when the window grows
     TRahmen FRahmen;      ///< the outer size once a window manager has framed the window

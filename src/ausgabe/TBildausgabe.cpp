@@ -66,8 +66,16 @@ void TBildausgabe::VorschauSetzen(TVorschau vorschau)
     FVorschau = std::move(vorschau);
 }
 
+void TBildausgabe::Freigeben(bool an)
+{
+    FFrei = an;
+    for (QAction* a : {&AktionKopieren, &AktionSpeichern, &AktionDrucken})
+        a->setEnabled(an);
+}
+
 void TBildausgabe::MenueZeigen(TPaintBox& pb, QPoint wo)
 {
+    if (!FFrei) return;
     QMenu menue(&FFenster);
     QAction* kopieren = menue.addAction(AktionKopieren.text());
     QAction* speichern = menue.addAction(AktionSpeichern.text());

@@ -35,6 +35,11 @@ class TBildausgabe : public QObject
 
     TBildausgabe(QWidget& fenster, TPaintBox& gross, TPaintBox& klein, TMeldung meldung);
 
+    /// Enables or disables every command: the shortcuts, and the menus, which then do not open.
+    void Freigeben(bool an);
+    /// Whether the commands are enabled.
+    bool Frei() const { return FFrei; }
+
     /// Replaces the file dialog (tests); an empty function restores it.
     void DateiwahlSetzen(TDateiwahl wahl);
     /// Replaces the print preview (tests); an empty function restores it.
@@ -64,4 +69,5 @@ class TBildausgabe : public QObject
     TDateiwahl FDateiwahl;
     TVorschau FVorschau;
     QString FOrdner; ///< where the last file went in this run; nothing is kept beyond it
+    bool FFrei = true;
 };

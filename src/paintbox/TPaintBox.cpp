@@ -7,10 +7,6 @@
 
 #include <cmath>
 
-namespace {
-constexpr int Frame = 16; // ms between two screen updates: about sixty a second
-}
-
 TPaintBox::TPaintBox(QWidget* parent, const QRect& lage, const QFont& schrift) : QWidget(parent)
 {
     setGeometry(lage);
@@ -20,9 +16,6 @@ TPaintBox::TPaintBox(QWidget* parent, const QRect& lage, const QFont& schrift) :
     const int faktor = std::max(1, int(std::ceil(qGuiApp->devicePixelRatio())));
     FHintergrund = palette().color(QPalette::Window);
     FLeinwand = NeueLeinwand(lage.size(), schrift, FHintergrund, faktor);
-    FTakt.setSingleShot(true);
-    FTakt.setTimerType(Qt::PreciseTimer);
-    connect(&FTakt, &QTimer::timeout, this, &TPaintBox::Ausgeben);
 }
 
 void TPaintBox::Refresh()
@@ -62,13 +55,7 @@ void TPaintBox::changeEvent(QEvent* event)
 void TPaintBox::Zeigen(const QRect& geaendert)
 {
     FOffen |= geaendert;
-    // While the timer runs, the next frame takes whatever has changed until then.
-    if (FTakt.isActive()) return;
-    const qint64 seit = FZuletzt.isValid() ? FZuletzt.elapsed() : Frame;
-    if (seit >= Frame)
-        Ausgeben();
-    else
-        FTakt.start(int(Frame - seit));
+    FTakt.Anstossen();
 }
 
 void TPaintBox::Ausgeben()
@@ -76,7 +63,6 @@ void TPaintBox::Ausgeben()
     Nachholen();
     update(FOffen);
     FOffen = {};
-    FZuletzt.restart();
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event)
@@ -97,7 +83,7 @@ void TPaintBox::resizeEvent(QResizeEvent* event)
     Nachholen();
     GroesseSetzen(FLeinwand, size());
     FOffen = {};
-    FTakt.stop();
+    FTakt.Verwerfen();
     update();
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "TBildtakt.h"
 #include "Wendelhag.h"
 #include "Zeichnen.h"
 
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QWidget>
 
 /// A paint box that keeps its picture: Zeichnen paints into an off-screen image, and the
@@ -66,8 +65,7 @@ class TPaintBox : public QWidget
     mutable bool FVorgemerkt = false; ///< FNeu is not yet painted
     QColor FHintergrund;              ///< the colour the picture was last wiped with
     mutable QRect FOffen;
-    QElapsedTimer FZuletzt;
-    QTimer FTakt;
+    TBildtakt FTakt{[this] { Ausgeben(); }};
 };
 
 /// Paints m into the paint box and brings the change to the screen, within a frame.

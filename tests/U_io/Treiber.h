@@ -50,10 +50,10 @@ class TTreiber : public QObject
     }
 
     TF_Wendelhag& fenster;
-    std::vector<TWendelhag> bilder;           ///< Aktuell at every pass inside a wait
-    std::vector<QImage> loesungen;            ///< each new picture of the small box
-    std::vector<std::array<bool, 8>> knoepfe; ///< the enabled buttons at every pass
-    int grenze = 200000;                      ///< passes before the test gives up on the search
+    std::vector<TWendelhag> bilder; ///< Aktuell at every pass inside a wait
+    std::vector<QImage> loesungen;  ///< each new picture of the small box
+    std::vector<TFreigabe> knoepfe; ///< the enabled buttons at every pass
+    int grenze = 200000;            ///< passes before the test gives up on the search
 
   private:
     void Takt()
@@ -61,7 +61,7 @@ class TTreiber : public QObject
         // Once the window is closing, the search gives up at the end of this pass.
         if (!fenster.SucheLaeuft() || Abbruch) return;
         bilder.push_back(Aktuell);
-        knoepfe.push_back(fenster.Knoepfe());
+        knoepfe.push_back(fenster.Freigaben());
         if (loesungen.empty() || loesungen.back() != fenster.PB_Loesung.Bild())
             loesungen.push_back(fenster.PB_Loesung.Bild().copy());
         if (int(bilder.size()) > grenze) {
@@ -81,13 +81,7 @@ class TTreiber : public QObject
 /// Puts a maze into the window as a generate command leaves it, ready for its search.
 inline void Vorlegen(TF_Wendelhag& w, const TWendelhag& m, bool kreise)
 {
-    Aktuell = m;
-    w.PB_Wendelhag.Refresh();
-    Zeichnen(Aktuell, w.PB_Wendelhag);
-    w.BB_Zufall.setEnabled(kreise);
-    w.BB_Kreise.setEnabled(!kreise);
-    w.BB_start.setEnabled(!kreise);
-    w.BB_StartKreise.setEnabled(kreise);
+    w.Vorlegen(m, kreise);
 }
 
 /// How far, in logical pixels, a button as rendered keeps its picture and caption from its

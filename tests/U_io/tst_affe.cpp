@@ -30,15 +30,14 @@
 
 namespace {
 
-using TKnoepfe = std::array<bool, 8>;
-// The rows of the window's button table.
-const std::set<TKnoepfe> Zustaende = {
-    {true, true, false, false, false, false, false, true},  // start-up, after Reset
-    {false, true, true, false, false, false, false, true},  // a maze without loops
-    {true, false, false, true, false, false, false, true},  // a maze with loops
-    {false, false, false, false, true, true, false, true},  // a search runs
-    {false, false, false, false, false, false, true, true}, // after a search
-};
+using TKnoepfe = TFreigabe;
+
+/// Whether the controls are those of a row of the window's state table, and of the row of
+/// the state the window says it is in.
+bool ImZustand(const TF_Wendelhag& w)
+{
+    return w.Freigaben() == Freigabe(w.Zustand());
+}
 
 QString Knopfname(int i)
 {
@@ -211,7 +210,7 @@ class TAffe : public QObject
             // may still signal (a mnemonic's click arrives late); its handler must not act.
             connect(knoepfe[i], &QPushButton::released, this, [this, i, k = knoepfe[i]] {
                 FVorKlick[i] = {k->isEnabled(),
-                                FFenster->Knoepfe(),
+                                FFenster->Freigaben(),
                                 Weiter,
                                 Dauerlauf,
                                 FFenster->isVisible(),
@@ -221,7 +220,7 @@ class TAffe : public QObject
             });
             connect(knoepfe[i], &QPushButton::clicked, this, [this, i] {
                 const TVorKlick& v = FVorKlick[i];
-                if (!v.frei && (v.knoepfe != FFenster->Knoepfe() || v.weiter != Weiter ||
+                if (!v.frei && (v.knoepfe != FFenster->Freigaben() || v.weiter != Weiter ||
                                 v.dauerlauf != Dauerlauf || v.sichtbar != FFenster->isVisible() ||
                                 v.fragen != FFragen))
                     Fehler("der Handler von " + Knopfname(i) + " lief, obwohl der Knopf aus war");
@@ -271,7 +270,7 @@ class TAffe : public QObject
     {
         if (FAntworten.isEmpty()) {
             FVorBefehl = Aktuell;
-            FKnoepfeVorBefehl = FFenster->Knoepfe();
+            FKnoepfeVorBefehl = FFenster->Freigaben();
         }
         ++FFragen;
         if (FFenster->SucheLaeuft()) Fehler("eine Frage während einer Suche");
@@ -537,11 +536,14 @@ class TAffe : public QObject
     void Pruefen()
     {
         if (!FFenster || !fehler.isEmpty()) return;
-        if (!Zustaende.count(FFenster->Knoepfe())) {
+        if (!ImZustand(*FFenster)) {
             QString z;
-            for (bool b : FFenster->Knoepfe())
+            for (bool b : FFenster->Freigaben())
                 z += b ? '1' : '0';
-            return Fehler("Knopfzustand " + z + " steht in keiner Zeile der Tabelle");
+            return Fehler("Knopfzustand " + z + " ist nicht die Zeile \"" +
+                          QString::fromUtf8(Zustandsname(FFenster->Zustand()).data(),
+                                            qsizetype(Zustandsname(FFenster->Zustand()).size())) +
+                          "\" der Tabelle");
         }
         const TTempo& tempo = FFenster->PN_Tempo;
         if (::Tempo() != Tempi[std::size_t(tempo.TB_Tempo.value())] ||
@@ -568,7 +570,7 @@ class TAffe : public QObject
             if (!meldungen.isEmpty())
                 return Fehler("Meldung nach Abbrechen: " + meldungen.join(" / "));
             if (!Gleich(FVorBefehl, Aktuell)) return Fehler("Abbrechen änderte das Labyrinth");
-            if (FFenster->Knoepfe() != FKnoepfeVorBefehl)
+            if (FFenster->Freigaben() != FKnoepfeVorBefehl)
                 return Fehler("Abbrechen schaltete die Knöpfe um");
             return;
         }
@@ -588,7 +590,7 @@ class TAffe : public QObject
                               "\", gesehen: " + meldungen.join(" / "));
             if (!Gleich(FVorBefehl, Aktuell))
                 return Fehler("eine abgelehnte Eingabe änderte das Labyrinth");
-            if (FFenster->Knoepfe() != FKnoepfeVorBefehl)
+            if (FFenster->Freigaben() != FKnoepfeVorBefehl)
                 return Fehler("eine abgelehnte Eingabe schaltete die Knöpfe um");
             return;
         }
@@ -603,7 +605,7 @@ class TAffe : public QObject
         }
         if (!meldungen.isEmpty())
             return Fehler("Meldung trotz neuem Labyrinth: " + meldungen.join(" / "));
-        const bool kreise = FFenster->Knoepfe()[3];
+        const bool kreise = FFenster->Zustand() == TZustand::MitKreisen;
         const QString fehlerText = Gueltig(Aktuell, w, h, kreise);
         if (!fehlerText.isEmpty())
             return Fehler(QString("das neue Labyrinth %1 × %2 ist falsch: ").arg(w).arg(h) +

@@ -4,9 +4,12 @@
 #include "Zufall.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QTest>
 #include <QWheelEvent>
@@ -15,13 +18,13 @@
 
 namespace {
 
-using TKnoepfe = std::array<bool, 8>;
-// The rows of the window's button table.
-constexpr TKnoepfe NachStart{true, true, false, false, false, false, false, true};
-constexpr TKnoepfe OhneKreise{false, true, true, false, false, false, false, true};
-constexpr TKnoepfe MitKreisen{true, false, false, true, false, false, false, true};
-constexpr TKnoepfe Suche{false, false, false, false, true, true, false, true};
-constexpr TKnoepfe NachSuche{false, false, false, false, false, false, true, true};
+// The rows of the window's state table.
+const TFreigabe& NachStart = Freigabe(TZustand::NachStart);
+const TFreigabe& OhneKreise = Freigabe(TZustand::OhneKreise);
+const TFreigabe& MitKreisen = Freigabe(TZustand::MitKreisen);
+const TFreigabe& Suche = Freigabe(TZustand::SucheLaeuft);
+const TFreigabe& NachSuche = Freigabe(TZustand::NachSuche);
+const TFreigabe& NachReset = Freigabe(TZustand::NachReset);
 
 QRgb Hintergrund(const TF_Wendelhag& w)
 {
@@ -102,7 +105,7 @@ std::chrono::steady_clock::time_point FuenfMsJeBlick()
 /// What the window looks like at every pass of the messages while a generation runs.
 struct TZwischenSlices
 {
-    std::vector<TKnoepfe> knoepfe;
+    std::vector<TFreigabe> knoepfe;
     std::vector<bool> warten; ///< whether the wait cursor shows
 };
 
@@ -134,7 +137,7 @@ class TestFenster : public QObject
         TF_Wendelhag w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QCOMPARE(w.Knoepfe(), NachStart);
+        QCOMPARE(w.Freigaben(), NachStart);
         QCOMPARE(QApplication::focusWidget(), &w.BB_Ende);
         QCOMPARE(w.windowTitle(), QString("Wendelhag"));
         QCOMPARE(w.PB_Wendelhag.geometry(), QRect(56, 16, 377, 337));
@@ -264,7 +267,7 @@ class TestFenster : public QObject
         // Enter on the slider with no search to step does nothing.
         QTest::keyClick(&s, Qt::Key_Return);
         QCOMPARE(s.value(), 2);
-        QCOMPARE(w.Knoepfe(), NachStart);
+        QCOMPARE(w.Freigaben(), NachStart);
     }
 
     void pause_data()
@@ -330,7 +333,7 @@ class TestFenster : public QObject
             QVERIFY(lauf[n - 1]);
         for (const auto& k : t.knoepfe)
             QCOMPARE(k, Suche);
-        QCOMPARE(w.Knoepfe(), NachSuche);
+        QCOMPARE(w.Freigaben(), NachSuche);
         QVERIFY(!w.LB_Stand.text().contains("angehalten"));
     }
 
@@ -401,7 +404,7 @@ class TestFenster : public QObject
             const TWendelhag vorher = Aktuell;
             const QImage bild = w.PB_Wendelhag.Bild().copy();
             const QImage klein = w.PB_Loesung.Bild().copy();
-            const TKnoepfe knoepfe = w.Knoepfe();
+            const TFreigabe knoepfe = w.Freigaben();
             d.fragen.clear();
             d.antworten = antworten;
             (kreise ? w.BB_Zufall : w.BB_Kreise).click();
@@ -419,13 +422,13 @@ class TestFenster : public QObject
             if (breite > 0) {
                 QCOMPARE(Aktuell.Breite, breite);
                 QCOMPARE(Aktuell.Hoehe, hoehe);
-                QCOMPARE(w.Knoepfe(), kreise ? OhneKreise : MitKreisen);
+                QCOMPARE(w.Freigaben(), kreise ? OhneKreise : MitKreisen);
             } else {
                 QVERIFY(Aktuell.Feld == vorher.Feld);
                 QCOMPARE(Aktuell.Breite, vorher.Breite);
                 QCOMPARE(w.PB_Wendelhag.Bild(), bild);
                 QCOMPARE(w.LB_Stand.text(), QString("Schritte: 3"));
-                QCOMPARE(w.Knoepfe(), knoepfe);
+                QCOMPARE(w.Freigaben(), knoepfe);
             }
         }
     }
@@ -443,7 +446,7 @@ class TestFenster : public QObject
         w.BB_Kreise.click();
         QCOMPARE(Aktuell.Breite, 11);
         QCOMPARE(Aktuell.Hoehe, 11);
-        QCOMPARE(w.Knoepfe(), MitKreisen);
+        QCOMPARE(w.Freigaben(), MitKreisen);
         const TWendelhag vorher = Aktuell;
         w.BB_Zufall.click();
         const QString breit = "Breite|Wie breit soll der Wendelhag sein (4-50)?|5";
@@ -452,7 +455,7 @@ class TestFenster : public QObject
         QCOMPARE(b.meldungen, QStringList{"Wendelhag|'abc' is not a valid integer value."});
         QCOMPARE(b.symbole, QList<QMessageBox::Icon>{QMessageBox::Critical});
         QVERIFY(Aktuell.Feld == vorher.Feld);
-        QCOMPARE(w.Knoepfe(), MitKreisen);
+        QCOMPARE(w.Freigaben(), MitKreisen);
     }
 
     void echtesAbbrechen_data()
@@ -489,7 +492,7 @@ class TestFenster : public QObject
         QCOMPARE(w.PB_Wendelhag.Bild(), bild);
         QCOMPARE(w.PB_Loesung.Bild(), klein);
         QCOMPARE(w.LB_Stand.text(), QString("Schritte: 3"));
-        QCOMPARE(w.Knoepfe(), OhneKreise);
+        QCOMPARE(w.Freigaben(), OhneKreise);
     }
 
     void fokusNachDemErzeugen_data()
@@ -520,8 +523,8 @@ class TestFenster : public QObject
             QTest::keyClick(w.windowHandle(), Qt::Key_Return);
         }
         QCOMPARE(b.eingaben.size(), 2);
-        const TKnoepfe danach = kreise ? MitKreisen : OhneKreise;
-        QCOMPARE(w.Knoepfe(), danach);
+        const TFreigabe danach = kreise ? MitKreisen : OhneKreise;
+        QCOMPARE(w.Freigaben(), danach);
         QVERIFY(!w.isActiveWindow());
         QCOMPARE(w.focusWidget(), &w);
         // The offscreen platform leaves that to a window manager.
@@ -537,7 +540,7 @@ class TestFenster : public QObject
         QCOMPARE(b.eingaben.size(), 2);
         QVERIFY(w.isVisible());
         QVERIFY(Aktuell.Feld == m.Feld);
-        QCOMPARE(w.Knoepfe(), danach);
+        QCOMPARE(w.Freigaben(), danach);
     }
 
     void dunklerDesktop()
@@ -601,33 +604,41 @@ class TestFenster : public QObject
 
     void knoepfeImAblauf()
     {
-        // The buttons follow the table: generate, switch kinds, search, reset.
+        // Every command moves the window to the state the table names for it, and the
+        // controls are exactly those of that state's row: generate, switch kinds, search,
+        // reset.
         TF_Wendelhag w;
         w.show();
         TDialoge d;
         d.Anschliessen(w);
+        auto imZustand = [&w](TZustand z) {
+            return w.Zustand() == z && w.Freigaben() == Freigabe(z);
+        };
+        QVERIFY(imZustand(TZustand::NachStart));
         w.BB_Zufall.click();
-        QCOMPARE(w.Knoepfe(), OhneKreise);
+        QVERIFY(imZustand(TZustand::OhneKreise));
         w.BB_Kreise.click();
-        QCOMPARE(w.Knoepfe(), MitKreisen);
+        QVERIFY(imZustand(TZustand::MitKreisen));
         w.BB_Zufall.click();
-        QCOMPARE(w.Knoepfe(), OhneKreise);
+        QVERIFY(imZustand(TZustand::OhneKreise));
 
         TTreiber t(w);
         w.BB_start.click();
         QVERIFY(!t.knoepfe.empty());
         for (const auto& k : t.knoepfe)
             QCOMPARE(k, Suche);
-        QCOMPARE(w.Knoepfe(), NachSuche);
+        QVERIFY(imZustand(TZustand::NachSuche));
         QVERIFY(Dauerlauf == false);
         w.BB_Reset.click();
-        QCOMPARE(w.Knoepfe(), NachStart);
+        QVERIFY(imZustand(TZustand::NachReset));
 
         w.BB_Kreise.click();
+        t.knoepfe.clear();
         w.BB_StartKreise.click();
+        QVERIFY(!t.knoepfe.empty());
         for (const auto& k : t.knoepfe)
             QCOMPARE(k, Suche);
-        QCOMPARE(w.Knoepfe(), NachSuche);
+        QVERIFY(imZustand(TZustand::NachSuche));
     }
 
     void dauerlaufBleibtBisReset()
@@ -688,12 +699,12 @@ class TestFenster : public QObject
         w.BB_Zufall.setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(Aktuell.Breite, 11);
-        QCOMPARE(w.Knoepfe(), OhneKreise);
+        QCOMPARE(w.Freigaben(), OhneKreise);
         w.activateWindow(); // as a window manager does once the prompt has gone
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QCOMPARE(QApplication::focusWidget(), &w);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // nothing to step
-        QCOMPARE(w.Knoepfe(), OhneKreise);
+        QCOMPARE(w.Freigaben(), OhneKreise);
 
         w.BB_start.setFocus();
         int enter = 0;
@@ -715,7 +726,7 @@ class TestFenster : public QObject
         QVERIFY(t.bilder[1].Feld != t.bilder[2].Feld);
         QVERIFY(t.bilder[2].Feld != t.bilder[3].Feld);
         QVERIFY(Dauerlauf);
-        QCOMPARE(w.Knoepfe(), NachSuche);
+        QCOMPARE(w.Freigaben(), NachSuche);
     }
 
     void automatischNachDemEnde()
@@ -734,12 +745,12 @@ class TestFenster : public QObject
         });
         w.BB_start.click();
         QCOMPARE(t.bilder.size(), std::size_t(2));
-        QCOMPARE(w.Knoepfe(), NachSuche);
+        QCOMPARE(w.Freigaben(), NachSuche);
         QVERIFY(!Dauerlauf);
         w.BB_Reset.click();
         QTest::qWait(300); // well past the press's completion
         QVERIFY(!Dauerlauf);
-        QCOMPARE(w.Knoepfe(), NachStart);
+        QCOMPARE(w.Freigaben(), NachReset);
     }
 
     void schliessenWaehrendDerSuche_data()
@@ -819,7 +830,7 @@ class TestFenster : public QObject
         (kreise ? w.BB_Zufall : w.BB_Kreise).click(); // the other kind, so both buttons are on
         const TWendelhag vorher = Aktuell;
         const QImage bild = w.PB_Wendelhag.Bild().copy();
-        const TKnoepfe knoepfe = w.Knoepfe();
+        const TFreigabe knoepfe = w.Freigaben();
         QCOMPARE(knoepfe, kreise ? OhneKreise : MitKreisen);
 
         w.Generierung().ZeitgeberSetzen(FuenfMsJeBlick);
@@ -832,7 +843,7 @@ class TestFenster : public QObject
         beobachter.setInterval(0);
         connect(&beobachter, &QTimer::timeout, [&] {
             if (!w.Generierung().Laeuft()) return;
-            z.knoepfe.push_back(w.Knoepfe());
+            z.knoepfe.push_back(w.Freigaben());
             const QCursor* cursor = QApplication::overrideCursor();
             z.warten.push_back(cursor && cursor->shape() == Qt::WaitCursor);
         });
@@ -844,15 +855,14 @@ class TestFenster : public QObject
         // 4096 attempts a slice: several slices for either outcome.
         QVERIFY2(z.knoepfe.size() >= 3, qPrintable(QString::number(z.knoepfe.size())));
         for (std::size_t i = 0; i < z.knoepfe.size(); ++i) {
-            QCOMPARE(z.knoepfe[i],
-                     (TKnoepfe{false, false, false, false, false, false, false, true}));
+            QCOMPARE(z.knoepfe[i], Freigabe(TZustand::Generieren));
             QVERIFY(z.warten[i]);
         }
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(!w.Generierung().Laeuft());
         if (gebaut) {
             QVERIFY(d.meldungen.isEmpty());
-            QCOMPARE(w.Knoepfe(), kreise ? MitKreisen : OhneKreise);
+            QCOMPARE(w.Freigaben(), kreise ? MitKreisen : OhneKreise);
             QCOMPARE(Aktuell.Breite, 2 * antworten[0].toInt() + 1);
             QCOMPARE(Aktuell.Hoehe, 2 * antworten[1].toInt() + 1);
             QVERIFY(w.PB_Wendelhag.Bild() != bild);
@@ -860,11 +870,75 @@ class TestFenster : public QObject
             QCOMPARE(d.meldungen.size(), 1);
             QVERIFY(d.meldungen[0].startsWith(
                 QString("Ein Wendelhag von %1 × %2 Räumen").arg(antworten[0], antworten[1])));
-            QCOMPARE(w.Knoepfe(), knoepfe);
+            QCOMPARE(w.Freigaben(), knoepfe);
             QVERIFY(Aktuell.Feld == vorher.Feld);
             QCOMPARE(Aktuell.Breite, vorher.Breite);
             QCOMPARE(w.PB_Wendelhag.Bild(), bild);
         }
+    }
+
+    void befehleWaehrendDerGenerierung()
+    {
+        // While a maze is generated, nothing but closing can start a command: the shortcuts
+        // that copy, save and print and the pictures' menus open nothing, so no dialog runs
+        // inside the generation and eats its time bound, and the generation ends with the
+        // maze it builds untouched.
+        auto erzeugen = [](bool stoeren) {
+            UhrStellen(0);
+            TF_Wendelhag w;
+            w.show();
+            if (!QTest::qWaitForWindowActive(&w)) return std::make_pair(TWendelhag{}, -1);
+            TDialoge d;
+            d.Anschliessen(w);
+            d.antworten = {"6", "5"};
+            w.BB_Zufall.click(); // a maze that the commands could act on
+            int geoeffnet = 0;
+            w.Ausgabe.DateiwahlSetzen([&](const QString&) { return ++geoeffnet, QString(); });
+            w.Ausgabe.VorschauSetzen([&](QPrinter&, const auto&) { ++geoeffnet; });
+            QTimer menues; // a menu that opens is counted and closed
+            menues.setInterval(0);
+            connect(&menues, &QTimer::timeout, [&] {
+                if (auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    ++geoeffnet;
+                    menue->close();
+                }
+            });
+            menues.start();
+            w.Generierung().ZeitgeberSetzen(FuenfMsJeBlick);
+            TGrenze grenze;
+            grenze.Dauer = std::chrono::hours(1000);
+            w.Generierung().GrenzeSetzen(grenze);
+            int paesse = 0;
+            QTimer stoerer;
+            stoerer.setInterval(0);
+            connect(&stoerer, &QTimer::timeout, [&] {
+                if (!w.Generierung().Laeuft() || !stoeren) return;
+                ++paesse;
+                for (Qt::Key taste : {Qt::Key_C, Qt::Key_S, Qt::Key_P})
+                    QTest::keyClick(w.windowHandle(), taste, Qt::ControlModifier);
+                for (TPaintBox* pb : {&w.PB_Wendelhag, &w.PB_Loesung}) {
+                    QContextMenuEvent rechts(QContextMenuEvent::Mouse, pb->rect().center(),
+                                             pb->mapToGlobal(pb->rect().center()));
+                    QApplication::sendEvent(pb, &rechts);
+                }
+            });
+            stoerer.start();
+            QGuiApplication::clipboard()->clear();
+            d.antworten = {"4", "12"}; // several slices of attempts
+            w.BB_Kreise.click();
+            stoerer.stop();
+            menues.stop();
+            w.Generierung().ZeitgeberSetzen(nullptr);
+            const bool geschrieben = !QGuiApplication::clipboard()->image().isNull();
+            return std::make_pair(Aktuell, stoeren && paesse == 0 ? -1 : geoeffnet + geschrieben);
+        };
+        const auto [ruhig, ruhigGeoeffnet] = erzeugen(false);
+        const auto [gestoert, geoeffnet] = erzeugen(true);
+        QCOMPARE(ruhigGeoeffnet, 0);
+        QCOMPARE(geoeffnet, 0); // and -1 had no pass of the messages seen a generation
+        QCOMPARE(gestoert.Breite, 9);
+        QCOMPARE(gestoert.Hoehe, 25);
+        QVERIFY(gestoert.Feld == ruhig.Feld);
     }
 
     void endeWaehrendDerGenerierung_data()

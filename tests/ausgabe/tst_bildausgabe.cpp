@@ -294,7 +294,7 @@ class TestBildausgabe : public QObject
         d.Anschliessen(w);
         w.BB_Kreise.click();
         const TWendelhag vorher = Aktuell;
-        const auto knoepfe = w.Knoepfe();
+        const auto knoepfe = w.Freigaben();
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(name);
         w.Ausgabe.DateiwahlSetzen([&](const QString&) { return pfad; });
@@ -305,7 +305,7 @@ class TestBildausgabe : public QObject
         QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
         QVERIFY(GleicheZellen(Aktuell, vorher));
-        QCOMPARE(w.Knoepfe(), knoepfe);
+        QCOMPARE(w.Freigaben(), knoepfe);
     }
 
     void echterDateidialog()

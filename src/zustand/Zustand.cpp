@@ -1,0 +1,54 @@
+#include "Zustand.h"
+
+namespace {
+
+struct TZeile
+{
+    TZustand Zustand;
+    std::string_view Name;
+    TFreigabe An;
+};
+
+// clang-format off
+constexpr TZeile Tafel[ZustandAnzahl] = {
+    // Columns as in TSteuer: Zufall, Kreise, Start, StartKreise, Step, Dauerlauf, Reset, Ende,
+    // Ausgabe, Tempo.
+    {TZustand::NachStart,   "after start-up",             {true,  true,  false, false, false, false, false, true, true,  true}},
+    {TZustand::OhneKreise,  "after a maze without loops", {false, true,  true,  false, false, false, false, true, true,  true}},
+    {TZustand::MitKreisen,  "after a maze with loops",    {true,  false, false, true,  false, false, false, true, true,  true}},
+    {TZustand::SucheLaeuft, "while a search runs",        {false, false, false, false, true,  true,  false, true, true,  true}},
+    {TZustand::NachSuche,   "after a search",             {false, false, false, false, false, false, true,  true, true,  true}},
+    {TZustand::NachReset,   "after Reset",                {true,  true,  false, false, false, false, false, true, true,  true}},
+    // Nothing but closing may start while the attempts run between the window's messages:
+    // a dialog opened there would run inside the generation and eat its time bound.
+    {TZustand::Generieren,  "while generating",           {false, false, false, false, false, false, false, true, false, true}},
+};
+// clang-format on
+
+constexpr bool Geordnet()
+{
+    for (std::size_t i = 0; i < ZustandAnzahl; ++i)
+        if (static_cast<std::size_t>(Tafel[i].Zustand) != i) return false;
+    return true;
+}
+static_assert(Geordnet(), "the table's rows follow the order of TZustand");
+
+} // namespace
+
+const TFreigabe& Freigabe(TZustand zustand)
+{
+    return Tafel[static_cast<std::size_t>(zustand)].An;
+}
+
+std::string_view Zustandsname(TZustand zustand)
+{
+    return Tafel[static_cast<std::size_t>(zustand)].Name;
+}
+
+std::string_view Steuername(TSteuer steuer)
+{
+    constexpr std::string_view namen[SteuerAnzahl] = {
+        "Zufalls-Wendelhag", "... mit Kreisen", "left Start", "right Start", "Einzelschritt",
+        "&automatisch",      "Reset",           "Ende",       "Ausgabe",     "Tempo"};
+    return namen[static_cast<std::size_t>(steuer)];
+}
