@@ -272,10 +272,11 @@ std::int64_t Schritte(const TWendelhag& m, bool kuerzeste)
 {
     TWendelhag a = m, k = m;
     std::int64_t n = 0;
-    auto zaehle = [&] { ++n; };
+    auto zaehle = [&](TSchritt, std::int32_t, std::int32_t) { ++n; };
+    auto nichts = [] {};
     if (kuerzeste) {
         std::int32_t beste = m.Breite * m.Hoehe;
-        KuerzesterWegMit(k.Feld, beste, m.StartX, m.StartY, a.Feld, 1, zaehle, zaehle);
+        KuerzesterWegMit(k.Feld, beste, m.StartX, m.StartY, a.Feld, 1, zaehle, nichts);
     } else {
         bool gefunden = false;
         SuchenMit(a.Feld, m.StartX, m.StartY, gefunden, zaehle);
@@ -429,8 +430,9 @@ TTakt Takt(int tempo, double dauer)
     DauerlaufAn();
     for (std::size_t i = 0; Sekunden() - beginn < dauer; ++i) {
         const auto [x, y] = offen[i % offen.size()];
-        Aktuell.Feld[x][y] = Aktuell.Feld[x][y] == Weg ? Frei : Weg;
-        w.SchrittZeigen(Aktuell, w.PB_Wendelhag);
+        const bool vor = Aktuell.Feld[x][y] != Weg;
+        Aktuell.Feld[x][y] = vor ? Weg : Frei;
+        w.SchrittZeigen(vor ? TSchritt::Vor : TSchritt::Zurueck, x, y);
         t.enden.push_back(Sekunden());
     }
     t.cpu = ProzessCpu() - cpu;

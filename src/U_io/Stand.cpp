@@ -20,29 +20,53 @@ QString Schritte(qint64 n)
     return Zahl(n) + (n == 1 ? QStringLiteral(" Schritt") : QStringLiteral(" Schritte"));
 }
 
+/// What a step did, as a class would say it.
+QString Wort(TSchritt schritt)
+{
+    switch (schritt) {
+    case TSchritt::Vor:
+        return QStringLiteral("vorwärts");
+    case TSchritt::Zurueck:
+        return QStringLiteral("Sackgasse, zurück");
+    case TSchritt::Heimweg:
+        return QStringLiteral("Ziel gefunden");
+    case TSchritt::Bester:
+        return QStringLiteral("neuer bester Weg");
+    }
+    return {};
+}
+
+QString Laufend(const TStand& s)
+{
+    QString zeile = Schritte(s.Schritte);
+    if (s.Suche == TStand::TSuche::Tiefe) {
+        zeile += ", Weg " + Zellen(s.Weg);
+    } else {
+        zeile += ", Weg " + Zahl(s.Weg) + ", bester " +
+                 (s.Beste ? Zellen(s.Beste) : QStringLiteral("noch keiner")) + ", " +
+                 Zahl(s.Abgeschnitten) + " abgeschnitten";
+    }
+    if (s.Letzter) zeile += ", " + Wort(*s.Letzter);
+    if (s.Abgebrochen) return zeile + ", abgebrochen";
+    if (s.Angehalten) zeile += ", angehalten";
+    return zeile;
+}
+
 } // namespace
 
 QString StandZeile(const TStand& s)
 {
     using TSuche = TStand::TSuche;
+    if (s.Suche == TSuche::Keine) return {};
+    if (!s.Fertig || s.Abgebrochen) return Laufend(s);
     const QString schritte = Schritte(s.Schritte);
-    const QString halt = s.Angehalten ? QStringLiteral(", angehalten") : QString();
-    switch (s.Suche) {
-    case TSuche::Keine:
-        return {};
-    case TSuche::Tiefe:
-        if (!s.Fertig) return schritte + ", Weg " + Zellen(s.Weg) + halt;
-        if (!s.Gefunden) return schritte + ", kein Weg gefunden";
-        return schritte + ", Weg gefunden: " + Zellen(s.Weg);
-    case TSuche::Kuerzeste:
-        if (!s.Fertig)
-            return schritte + ", Weg " + Zahl(s.Weg) + ", bester " +
-                   (s.Beste ? Zellen(s.Beste) : QStringLiteral("noch keiner")) + halt;
-        if (!s.Beste) return schritte + ", kein Weg gefunden";
-        return schritte + ", kürzester Weg " + Zellen(s.Beste) + ", " + Zahl(s.Bessere) +
-               (s.Bessere == 1 ? " besserer" : " bessere");
+    if (s.Suche == TSuche::Tiefe) {
+        if (!s.Gefunden) return "Fertig: kein Weg zum Ziel, " + schritte;
+        return "Fertig: Weg gefunden, " + Zellen(s.Weg) + ", " + schritte;
     }
-    return {};
+    if (!s.Beste) return "Fertig: kein Weg zum Ziel, " + schritte;
+    return "Fertig: kürzester Weg " + Zellen(s.Beste) + ", " + Zahl(s.Bessere) +
+           "-mal verbessert, " + schritte;
 }
 
 QString StandLegende()
@@ -51,5 +75,9 @@ QString StandLegende()
         "Schritte: wie oft die Suche angehalten hat, so oft wie Einzelschritt gedrückt wird.\n"
         "Weg: Zellen des Weges, den die Suche gerade versucht, Start und Ziel mitgezählt.\n"
         "bester, kürzester Weg: der kürzeste Weg, der bisher gefunden wurde.\n"
-        "bessere: wie oft die Suche einen kürzeren Weg als den bisher besten gefunden hat.");
+        "abgeschnitten: wie oft die Suche einen Weg nicht weiterging, weil er nicht mehr "
+        "kürzer als der beste werden konnte.\n"
+        "vorwärts, Sackgasse, zurück, Ziel gefunden, neuer bester Weg: was der letzte Schritt "
+        "getan hat.\n"
+        "verbessert: wie oft die Suche einen kürzeren Weg als den bisher besten gefunden hat.");
 }

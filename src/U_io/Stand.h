@@ -1,26 +1,33 @@
 #pragma once
 
+#include "Suche.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 /// What the line under the maze tells about the current or the last search.
 struct TStand
 {
     enum class TSuche { Keine, Tiefe, Kuerzeste };
     TSuche Suche = TSuche::Keine;
-    bool Fertig = false;       ///< the search has returned
-    bool Gefunden = false;     ///< the depth-first search reached the goal
-    std::int64_t Schritte = 0; ///< waits that have ended: presses of "Einzelschritt"
-    std::int32_t Weg = 0;      ///< cells of the way found or being tried, the goal included
-    std::int32_t Beste = 0;    ///< cells of the best way so far; 0 while there is none
-    std::int32_t Bessere = 0;  ///< how many times a better way was found
-    bool Angehalten = false;   ///< automatic run was paused and not yet resumed
+    bool Fertig = false;             ///< the search has returned
+    bool Gefunden = false;           ///< the depth-first search reached the goal
+    std::int64_t Schritte = 0;       ///< waits that have ended: presses of "Einzelschritt"
+    std::int32_t Weg = 0;            ///< cells of the way found or being tried, the goal included
+    std::int32_t Beste = 0;          ///< cells of the best way so far; 0 while there is none
+    std::int32_t Bessere = 0;        ///< how many times a better way was found
+    bool Angehalten = false;         ///< automatic run was paused and not yet resumed
+    std::optional<TSchritt> Letzter; ///< what the last step did; nothing before the first
+    std::int64_t Abgeschnitten = 0;  ///< open cells the bound kept the shortest way from
+    bool Abgebrochen = false;        ///< "Reset" ended the search before its end
 };
 
-/// The line in German, numbers grouped the German way; a running search that was paused
-/// says so. Short enough for the width of the maze for the figures real searches reach;
-/// longer ones wrap.
+/// The line in German, numbers grouped the German way: while a search runs, its figures and
+/// what the last step did, in a class's words; at its end, "Fertig:" and the result. A
+/// running search that was paused or stopped says so. Realistic figures fit two lines of
+/// the maze's width.
 QString StandZeile(const TStand& stand);
 
 /// What the figures of the line mean, for its tool tip.

@@ -169,7 +169,7 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
 
     // One line as wide as the maze; figures beyond what real searches reach wrap into a
     // second line instead of being cut.
-    LB_Stand.setGeometry(56, 361, 377, 36);
+    LB_Stand.setGeometry(56, 361, 377, 48);
     LB_Stand.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LB_Stand.setWordWrap(true);
     LB_Stand.setFocusPolicy(Qt::NoFocus);
@@ -327,9 +327,13 @@ void TF_Wendelhag::Generieren(std::int32_t w, std::int32_t h, bool kreise)
 
 void TF_Wendelhag::Vorlegen(const TWendelhag& m, bool kreise)
 {
+    FVorlage = m;
+    FDurchsucht = false;
     Aktuell = m;
     PB_Wendelhag.Refresh();
     Zeichnen(Aktuell, PB_Wendelhag);
+    // The small box never shows a way of the last maze beside the new one.
+    PB_Loesung.Refresh();
     FStand = {};
     LB_Stand.clear();
     ZustandSetzen(kreise ? TZustand::MitKreisen : TZustand::OhneKreise);
@@ -373,12 +377,26 @@ void TF_Wendelhag::BB_DauerlaufClick()
 
 void TF_Wendelhag::BB_ResetClick()
 {
+    if (FSucheLaeuft) {
+        // The search's recursion lies beneath this handler: it unwinds at the end of this
+        // pass of the messages, and its start handler then does the rest of the Reset.
+        FResetVerlangt = true;
+        Abbrechen();
+        return;
+    }
     DauerlaufAus();
     ZustandSetzen(TZustand::NachReset);
 }
 
 template <class TLauf> bool TF_Wendelhag::SucheFuehren(TStand::TSuche art, TLauf&& lauf)
 {
+    // A maze that was searched before is searched as it was before its first search.
+    if (std::exchange(FDurchsucht, true)) {
+        Aktuell = FVorlage;
+        PB_Wendelhag.Refresh();
+        Zeichnen(Aktuell, PB_Wendelhag);
+        PB_Loesung.Refresh();
+    }
     ZustandSetzen(TZustand::SucheLaeuft);
     FStand = {};
     FStand.Suche = art;
@@ -387,9 +405,17 @@ template <class TLauf> bool TF_Wendelhag::SucheFuehren(TStand::TSuche art, TLauf
     try {
         lauf();
     } catch (const TAbbruch&) {
-        // The window is closing: the recursion has unwound without painting anything more.
+        // The recursion has unwound without painting anything more: the pictures keep the
+        // last frame.
         FSucheLaeuft = false;
-        close();
+        if (std::exchange(FResetVerlangt, false) && !FSchliessenVerlangt) {
+            FStand.Abgebrochen = true;
+            StandZeigen(true);
+            DauerlaufAus();
+            ZustandSetzen(TZustand::NachReset);
+        } else {
+            close();
+        }
         return false;
     }
     FSucheLaeuft = false;
@@ -406,6 +432,8 @@ void TF_Wendelhag::BB_startClick()
             FStand.Gefunden = found;
         }))
         return;
+    // The way found runs from the start, which shows "S" again at the end.
+    Aktuell.Feld[Aktuell.StartX][Aktuell.StartY] = Start;
     Zeichnen(Aktuell, PB_Wendelhag);
     ZustandSetzen(TZustand::NachSuche);
 }
@@ -418,13 +446,26 @@ void TF_Wendelhag::BB_StartKreiseClick()
             KuerzesterWeg(Kopie.Feld, bestLength, Aktuell.StartX, Aktuell.StartY, Aktuell.Feld, 1);
         }))
         return;
+    // Without any way, Kopie is the maze as the search found it, start included.
+    Kopie.Feld[Aktuell.StartX][Aktuell.StartY] = Start;
     Zeichnen(Kopie, PB_Wendelhag);
     ZustandSetzen(TZustand::NachSuche);
 }
 
-void TF_Wendelhag::SchrittZeigen(const TWendelhag& m, TPaintBox& pb)
+void TF_Wendelhag::SchrittZeigen(TSchritt art, std::int32_t, std::int32_t)
 {
-    Zeichnen(m, pb);
+    FStand.Letzter = art;
+    if (art == TSchritt::Bester) {
+        FStand.Beste = WegZellen(Aktuell) + 1;
+        // The first best way of a search goes onto a wiped box, so that nothing of an earlier
+        // picture mixes into it.
+        if (FStand.Bessere++ == 0) PB_Loesung.Refresh();
+        Zeichnen(Kopie, PB_Loesung);
+    } else {
+        // The goal is part of the depth-first search's way from the moment it is found.
+        if (art == TSchritt::Heimweg) FStand.Gefunden = true;
+        Zeichnen(Aktuell, PB_Wendelhag);
+    }
     StandZeigen(false);
     Warten();
     // A step is counted when it is released, so the count equals the presses of
@@ -432,13 +473,9 @@ void TF_Wendelhag::SchrittZeigen(const TWendelhag& m, TPaintBox& pb)
     ++FStand.Schritte;
 }
 
-void TF_Wendelhag::BestenZeigen()
+void TF_Wendelhag::Abgeschnitten()
 {
-    FStand.Beste = WegZellen(Aktuell) + 1;
-    // The first best way of a search goes onto a wiped box, so that nothing of the last
-    // search's picture mixes into it; until then the box shows the last search's best way.
-    if (FStand.Bessere++ == 0) PB_Loesung.Refresh();
-    SchrittZeigen(Kopie, PB_Loesung);
+    ++FStand.Abgeschnitten;
 }
 
 void TF_Wendelhag::StandZeigen(bool sofort)
@@ -464,6 +501,7 @@ void TF_Wendelhag::closeEvent(QCloseEvent* event)
     if (FSucheLaeuft) {
         // The search's recursion lies beneath this handler: let it unwind first; its start
         // handler closes the window once it is out.
+        FSchliessenVerlangt = true;
         Abbrechen();
         event->ignore();
         return;

@@ -56,11 +56,11 @@ class TF_Wendelhag : public QWidget
     /// Which of the controls that the state table switches are enabled, as they stand.
     TFreigabe Freigaben() const;
 
-    /// What a search does after every change of a cell: paint the maze, count the step,
-    /// wait for the next one.
-    void SchrittZeigen(const TWendelhag& m, TPaintBox& pb);
-    /// What the shortest-path search does with a new best way.
-    void BestenZeigen();
+    /// What a search does after every step: paint the maze, or the new best way into the
+    /// small box, count the step, wait for the next one.
+    void SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y);
+    /// What the shortest-path search does when its bound cuts a way off: count it.
+    void Abgeschnitten();
 
     // The controls, in the order of the window's layout.
     QPushButton BB_start{this};
@@ -109,6 +109,10 @@ class TF_Wendelhag : public QWidget
     TFrage FFrage;
     TMeldung FMeldung;
     TZustand FZustand = TZustand::NachStart;
+    TWendelhag FVorlage;              ///< the maze as generated, before any search marked it
+    bool FDurchsucht = false;         ///< a search has marked Aktuell since
+    bool FResetVerlangt = false;      ///< "Reset" stops the running search
+    bool FSchliessenVerlangt = false; ///< the window closes once the search is out
     /// The widgets of the state table's controls, in the order of TSteuer; the commands that
     /// take a picture out have none (Ausgabe switches them).
     const std::array<QWidget*, SteuerAnzahl> FSteuern{

@@ -14,11 +14,15 @@ constexpr TZeile Tafel[ZustandAnzahl] = {
     // Columns as in TSteuer: Zufall, Kreise, Start, StartKreise, Step, Dauerlauf, Reset, Ende,
     // Ausgabe, Tempo.
     {TZustand::NachStart,   "after start-up",             {true,  true,  false, false, false, false, false, true, true,  true}},
-    {TZustand::OhneKreise,  "after a maze without loops", {false, true,  true,  false, false, false, false, true, true,  true}},
-    {TZustand::MitKreisen,  "after a maze with loops",    {true,  false, false, true,  false, false, false, true, true,  true}},
-    {TZustand::SucheLaeuft, "while a search runs",        {false, false, false, false, true,  true,  false, true, true,  true}},
+    // Every maze can be searched by both searches, and a second maze of either kind needs
+    // no detour: both generate buttons stay on.
+    {TZustand::OhneKreise,  "after a maze without loops", {true,  true,  true,  true,  false, false, false, true, true,  true}},
+    {TZustand::MitKreisen,  "after a maze with loops",    {true,  true,  true,  true,  false, false, false, true, true,  true}},
+    // "Reset" stops a search.
+    {TZustand::SucheLaeuft, "while a search runs",        {false, false, false, false, true,  true,  true,  true, true,  true}},
     {TZustand::NachSuche,   "after a search",             {false, false, false, false, false, false, true,  true, true,  true}},
-    {TZustand::NachReset,   "after Reset",                {true,  true,  false, false, false, false, false, true, true,  true}},
+    // The maze that was searched can be searched again, by either search.
+    {TZustand::NachReset,   "after Reset",                {true,  true,  true,  true,  false, false, false, true, true,  true}},
     // Nothing but closing may start while the attempts run between the window's messages:
     // a dialog opened there would run inside the generation and eat its time bound.
     {TZustand::Generieren,  "while generating",           {false, false, false, false, false, false, false, true, false, true}},

@@ -687,7 +687,13 @@ class TAffe : public QObject
                 wege += b == Weg;
             }
         if (wege == 0) return true;
-        return EinfacherWeg(jetzt, jetzt.StartX, jetzt.StartY, wege);
+        // At its end a search shows the start of the way as "S" again.
+        TWendelhag weg = jetzt;
+        if (weg.Feld[weg.StartX][weg.StartY] == Start) {
+            weg.Feld[weg.StartX][weg.StartY] = Weg;
+            ++wege;
+        }
+        return EinfacherWeg(weg, weg.StartX, weg.StartY, wege);
     }
 
     /// Whether the `wege` Weg cells of m are one simple way starting at (x, y). The way

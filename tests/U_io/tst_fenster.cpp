@@ -666,7 +666,8 @@ class TestFenster : public QObject
     void kleinesNachGrossem()
     {
         // A smaller maze after a larger one leaves nothing of the larger one visible, and a
-        // new maze leaves the small box alone.
+        // new maze wipes the small box: it never shows the last maze's way beside the new one.
+        // A second maze of the same kind needs no detour: its button stays on.
         TF_Wendelhag w;
         TDialoge d;
         d.Anschliessen(w);
@@ -674,17 +675,19 @@ class TestFenster : public QObject
         TTreiber t(w, [](TTreiber& t) { t.fenster.BB_Dauerlauf.click(); });
         w.BB_StartKreise.click();
         w.BB_Reset.click();
-        const QImage klein = w.PB_Loesung.Bild().copy();
+        QImage leer = w.PB_Loesung.Bild().copy();
+        leer.fill(Hintergrund(w));
+        QVERIFY(w.PB_Loesung.Bild() != leer);
         d.antworten = {"50", "50", "4", "4"};
         w.BB_Zufall.click();
-        w.BB_Zufall.setEnabled(true);
+        QVERIFY(w.BB_Zufall.isEnabled());
         w.BB_Zufall.click();
         const QImage& b = w.PB_Wendelhag.Bild();
         const int s = 337 / 9;
         for (int y = 0; y < b.height(); ++y)
             for (int x = 9 * s + 1; x < b.width(); ++x)
                 if (y >= 9 * s + 1 || x > 9 * s + 40) QCOMPARE(b.pixel(x, y), Hintergrund(w));
-        QCOMPARE(w.PB_Loesung.Bild(), klein);
+        QCOMPARE(w.PB_Loesung.Bild(), leer);
     }
 
     void tastatur()

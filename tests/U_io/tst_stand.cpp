@@ -9,9 +9,22 @@ namespace {
 using TSuche = TStand::TSuche;
 
 TStand Stand(TSuche suche, bool fertig, bool gefunden, qint64 schritte, int weg, int beste,
-             int bessere, bool angehalten = false)
+             int bessere, bool angehalten = false, std::optional<TSchritt> letzter = {},
+             qint64 abgeschnitten = 0, bool abgebrochen = false)
 {
-    return {suche, fertig, gefunden, schritte, weg, beste, bessere, angehalten};
+    TStand s;
+    s.Suche = suche;
+    s.Fertig = fertig;
+    s.Gefunden = gefunden;
+    s.Schritte = schritte;
+    s.Weg = weg;
+    s.Beste = beste;
+    s.Bessere = bessere;
+    s.Angehalten = angehalten;
+    s.Letzter = letzter;
+    s.Abgeschnitten = abgeschnitten;
+    s.Abgebrochen = abgebrochen;
+    return s;
 }
 } // namespace
 
@@ -24,45 +37,64 @@ class TestStand : public QObject
   private slots:
     void zeile_data()
     {
+        using enum TSchritt;
         QTest::addColumn<TStand>("stand");
         QTest::addColumn<QString>("zeile");
         QTest::newRow("before any search") << TStand{} << "";
-        QTest::newRow("depth-first, running") << Stand(TSuche::Tiefe, false, false, 1234, 17, 0, 0)
-                                              << "1.234 Schritte, Weg 17 Zellen";
+        QTest::newRow("depth-first, before the first step")
+            << Stand(TSuche::Tiefe, false, false, 0, 0, 0, 0) << "0 Schritte, Weg 0 Zellen";
+        QTest::newRow("depth-first, forward")
+            << Stand(TSuche::Tiefe, false, false, 1234, 17, 0, 0, false, Vor)
+            << "1.234 Schritte, Weg 17 Zellen, vorwärts";
         QTest::newRow("one step, one cell")
-            << Stand(TSuche::Tiefe, false, false, 1, 1, 0, 0) << "1 Schritt, Weg 1 Zelle";
-        QTest::newRow("depth-first, found") << Stand(TSuche::Tiefe, true, true, 48, 23, 0, 0)
-                                            << "48 Schritte, Weg gefunden: 23 Zellen";
+            << Stand(TSuche::Tiefe, false, false, 1, 1, 0, 0, false, Vor)
+            << "1 Schritt, Weg 1 Zelle, vorwärts";
+        QTest::newRow("depth-first, dead end")
+            << Stand(TSuche::Tiefe, false, false, 40, 6, 0, 0, false, Zurueck)
+            << "40 Schritte, Weg 6 Zellen, Sackgasse, zurück";
+        QTest::newRow("depth-first, on the way home")
+            << Stand(TSuche::Tiefe, false, true, 41, 7, 0, 0, false, Heimweg)
+            << "41 Schritte, Weg 7 Zellen, Ziel gefunden";
+        QTest::newRow("depth-first, found")
+            << Stand(TSuche::Tiefe, true, true, 412, 61, 0, 0, false, Heimweg)
+            << "Fertig: Weg gefunden, 61 Zellen, 412 Schritte";
         QTest::newRow("depth-first, none")
-            << Stand(TSuche::Tiefe, true, false, 10, 0, 0, 0) << "10 Schritte, kein Weg gefunden";
+            << Stand(TSuche::Tiefe, true, false, 10, 0, 0, 0, false, Zurueck)
+            << "Fertig: kein Weg zum Ziel, 10 Schritte";
         QTest::newRow("shortest, none yet")
-            << Stand(TSuche::Kuerzeste, false, false, 12345, 17, 0, 0)
-            << "12.345 Schritte, Weg 17, bester noch keiner";
-        QTest::newRow("shortest, running")
-            << Stand(TSuche::Kuerzeste, false, false, 2000000, 17, 23, 2)
-            << "2.000.000 Schritte, Weg 17, bester 23 Zellen";
-        QTest::newRow("shortest, done") << Stand(TSuche::Kuerzeste, true, false, 1234567, 0, 31, 7)
-                                        << "1.234.567 Schritte, kürzester Weg 31 Zellen, 7 bessere";
-        QTest::newRow("shortest, done once") << Stand(TSuche::Kuerzeste, true, false, 3, 0, 2, 1)
-                                             << "3 Schritte, kürzester Weg 2 Zellen, 1 besserer";
+            << Stand(TSuche::Kuerzeste, false, false, 12345, 17, 0, 0, false, Vor)
+            << "12.345 Schritte, Weg 17, bester noch keiner, 0 abgeschnitten, vorwärts";
+        QTest::newRow("shortest, new best")
+            << Stand(TSuche::Kuerzeste, false, false, 2000000, 23, 23, 2, false, Bester, 4567)
+            << "2.000.000 Schritte, Weg 23, bester 23 Zellen, 4.567 abgeschnitten, neuer "
+               "bester Weg";
+        QTest::newRow("shortest, done")
+            << Stand(TSuche::Kuerzeste, true, false, 4211, 0, 61, 5, false, Zurueck, 99)
+            << "Fertig: kürzester Weg 61 Zellen, 5-mal verbessert, 4.211 Schritte";
+        QTest::newRow("shortest, done once")
+            << Stand(TSuche::Kuerzeste, true, false, 3, 0, 2, 1, false, Zurueck)
+            << "Fertig: kürzester Weg 2 Zellen, 1-mal verbessert, 3 Schritte";
         QTest::newRow("shortest, none")
-            << Stand(TSuche::Kuerzeste, true, false, 4, 0, 0, 0) << "4 Schritte, kein Weg gefunden";
+            << Stand(TSuche::Kuerzeste, true, false, 4, 0, 0, 0, false, Zurueck)
+            << "Fertig: kein Weg zum Ziel, 4 Schritte";
         // A paused run says so until it goes on; a search that has ended waits for nothing.
         QTest::newRow("depth-first, paused")
-            << Stand(TSuche::Tiefe, false, false, 1234, 17, 0, 0, true)
-            << "1.234 Schritte, Weg 17 Zellen, angehalten";
-        QTest::newRow("shortest, paused, none yet")
-            << Stand(TSuche::Kuerzeste, false, false, 12, 5, 0, 0, true)
-            << "12 Schritte, Weg 5, bester noch keiner, angehalten";
+            << Stand(TSuche::Tiefe, false, false, 1234, 17, 0, 0, true, Vor)
+            << "1.234 Schritte, Weg 17 Zellen, vorwärts, angehalten";
         QTest::newRow("shortest, paused")
-            << Stand(TSuche::Kuerzeste, false, false, 2000000, 17, 23, 2, true)
-            << "2.000.000 Schritte, Weg 17, bester 23 Zellen, angehalten";
+            << Stand(TSuche::Kuerzeste, false, false, 2000000, 17, 23, 2, true, Zurueck, 12)
+            << "2.000.000 Schritte, Weg 17, bester 23 Zellen, 12 abgeschnitten, Sackgasse, "
+               "zurück, angehalten";
         QTest::newRow("depth-first, found after a pause")
-            << Stand(TSuche::Tiefe, true, true, 48, 23, 0, 0, true)
-            << "48 Schritte, Weg gefunden: 23 Zellen";
-        QTest::newRow("shortest, done after a pause")
-            << Stand(TSuche::Kuerzeste, true, false, 3, 0, 2, 1, true)
-            << "3 Schritte, kürzester Weg 2 Zellen, 1 besserer";
+            << Stand(TSuche::Tiefe, true, true, 48, 23, 0, 0, true, Heimweg)
+            << "Fertig: Weg gefunden, 23 Zellen, 48 Schritte";
+        // A search that "Reset" stopped keeps its last figures and says so, paused or not.
+        QTest::newRow("depth-first, stopped")
+            << Stand(TSuche::Tiefe, false, false, 99, 12, 0, 0, true, Vor, 0, true)
+            << "99 Schritte, Weg 12 Zellen, vorwärts, abgebrochen";
+        QTest::newRow("shortest, stopped")
+            << Stand(TSuche::Kuerzeste, false, false, 5, 3, 0, 0, false, Vor, 0, true)
+            << "5 Schritte, Weg 3, bester noch keiner, 0 abgeschnitten, vorwärts, abgebrochen";
     }
     void zeile()
     {
@@ -75,38 +107,38 @@ class TestStand : public QObject
 
     void passtInDieZeile_data()
     {
+        using enum TSchritt;
         QTest::addColumn<TStand>("stand");
         QTest::addColumn<int>("zeilen");
         // What real searches reach: 50 × 50 rooms, up to 10 001 steps depth-first; a shortest-
-        // path search of millions of steps and a way of a few hundred cells.
+        // path search of tens of millions of steps and a way of a few hundred cells.
         QTest::newRow("depth-first, largest")
-            << Stand(TSuche::Tiefe, true, true, 10002, 5001, 0, 0) << 1;
-        QTest::newRow("shortest, running")
-            << Stand(TSuche::Kuerzeste, false, false, 12345678, 999, 999, 20) << 1;
-        QTest::newRow("shortest, done")
-            << Stand(TSuche::Kuerzeste, true, false, 2000000, 0, 400, 12) << 1;
+            << Stand(TSuche::Tiefe, true, true, 10002, 5001, 0, 0, false, Heimweg) << 1;
         QTest::newRow("depth-first, largest, paused")
-            << Stand(TSuche::Tiefe, false, false, 10002, 5001, 0, 0, true) << 1;
-        QTest::newRow("shortest, paused")
-            << Stand(TSuche::Kuerzeste, false, false, 12345, 99, 99, 2, true) << 1;
-        // Beyond that it wraps, but it is never cut.
-        QTest::newRow("shortest, millions, paused")
-            << Stand(TSuche::Kuerzeste, false, false, 12345678, 999, 999, 20, true) << 2;
-        QTest::newRow("shortest, billions")
-            << Stand(TSuche::Kuerzeste, true, false, 9876543210, 0, 5001, 99) << 2;
+            << Stand(TSuche::Tiefe, false, false, 10002, 5001, 0, 0, true, Zurueck) << 2;
+        QTest::newRow("shortest, done")
+            << Stand(TSuche::Kuerzeste, true, false, 32000000, 0, 400, 12) << 2;
+        QTest::newRow("shortest, running") << Stand(TSuche::Kuerzeste, false, false, 32000000, 999,
+                                                    999, 20, false, Bester, 12345678)
+                                           << 2;
+        QTest::newRow("shortest, paused") << Stand(TSuche::Kuerzeste, false, false, 32000000, 999,
+                                                   999, 20, true, Zurueck, 12345678)
+                                          << 3;
+        QTest::newRow("shortest, stopped") << Stand(TSuche::Kuerzeste, false, false, 32000000, 999,
+                                                    999, 20, true, Zurueck, 12345678, true)
+                                           << 3;
     }
     void passtInDieZeile()
     {
         // In the window's font the line is as wide as the maze: what real searches reach fits
-        // on one line; more wraps into the second line the label has room for.
+        // the three lines the label has room for between the maze and the pace's row.
         QFETCH(TStand, stand);
         QFETCH(int, zeilen);
         const QFontMetrics fm(Fensterschrift());
         const QString text = StandZeile(stand);
-        const int breite = fm.horizontalAdvance(text);
-        QVERIFY2((breite <= 377) == (zeilen == 1), qPrintable(QString::number(breite)));
         const QRect platz = fm.boundingRect(QRect(0, 0, 377, 1000), Qt::TextWordWrap, text);
-        QVERIFY(platz.height() <= 36);
+        QVERIFY2(platz.height() <= 48, qPrintable(QString::number(platz.height())));
+        QCOMPARE((platz.height() + fm.lineSpacing() / 2) / fm.lineSpacing(), zeilen);
     }
 };
 

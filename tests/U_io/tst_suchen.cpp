@@ -73,7 +73,7 @@ class TestSuchen : public QObject
     void zielRechtsVomStart()
     {
         // The start is marked (one step), the goal beside it costs no step, and the return
-        // through the start is the second and last.
+        // through the start is the second and last. At the end the start shows "S" again.
         TF_Wendelhag w;
         Vorlegen(w, AusBild({"####", "#SZ#", "####"}), false);
         TTreiber t(w);
@@ -82,7 +82,7 @@ class TestSuchen : public QObject
                                        {"####", "#oZ#", "####"},
                                        {"####", "#oZ#", "####"},
                                    }));
-        QCOMPARE(AlsBild(Aktuell), (TBild{"####", "#oZ#", "####"}));
+        QCOMPARE(AlsBild(Aktuell), (TBild{"####", "#SZ#", "####"}));
     }
 
     void sackgasseRueckwaerts()
@@ -98,15 +98,15 @@ class TestSuchen : public QObject
             zeilen.push_back(b[1]);
         QCOMPARE(zeilen, (std::vector<std::string>{"#o   #", "#oo  #", "#ooo #", "#oooo#", "#ooo #",
                                                    "#oo  #", "#oo  #", "#oo  #"}));
-        QCOMPARE(AlsBild(Aktuell), (TBild{"######", "#oo  #", "##Z###", "######"}));
+        QCOMPARE(AlsBild(Aktuell), (TBild{"######", "#So  #", "##Z###", "######"}));
         // The line under the maze counts the steps taken and the way's cells, goal included.
-        QCOMPARE(w.LB_Stand.text(), QString("8 Schritte, Weg gefunden: 3 Zellen"));
+        QCOMPARE(w.LB_Stand.text(), QString("Fertig: Weg gefunden, 3 Zellen, 8 Schritte"));
     }
 
     void nachbarnReihenfolgeUndKeinZiel()
     {
         // Neighbours go right, up, left, down; with no goal every cell is given up again,
-        // the start included, which ends as Frei.
+        // the start included, which the search leaves as Frei and its end shows as "S".
         TF_Wendelhag w;
         Vorlegen(w, AusBild({"#####", "## ##", "# S #", "## ##", "#####"}), false);
         TTreiber t(w);
@@ -125,8 +125,8 @@ class TestSuchen : public QObject
         };
         QCOMPARE(Bilder(t.bilder), erwartet);
         QCOMPARE(Anzahl(Aktuell, Weg), 0);
-        QCOMPARE(Aktuell.Feld[2][2], Frei);
-        QCOMPARE(w.LB_Stand.text(), QString("10 Schritte, kein Weg gefunden"));
+        QCOMPARE(Aktuell.Feld[2][2], Start);
+        QCOMPARE(w.LB_Stand.text(), QString("Fertig: kein Weg zum Ziel, 10 Schritte"));
     }
 
     void gefundenBrichtAb()
@@ -135,7 +135,7 @@ class TestSuchen : public QObject
         // flag comes back true.
         TWendelhag m = AusBild({"#####", "## ##", "# SZ#", "## ##", "#####"});
         int schritte = 0;
-        auto zeigen = [&] { ++schritte; };
+        auto zeigen = [&](TSchritt, std::int32_t, std::int32_t) { ++schritte; };
         bool gefunden = false;
         SuchenMit(m.Feld, 2, 2, gefunden, zeigen);
         QVERIFY(gefunden);
@@ -176,8 +176,11 @@ class TestSuchen : public QObject
                     for (int y = 1; y <= b.Hoehe; ++y)
                         if (b.Feld[x][y] == Weg) betreten.insert({x, y});
             QCOMPARE(int(t.bilder.size()), 2 * int(betreten.size()));
-            QVERIFY(WegBisVorsZiel(Aktuell, m.StartX, m.StartY));
-            QCOMPARE(Anzahl(Aktuell, Weg) + 1, KuerzesteLaenge(m));
+            QCOMPARE(Aktuell.Feld[m.StartX][m.StartY], Start);
+            TWendelhag weg = Aktuell;
+            weg.Feld[m.StartX][m.StartY] = Weg;
+            QVERIFY(WegBisVorsZiel(weg, m.StartX, m.StartY));
+            QCOMPARE(Anzahl(weg, Weg) + 1, KuerzesteLaenge(m));
             QCOMPARE(Aktuell.Feld[m.ZielX][m.ZielY], Ziel);
             // The last picture in the large box is the final maze.
             TLeinwand neu = f.PB_Wendelhag.Leinwand();
@@ -235,9 +238,9 @@ class TestSuchen : public QObject
             KreiseEinbauen(m, w, h);
             TWendelhag kopie = m, aktuell = m;
             std::int32_t beste = m.Breite * m.Hoehe;
-            auto nichts = [] {};
-            KuerzesterWegMit(kopie.Feld, beste, m.StartX, m.StartY, aktuell.Feld, 1, nichts,
-                             nichts);
+            auto nichts = [](TSchritt, std::int32_t, std::int32_t) {};
+            auto ohne = [] {};
+            KuerzesterWegMit(kopie.Feld, beste, m.StartX, m.StartY, aktuell.Feld, 1, nichts, ohne);
             QCOMPARE(beste, KuerzesteLaenge(m));
             QVERIFY(WegBisVorsZiel(kopie, m.StartX, m.StartY));
             QCOMPARE(Anzahl(kopie, Weg) + 1, beste);
@@ -259,9 +262,11 @@ class TestSuchen : public QObject
         TWendelhag kopie = m, aktuell = m;
         std::int32_t beste = 100;
         int besser = 0;
-        auto nichts = [] {};
-        auto neu = [&] { ++besser; };
-        KuerzesterWegMit(kopie.Feld, beste, 1, 1, aktuell.Feld, 1, nichts, neu);
+        auto neu = [&](TSchritt art, std::int32_t, std::int32_t) {
+            besser += art == TSchritt::Bester;
+        };
+        auto ohne = [] {};
+        KuerzesterWegMit(kopie.Feld, beste, 1, 1, aktuell.Feld, 1, neu, ohne);
         QCOMPARE(beste, 5);
         QCOMPARE(besser, 1);
         QCOMPARE(AlsBild(kopie), (TBild{"#####", "#ooo#", "# #o#", "#  Z#", "#####"}));
@@ -283,11 +288,12 @@ class TestSuchen : public QObject
                  true);
         TTreiber t(w);
         w.BB_StartKreise.click();
-        QCOMPARE(AlsBild(Kopie), (TBild{"#######", "#o    #", "#o### #", "#Z    #", "#######"}));
+        QCOMPARE(AlsBild(Kopie), (TBild{"#######", "#S    #", "#o### #", "#Z    #", "#######"}));
         // First the long way round to the right, then the one straight down.
         QCOMPARE(int(t.loesungen.size()), 3);
         QCOMPARE(w.LB_Stand.text(),
-                 QString("%1 Schritte, kürzester Weg 3 Zellen, 2 bessere").arg(t.bilder.size()));
+                 QString("Fertig: kürzester Weg 3 Zellen, 2-mal verbessert, %1 Schritte")
+                     .arg(t.bilder.size()));
         QCOMPARE(Anzahl(Aktuell, Weg), 0);
         QCOMPARE(Anzahl(Aktuell, Start), 0);
         // The large box ends showing Kopie.
@@ -306,7 +312,7 @@ class TestSuchen : public QObject
         TTreiber t(w);
         w.BB_StartKreise.click();
         QCOMPARE(int(t.bilder.size()), 3);
-        QCOMPARE(AlsBild(Kopie), (TBild{"#####", "#oZ##", "#####"}));
+        QCOMPARE(AlsBild(Kopie), (TBild{"#####", "#SZ##", "#####"}));
         QCOMPARE(AlsBild(Aktuell), (TBild{"#####", "# Z##", "#####"}));
     }
 
@@ -323,20 +329,21 @@ class TestSuchen : public QObject
         QCOMPARE(AlsBild(Kopie), AlsBild(m));
         QCOMPARE(w.PB_Loesung.Bild(), loesung);
         QCOMPARE(int(t.bilder.size()), 4);
-        QCOMPARE(w.LB_Stand.text(), QString("4 Schritte, kein Weg gefunden"));
+        QCOMPARE(w.LB_Stand.text(), QString("Fertig: kein Weg zum Ziel, 4 Schritte"));
 
         TWendelhag kopie = m, aktuell = m;
         std::int32_t beste = 30;
-        auto nichts = [] {};
-        KuerzesterWegMit(kopie.Feld, beste, 1, 1, aktuell.Feld, 1, nichts, nichts);
+        auto nichts = [](TSchritt, std::int32_t, std::int32_t) {};
+        auto ohne = [] {};
+        KuerzesterWegMit(kopie.Feld, beste, 1, 1, aktuell.Feld, 1, nichts, ohne);
         QCOMPARE(beste, 30);
     }
 
     void kleineBoxOhneDasLetzteBild()
     {
-        // Until its first best way, a shortest-path search leaves the small box with the last
-        // search's best way; that first way is drawn on a wiped box, so nothing of a larger
-        // earlier maze mixes into it.
+        // A new maze wipes the small box, so it never shows a way of the last maze beside the
+        // new one, and the next search's first best way is drawn on a wiped box: nothing of a
+        // larger earlier maze mixes into it.
         TF_Wendelhag w;
         UhrStellen(1010);
         TWendelhag zehn;
@@ -348,16 +355,19 @@ class TestSuchen : public QObject
             w.BB_StartKreise.click();
         }
         w.BB_Reset.click();
-        const QImage erste = w.PB_Loesung.Bild().copy();
+        QImage leer = w.PB_Loesung.Bild().copy();
+        leer.fill(w.palette().color(QPalette::Window));
+        QVERIFY(w.PB_Loesung.Bild() != leer);
 
         UhrStellen(3030);
         TWendelhag dreissig;
         QVERIFY(Erzeugen(dreissig, 61, 61));
         Vorlegen(w, dreissig, true);
+        QCOMPARE(w.PB_Loesung.Bild(), leer);
         TTreiber t(w, [](TTreiber& t) { t.fenster.BB_Dauerlauf.click(); });
         w.BB_StartKreise.click();
         QVERIFY(t.loesungen.size() >= 2);
-        QCOMPARE(t.loesungen.front(), erste);
+        QCOMPARE(t.loesungen.front(), leer);
         const TLeinwand& l = w.PB_Loesung.Leinwand();
         TLeinwand neu =
             NeueLeinwand(w.PB_Loesung.size(), Fensterschrift(), QColor::fromRgb(l.Hintergrund));
@@ -391,14 +401,15 @@ class TestSuchen : public QObject
         TWendelhag kopie = m, aktuell = m;
         std::int32_t beste = m.Breite * m.Hoehe;
         std::int64_t schritte = 0;
-        auto zaehle = [&] { ++schritte; };
-        KuerzesterWegMit(kopie.Feld, beste, m.StartX, m.StartY, aktuell.Feld, 1, zaehle, zaehle);
+        auto zaehle = [&](TSchritt, std::int32_t, std::int32_t) { ++schritte; };
+        auto ohne = [] {};
+        KuerzesterWegMit(kopie.Feld, beste, m.StartX, m.StartY, aktuell.Feld, 1, zaehle, ohne);
         QVERIFY(schritte >= 1000);
         QCOMPARE(beste, KuerzesteLaenge(m));
         const QString text = w.LB_Stand.text();
-        QVERIFY2(text.startsWith(QString("%1 Schritte, kürzester Weg %2 Zellen, ")
-                                     .arg(QLocale(QLocale::German).toString(qint64(schritte)))
-                                     .arg(beste)),
+        QVERIFY2(text.startsWith(QString("Fertig: kürzester Weg %2 Zellen, ").arg(beste)) &&
+                     text.endsWith(QString(" %1 Schritte")
+                                       .arg(QLocale(QLocale::German).toString(qint64(schritte)))),
                  qPrintable(text));
     }
 
@@ -413,11 +424,122 @@ class TestSuchen : public QObject
         TTreiber t(w, [](TTreiber& t) { t.fenster.BB_Dauerlauf.click(); });
         w.BB_start.click();
         const QString nachher = w.LB_Stand.text();
-        QVERIFY(nachher.contains(", Weg gefunden: "));
+        QVERIFY(nachher.startsWith("Fertig: Weg gefunden, "));
         w.BB_Reset.click();
         QCOMPARE(w.LB_Stand.text(), nachher);
         w.BB_Kreise.click();
         QVERIFY(w.LB_Stand.text().isEmpty());
+    }
+
+    // --- stop, and search again ---
+
+    void resetHaeltDieSucheAn_data()
+    {
+        QTest::addColumn<bool>("kreise");
+        QTest::addColumn<QString>("lauf"); // how the search goes until "Reset"
+        for (bool kreise : {false, true})
+            for (const char* lauf : {"stepped", "paused", "automatic"})
+                QTest::addRow("%s, %s", kreise ? "shortest" : "depth-first", lauf)
+                    << kreise << QString(lauf);
+    }
+    void resetHaeltDieSucheAn()
+    {
+        // "Reset" ends a running search at once, whether it waits for a step, is paused or
+        // runs on by itself; the program goes on, the pictures keep the last frame, the line
+        // adds ", abgebrochen", and the window is as after Reset.
+        QFETCH(bool, kreise);
+        QFETCH(QString, lauf);
+        UhrStellen(4242);
+        TWendelhag m;
+        QVERIFY(Erzeugen(m, 21, 21));
+        if (kreise) KreiseEinbauen(m, 10, 10);
+        TF_Wendelhag w;
+        w.show();
+        Vorlegen(w, m, kreise);
+        TTreiber t(w, [&lauf](TTreiber& t) {
+            const std::size_t n = t.bilder.size();
+            TF_Wendelhag& f = t.fenster;
+            if (n == 30) return f.BB_Reset.click();
+            if (lauf == "automatic" && n == 1) return f.BB_Dauerlauf.click();
+            if (lauf == "paused" && n == 3) return f.BB_Dauerlauf.click();
+            if (lauf == "paused" && n == 10) return f.BB_Step.click(); // the pause
+            if (lauf == "paused" && n > 10) return;                    // waits, paused, until Reset
+            if (lauf != "automatic") f.BB_Step.click();
+        });
+        (kreise ? w.BB_StartKreise : w.BB_start).click();
+        QCOMPARE(int(t.bilder.size()), 30);
+        QVERIFY(!w.SucheLaeuft());
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.Zustand(), TZustand::NachReset);
+        QCOMPARE(w.Freigaben(), Freigabe(TZustand::NachReset));
+        QVERIFY(!Dauerlauf && !Weiter && !Abbruch);
+        // The search stopped where it stood: nothing of it was undone or painted after.
+        QVERIFY(Aktuell.Feld == t.bilder.back().Feld);
+        QVERIFY(Anzahl(Aktuell, Weg) > 0);
+        TLeinwand neu = w.PB_Wendelhag.Leinwand();
+        neu.Gueltig = false;
+        Zeichnen(Aktuell, neu);
+        QCOMPARE(w.PB_Wendelhag.Bild(), neu.Bild);
+        const QString zeile = w.LB_Stand.text();
+        QVERIFY2(zeile.endsWith(", abgebrochen") && !zeile.startsWith("Fertig") &&
+                     !zeile.contains("angehalten"),
+                 qPrintable(zeile));
+        // A further Reset does what Reset does after a search; the window goes on working.
+        w.BB_Reset.click();
+        QCOMPARE(w.Zustand(), TZustand::NachReset);
+        QCOMPARE(w.LB_Stand.text(), zeile);
+    }
+
+    void beideSuchenAufDemselbenLabyrinth_data()
+    {
+        QTest::addColumn<bool>("kreise");
+        QTest::newRow("without loops") << false;
+        QTest::newRow("with loops") << true;
+    }
+    void beideSuchenAufDemselbenLabyrinth()
+    {
+        // Every maze can be searched by both searches, one after the other and again: each
+        // search begins on the maze as it was generated and gives what it gives on a fresh
+        // copy of it. The depth-first search finds a way, which on a maze with loops need not
+        // be the shortest; the shortest-path search finds a shortest one.
+        QFETCH(bool, kreise);
+        UhrStellen(777);
+        TWendelhag m;
+        QVERIFY(Erzeugen(m, 17, 15));
+        if (kreise) KreiseEinbauen(m, 8, 7);
+        const int kuerzeste = KuerzesteLaenge(m);
+
+        TWendelhag tiefe = m; // what the depth-first search makes of a fresh copy
+        bool gefunden = false;
+        auto nichts = [](TSchritt, std::int32_t, std::int32_t) {};
+        SuchenMit(tiefe.Feld, m.StartX, m.StartY, gefunden, nichts);
+        QVERIFY(gefunden);
+        tiefe.Feld[m.StartX][m.StartY] = Start;
+
+        TF_Wendelhag w;
+        Vorlegen(w, m, kreise);
+        auto suchen = [&w, &m](QPushButton& start) {
+            TTreiber t(w, [](TTreiber& t) { t.fenster.BB_Dauerlauf.click(); });
+            start.click();
+            // The first frame is the generated maze with the start entered, nothing else.
+            TWendelhag erstes = m;
+            erstes.Feld[m.StartX][m.StartY] = Weg;
+            const bool vonVorn = !t.bilder.empty() && t.bilder.front().Feld == erstes.Feld;
+            w.BB_Reset.click();
+            return vonVorn;
+        };
+        for (int runde = 0; runde < 2; ++runde) {
+            QVERIFY(suchen(w.BB_start));
+            QVERIFY(Aktuell.Feld == tiefe.Feld);
+            QVERIFY(Anzahl(Aktuell, Weg) + 2 >= kuerzeste);
+            QVERIFY(suchen(w.BB_StartKreise));
+            QCOMPARE(Anzahl(Kopie, Weg) + 2, kuerzeste); // the start shows "S", the goal "Z"
+            QCOMPARE(Kopie.Feld[m.StartX][m.StartY], Start);
+            QVERIFY(w.LB_Stand.text().startsWith(
+                QString("Fertig: kürzester Weg %1 Zellen").arg(kuerzeste)));
+        }
+        // Without loops there is one way, and both searches find it.
+        if (!kreise) QCOMPARE(Anzahl(Kopie, Weg), Anzahl(tiefe, Weg));
     }
 
     void ohneKreiseGleichWieTiefensuche()
@@ -430,13 +552,14 @@ class TestSuchen : public QObject
             QVERIFY(Erzeugen(m, 13, 11));
             TWendelhag tiefe = m, kopie = m, aktuell = m;
             int schritteTiefe = 0, schritteKurz = 0;
-            auto zaehleTiefe = [&] { ++schritteTiefe; };
-            auto zaehleKurz = [&] { ++schritteKurz; };
+            auto zaehleTiefe = [&](TSchritt, std::int32_t, std::int32_t) { ++schritteTiefe; };
+            auto zaehleKurz = [&](TSchritt, std::int32_t, std::int32_t) { ++schritteKurz; };
+            auto ohne = [] {};
             bool gefunden = false;
             SuchenMit(tiefe.Feld, m.StartX, m.StartY, gefunden, zaehleTiefe);
             std::int32_t beste = m.Breite * m.Hoehe;
             KuerzesterWegMit(kopie.Feld, beste, m.StartX, m.StartY, aktuell.Feld, 1, zaehleKurz,
-                             zaehleKurz);
+                             ohne);
             QVERIFY(gefunden);
             QVERIFY(tiefe.Feld == kopie.Feld);
             QVERIFY(schritteKurz > schritteTiefe);

@@ -33,7 +33,7 @@ std::vector<TSoll> Layout(TF_Wendelhag& w)
         {&w.BB_Dauerlauf, QRect(528, 104, 137, 25), R::Rechts},
         {&w.BB_Reset, QRect(528, 136, 137, 25), R::Rechts},
         {&w.BB_Ende, QRect(528, 168, 137, 25), R::Rechts},
-        {&w.LB_Stand, QRect(56, 361, 377, 36), R::Unten},
+        {&w.LB_Stand, QRect(56, 361, 377, 48), R::Unten},
         {&w.PN_Tempo, QRect(56, 420, 420, 25), R::Unten},
     };
 }
