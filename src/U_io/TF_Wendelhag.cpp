@@ -202,11 +202,17 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
 
     ZustandSetzen(TZustand::NachStart);
     BB_Ende.setFocus();
+    BildgeberSetzen([] {
+        if (F_Wendelhag) F_Wendelhag->BildZeigen();
+    });
 }
 
 TF_Wendelhag::~TF_Wendelhag()
 {
-    if (F_Wendelhag == this) F_Wendelhag = nullptr;
+    if (F_Wendelhag == this) {
+        F_Wendelhag = nullptr;
+        BildgeberSetzen(nullptr);
+    }
 }
 
 void TF_Wendelhag::FrageSetzen(TFrage frage)
@@ -419,6 +425,8 @@ template <class TLauf> bool TF_Wendelhag::SucheFuehren(TStand::TSuche art, TLauf
         return false;
     }
     FSucheLaeuft = false;
+    // At "sofort" the last steps may not have reached the pictures yet.
+    BildZeigen();
     FStand.Fertig = true;
     StandZeigen(true);
     return true;
@@ -460,13 +468,13 @@ void TF_Wendelhag::SchrittZeigen(TSchritt art, std::int32_t, std::int32_t)
         // The first best way of a search goes onto a wiped box, so that nothing of an earlier
         // picture mixes into it.
         if (FStand.Bessere++ == 0) PB_Loesung.Refresh();
-        Zeichnen(Kopie, PB_Loesung);
-    } else {
+        FBesterOffen = true;
+    } else if (art == TSchritt::Heimweg) {
         // The goal is part of the depth-first search's way from the moment it is found.
-        if (art == TSchritt::Heimweg) FStand.Gefunden = true;
-        Zeichnen(Aktuell, PB_Wendelhag);
+        FStand.Gefunden = true;
     }
-    StandZeigen(false);
+    // At "sofort" the pictures follow once a frame, from the wait.
+    if (!OhneBild()) BildZeigen();
     Warten();
     // A step is counted when it is released, so the count equals the presses of
     // "Einzelschritt" in single-step mode.
@@ -476,6 +484,13 @@ void TF_Wendelhag::SchrittZeigen(TSchritt art, std::int32_t, std::int32_t)
 void TF_Wendelhag::Abgeschnitten()
 {
     ++FStand.Abgeschnitten;
+}
+
+void TF_Wendelhag::BildZeigen()
+{
+    Zeichnen(Aktuell, PB_Wendelhag);
+    if (std::exchange(FBesterOffen, false)) Zeichnen(Kopie, PB_Loesung);
+    StandZeigen(false);
 }
 
 void TF_Wendelhag::StandZeigen(bool sofort)

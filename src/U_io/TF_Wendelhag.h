@@ -61,6 +61,8 @@ class TF_Wendelhag : public QWidget
     void SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y);
     /// What the shortest-path search does when its bound cuts a way off: count it.
     void Abgeschnitten();
+    /// Brings the pictures and the line up to the search as it stands.
+    void BildZeigen();
 
     // The controls, in the order of the window's layout.
     QPushButton BB_start{this};
@@ -113,6 +115,7 @@ class TF_Wendelhag : public QWidget
     bool FDurchsucht = false;         ///< a search has marked Aktuell since
     bool FResetVerlangt = false;      ///< "Reset" stops the running search
     bool FSchliessenVerlangt = false; ///< the window closes once the search is out
+    bool FBesterOffen = false;        ///< a new best way waits for the small box's picture
     /// The widgets of the state table's controls, in the order of TSteuer; the commands that
     /// take a picture out have none (Ausgabe switches them).
     const std::array<QWidget*, SteuerAnzahl> FSteuern{

@@ -41,15 +41,40 @@ void Anwendung(bool blockieren, TZeit bis)
 
 TPumpe pumpe = Anwendung;
 TTaktuhr uhr = Stetig;
+TBildgeber bildgeber = nullptr;
 
 int tempo = StartTempo;
-TZeit beginn = 0;       ///< t0: when automatic run began or the pace last changed
-std::int64_t getan = 0; ///< steps of automatic run since beginn
+TZeit beginn = 0;        ///< t0: when automatic run began or the pace last changed
+std::int64_t getan = 0;  ///< steps of automatic run since beginn
+int bisZurUhr = 0;       ///< steps at "sofort" until the clock is read again
+TZeit naechstesBild = 0; ///< when the window catches up next at "sofort"
 
 void PlanNeu()
 {
     beginn = uhr();
     getan = 0;
+    bisZurUhr = SofortUhrAlle;
+    naechstesBild = beginn + Bild;
+}
+
+void Malen()
+{
+    if (bildgeber) bildgeber();
+}
+
+/// A wait in automatic run at "sofort": nothing at most steps; once a frame is due, the
+/// pictures, one pass of the messages, and a look at what the user did meanwhile.
+/// Whether the step may go on without a further wait.
+bool Sofortig()
+{
+    if (--bisZurUhr > 0) return true;
+    bisZurUhr = SofortUhrAlle;
+    const TZeit jetzt = uhr();
+    if (jetzt < naechstesBild) return true;
+    naechstesBild = jetzt + Bild;
+    Malen();
+    pumpe(false, Nie);
+    return !Abbruch && Dauerlauf && tempo == Sofort;
 }
 
 /// Whether the next step of automatic run is due; if not, when it is.
@@ -72,10 +97,20 @@ bool Faellig(TZeit& wann)
 
 void Warten()
 {
-    // One pass always runs, so a search in automatic run still lets the window breathe
-    // once a step; after that the pump sleeps until the next message or the step's time
-    // instead of spinning.
-    pumpe(false, Nie);
+    if (OhneBild()) {
+        if (Sofortig()) {
+            Weiter = false;
+            return;
+        }
+        // The user paused, stopped or changed the pace in that pass: the wait goes on as
+        // any other, from a picture that shows every step.
+        Malen();
+    } else {
+        // One pass always runs, so a search in automatic run still lets the window
+        // breathe once a step; after that the pump sleeps until the next message or the
+        // step's time instead of spinning.
+        pumpe(false, Nie);
+    }
     for (;;) {
         if (Abbruch) {
             Abbruch = false;
@@ -86,12 +121,17 @@ void Warten()
             pumpe(true, Nie);
             continue;
         }
-        if (tempo == SoSchnellWieMoeglich) break;
+        if (tempo == SoSchnellWieMoeglich || tempo == Sofort) break;
         TZeit wann;
         if (Faellig(wann)) break;
         pumpe(true, wann);
     }
     Weiter = false;
+}
+
+bool OhneBild()
+{
+    return Dauerlauf && tempo == Sofort;
 }
 
 void Schritt()
@@ -135,4 +175,9 @@ void PumpeSetzen(TPumpe neu)
 void TaktuhrSetzen(TTaktuhr neu)
 {
     uhr = neu ? neu : Stetig;
+}
+
+void BildgeberSetzen(TBildgeber neu)
+{
+    bildgeber = neu;
 }

@@ -35,16 +35,31 @@ inline constexpr TZeit Rueckstand = Sekunde / 10;
 using TPumpe = void (*)(bool blockieren, TZeit bis);
 /// The steady clock the pace is kept by.
 using TTaktuhr = TZeit (*)();
+/// Brings what the steps since the last frame changed onto the pictures, before the pump
+/// shows them: at "sofort" the steps themselves paint nothing.
+using TBildgeber = void (*)();
 
 /// The pace "so schnell wie möglich": one pass of the pump a step, no delay.
 inline constexpr int SoSchnellWieMoeglich = 0;
+/// The pace "sofort": the search runs at the machine's speed and the window follows once a
+/// frame: the messages are handled and the pictures painted about every Bild of the clock.
+inline constexpr int Sofort = -1;
+/// How often automatic run at "sofort" lets the window catch up.
+inline constexpr TZeit Bild = Sekunde * 16 / 1000;
+/// Steps at "sofort" between two readings of the clock: a step then costs a count, not a
+/// clock, and a frame is still late by only a few microseconds.
+inline constexpr int SofortUhrAlle = 1024;
 /// The pace at program start, in steps a second.
 inline constexpr int StartTempo = 50;
 
 /// Handles the waiting messages at least once, then waits until a step is released or, in
-/// automatic run, the step is due, and uses up a released step. Throws TAbbruch once after
-/// Abbrechen.
+/// automatic run, the step is due, and uses up a released step. In automatic run at
+/// "sofort" it returns at once, and lets the window catch up (the Bildgeber, then one pass of
+/// the pump) only when a frame is due. Throws TAbbruch once after Abbrechen.
 void Warten();
+/// Whether the steps paint nothing of their own now: automatic run at "sofort", where the
+/// Bildgeber paints once a frame.
+bool OhneBild();
 /// Releases one step.
 void Schritt();
 /// Switches automatic run on; its schedule starts now.
@@ -62,3 +77,5 @@ int Tempo();
 void PumpeSetzen(TPumpe pumpe);
 /// Replaces the clock of the pace (tests); nullptr restores the steady clock.
 void TaktuhrSetzen(TTaktuhr uhr);
+/// Sets what paints the pictures once a frame at "sofort"; nullptr for nothing.
+void BildgeberSetzen(TBildgeber bildgeber);

@@ -10,6 +10,7 @@
 QString TempoText(int n)
 {
     if (n == SoSchnellWieMoeglich) return QStringLiteral("so schnell wie möglich");
+    if (n == Sofort) return QStringLiteral("sofort");
     static const QLocale deutsch(QLocale::German, QLocale::Germany);
     return deutsch.toString(n) +
            (n == 1 ? QStringLiteral(" Schritt/s") : QStringLiteral(" Schritte/s"));

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "Pacing.h"
+
 #include <QLabel>
 #include <QSlider>
 #include <QWidget>
 
 #include <array>
 
-/// The paces the slider offers, slowest first, in steps a second; the last one is
-/// SoSchnellWieMoeglich.
-inline constexpr std::array<int, 11> Tempi{1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 0};
+/// The paces the slider offers, slowest first, in steps a second; then SoSchnellWieMoeglich
+/// and Sofort.
+inline constexpr std::array<int, 12> Tempi{
+    1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, SoSchnellWieMoeglich, Sofort};
 
-/// The pace in words: "1 Schritt/s", "1.000 Schritte/s", "so schnell wie möglich".
+/// The pace in words: "1 Schritt/s", "1.000 Schritte/s", "so schnell wie möglich", "sofort".
 QString TempoText(int schritteProSekunde);
 
 /// The row that sets the pace of automatic run: the label "&Tempo:", a slider over the paces

@@ -198,7 +198,7 @@ class TAffe : public QObject
         // new process would, with nothing released and no automatic run. The pace a new
         // process starts with is mostly too slow for the monkey's searches to get far.
         Weiter = Dauerlauf = false;
-        TempoSetzen(Chance(30) ? StartTempo : SoSchnellWieMoeglich);
+        TempoSetzen(Chance(30) ? StartTempo : Chance(30) ? Sofort : SoSchnellWieMoeglich);
         FFenster = std::make_unique<TF_Wendelhag>();
         ++fenster;
         TF_Wendelhag& w = *FFenster;
@@ -371,7 +371,7 @@ class TAffe : public QObject
                           Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(&s, &e);
         } else {
-            const int stelle = Chance(70) ? 7 + Wurf(4) : Wurf(11);
+            const int stelle = Chance(70) ? 7 + Wurf(5) : Wurf(int(Tempi.size()));
             FLetzteAktion = "Tempo-Stelle " + QString::number(stelle);
             s.setValue(stelle);
         }

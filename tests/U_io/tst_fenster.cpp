@@ -183,7 +183,7 @@ class TestFenster : public QObject
         QCOMPARE(t.LB_Tempo.buddy(), &t.TB_Tempo);
         QCOMPARE(t.TB_Tempo.orientation(), Qt::Horizontal);
         QCOMPARE(t.TB_Tempo.minimum(), 0);
-        QCOMPARE(t.TB_Tempo.maximum(), 10);
+        QCOMPARE(t.TB_Tempo.maximum(), 11);
         QCOMPARE(t.TB_Tempo.value(), 5);
         QCOMPARE(t.LB_Wert.text(), QString("50 Schritte/s"));
         for (const QLabel* l : {&t.LB_Tempo, &t.LB_Wert}) {
@@ -198,17 +198,18 @@ class TestFenster : public QObject
         QTest::addColumn<int>("stelle");
         QTest::addColumn<int>("tempo");
         QTest::addColumn<QString>("text");
-        const int tempi[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, SoSchnellWieMoeglich};
-        const char* texte[] = {"1 Schritt/s",      "2 Schritte/s",          "5 Schritte/s",
-                               "10 Schritte/s",    "20 Schritte/s",         "50 Schritte/s",
-                               "100 Schritte/s",   "200 Schritte/s",        "500 Schritte/s",
-                               "1.000 Schritte/s", "so schnell wie möglich"};
-        for (int i = 0; i < 11; ++i)
+        const int tempi[] = {1,     2, 5, 10, 20, 50, 100, 200, 500, 1000, SoSchnellWieMoeglich,
+                             Sofort};
+        const char* texte[] = {"1 Schritt/s",      "2 Schritte/s",           "5 Schritte/s",
+                               "10 Schritte/s",    "20 Schritte/s",          "50 Schritte/s",
+                               "100 Schritte/s",   "200 Schritte/s",         "500 Schritte/s",
+                               "1.000 Schritte/s", "so schnell wie möglich", "sofort"};
+        for (int i = 0; i < 12; ++i)
             QTest::newRow(texte[i]) << i << tempi[i] << QString::fromUtf8(texte[i]);
     }
     void tempoStellen()
     {
-        // Each of the eleven positions sets its pace and names it, digits grouped the German
+        // Each of the twelve positions sets its pace and names it, digits grouped the German
         // way, in full within the text's width; a window made later shows the pace set.
         QFETCH(int, stelle);
         QFETCH(int, tempo);
@@ -247,7 +248,9 @@ class TestFenster : public QObject
         QCOMPARE(taste(Qt::Key_PageUp), 8);
         QCOMPARE(Tempo(), 500);
         QCOMPARE(taste(Qt::Key_PageDown), 5);
-        QCOMPARE(taste(Qt::Key_End), 10);
+        QCOMPARE(taste(Qt::Key_End), 11);
+        QCOMPARE(Tempo(), Sofort);
+        QCOMPARE(taste(Qt::Key_Left), 10);
         QCOMPARE(Tempo(), SoSchnellWieMoeglich);
         QCOMPARE(taste(Qt::Key_Home), 0);
         QCOMPARE(Tempo(), 1);

@@ -542,6 +542,57 @@ class TestSuchen : public QObject
         if (!kreise) QCOMPARE(Anzahl(Kopie, Weg), Anzahl(tiefe, Weg));
     }
 
+    void sofortWieSoSchnellWieMoeglich_data()
+    {
+        QTest::addColumn<bool>("kreise");
+        QTest::addColumn<int>("raeume");
+        QTest::newRow("depth-first, 30 x 30") << false << 30;
+        QTest::newRow("shortest, 10 x 10") << true << 10;
+    }
+    void sofortWieSoSchnellWieMoeglich()
+    {
+        // At "sofort" a search runs without the window at every step, yet ends exactly as at
+        // "so schnell wie möglich": the same maze, best way, step count, line and pictures.
+        QFETCH(bool, kreise);
+        QFETCH(int, raeume);
+        UhrStellen(99);
+        TWendelhag m;
+        QVERIFY(Erzeugen(m, 2 * raeume + 1, 2 * raeume + 1));
+        if (kreise) KreiseEinbauen(m, raeume, raeume);
+        struct TEnde
+        {
+            TWendelhag aktuell, kopie;
+            QString zeile;
+            QImage gross, klein;
+            std::size_t paesse;
+        };
+        auto laufen = [&](int tempo) {
+            TF_Wendelhag w;
+            Vorlegen(w, m, kreise);
+            TempoSetzen(tempo);
+            TTreiber t(w, [](TTreiber& t) {
+                if (!Dauerlauf) t.fenster.BB_Dauerlauf.click();
+            });
+            (kreise ? w.BB_StartKreise : w.BB_start).click();
+            return TEnde{Aktuell,
+                         Kopie,
+                         w.LB_Stand.text(),
+                         w.PB_Wendelhag.Bild().copy(),
+                         w.PB_Loesung.Bild().copy(),
+                         t.bilder.size()};
+        };
+        const TEnde schnell = laufen(SoSchnellWieMoeglich);
+        const TEnde sofort = laufen(Sofort);
+        QVERIFY(sofort.aktuell.Feld == schnell.aktuell.Feld);
+        QVERIFY(sofort.kopie.Feld == schnell.kopie.Feld);
+        QCOMPARE(sofort.zeile, schnell.zeile);
+        QCOMPARE(sofort.gross, schnell.gross);
+        QCOMPARE(sofort.klein, schnell.klein);
+        // One pass of the messages a step at full speed, one a frame at "sofort".
+        QVERIFY2(sofort.paesse * 100 < schnell.paesse,
+                 qPrintable(QString("%1 / %2").arg(sofort.paesse).arg(schnell.paesse)));
+    }
+
     void ohneKreiseGleichWieTiefensuche()
     {
         // On a maze without loops both searches find the same way; the exhaustive one takes

@@ -27,6 +27,29 @@ std::vector<TDurchlauf> durchlaeufe;
 TZeit jetzt = 0;
 int uhrGelesen = 0;
 bool frueh = false; ///< every other limited pass wakes halfway, by some other message
+int gemalt = 0;     ///< calls of the Bildgeber
+std::vector<std::size_t> gemaltVor; ///< the passes of the pump each painting came before
+
+void Malen()
+{
+    ++gemalt;
+    gemaltVor.push_back(durchlaeufe.size());
+}
+
+/// Runs automatic-run waits at "sofort", each after `rechnen` of search, until `ende` says
+/// stop (after the wait) or `hoechstens` waits; gives the number of waits that returned.
+std::int64_t SofortLaufen(TZeit rechnen, std::int64_t hoechstens,
+                          const std::function<bool()>& ende = {})
+{
+    std::int64_t n = 0;
+    while (n < hoechstens) {
+        jetzt += rechnen;
+        Warten();
+        ++n;
+        if (ende && ende()) break;
+    }
+    return n;
+}
 
 TZeit Uhr()
 {
@@ -98,13 +121,17 @@ class TestPacing : public QObject
         jetzt = 1000 * Sekunde;
         uhrGelesen = 0;
         frueh = false;
+        gemalt = 0;
+        gemaltVor.clear();
         PumpeSetzen(Skript);
         TaktuhrSetzen(Uhr);
+        BildgeberSetzen(Malen);
     }
     void cleanup()
     {
         PumpeSetzen(nullptr);
         TaktuhrSetzen(nullptr);
+        BildgeberSetzen(nullptr);
         TempoSetzen(StartTempo);
     }
 
@@ -298,6 +325,87 @@ class TestPacing : public QObject
         drehbuch.resize(durchlaeufe.size() + 2);
         drehbuch.back() = [] { DauerlaufAn(); };
         QCOMPARE(Schritte(3), Plan(jetzt, 10, 1, 3));
+    }
+
+    void sofort()
+    {
+        // "sofort": in automatic run a wait costs a count. The clock is read once every
+        // SofortUhrAlle waits, and only when a frame's time has passed do the pictures get
+        // painted and the messages handled, once, in a pass that does not block: one frame
+        // a frame's time, whatever a step costs.
+        TempoSetzen(Sofort);
+        DauerlaufAn();
+        uhrGelesen = 0;
+        const TZeit beginn = jetzt;
+        constexpr TZeit rechnen = 8; // nanoseconds of search a step
+        const std::int64_t n = SofortLaufen(rechnen, 11 * Bild / rechnen / 2);
+        QCOMPARE(durchlaeufe.size(), std::size_t(5));
+        for (const TDurchlauf& d : durchlaeufe)
+            QCOMPARE(d, (TDurchlauf{false, Nie}));
+        QCOMPARE(gemaltVor, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+        QVERIFY(uhrGelesen <= n / SofortUhrAlle + 1);
+        QVERIFY(jetzt - beginn >= 5 * Bild);
+        QVERIFY(!Weiter && Dauerlauf && OhneBild());
+
+        // Single steps at "sofort" are single steps: each wait takes a press.
+        DauerlaufAus();
+        QVERIFY(!OhneBild());
+        durchlaeufe.clear();
+        drehbuch = {nullptr, nullptr, [] { Schritt(); }};
+        Warten();
+        QCOMPARE(durchlaeufe.size(), std::size_t(3));
+    }
+
+    void sofortNimmtDieBedienungMitDemBild_data()
+    {
+        QTest::addColumn<QString>("was");
+        QTest::newRow("pause") << "pause";
+        QTest::newRow("stop") << "stop";
+        QTest::newRow("other pace") << "tempo";
+    }
+    void sofortNimmtDieBedienungMitDemBild()
+    {
+        // What the user does at "sofort" is handled in the frame's pass of the messages and
+        // holds from that very wait on: a pause waits for a step, from a picture of every
+        // step so far; a stop gives the search up; another pace keeps its schedule.
+        QFETCH(QString, was);
+        TempoSetzen(Sofort);
+        DauerlaufAn();
+        static TZeit geaendert;
+        drehbuch.resize(3);
+        drehbuch[2] = [was] {
+            geaendert = jetzt;
+            if (was == "pause") DauerlaufAus();
+            if (was == "stop") Abbrechen();
+            if (was == "tempo") TempoSetzen(10);
+        };
+        constexpr TZeit rechnen = 20;
+        std::int64_t n = 0;
+        if (was == "stop") {
+            QVERIFY_THROWS_EXCEPTION(TAbbruch, n = SofortLaufen(rechnen, 10 * Bild / rechnen));
+            QCOMPARE(durchlaeufe.size(), std::size_t(3));
+            QVERIFY(jetzt - (1000 * Sekunde) < 4 * Bild);
+            return;
+        }
+        drehbuch.resize(8);
+        drehbuch[7] = [] { Schritt(); }; // the paused run's next step
+        n = SofortLaufen(rechnen, 10 * Bild / rechnen, [] { return durchlaeufe.size() >= 3; });
+        QVERIFY(geaendert - (1000 * Sekunde) < 4 * Bild);
+        if (was == "pause") {
+            // The wait of that frame paints again and then sleeps until the step.
+            QCOMPARE(durchlaeufe.size(), std::size_t(8));
+            for (std::size_t i = 3; i < 8; ++i)
+                QCOMPARE(durchlaeufe[i], (TDurchlauf{true, Nie}));
+            QCOMPARE(gemaltVor.back(), std::size_t(3));
+            QVERIFY(!Dauerlauf && !OhneBild());
+        } else {
+            // At 10 steps a second, that wait ends a tenth of a second after the change.
+            QCOMPARE(durchlaeufe.size(), std::size_t(4));
+            QCOMPARE(durchlaeufe.back(), (TDurchlauf{true, geaendert + Sekunde / 10}));
+            QCOMPARE(jetzt, geaendert + Sekunde / 10);
+            QCOMPARE(gemaltVor.back(), std::size_t(3));
+        }
+        QVERIFY(n > 2 * Bild / rechnen);
     }
 
     void flaggenUnabhaengig()

@@ -193,8 +193,9 @@ class TestEchtesFenster : public QObject
         QGuiApplication::primaryScreen()
             ->grabWindow(0, lage.x(), lage.y(), innen.width(), innen.height())
             .save(WENDELHAG_BILDER "/wendelhag.png");
-        // The pace by keyboard: Alt+T and End give "so schnell wie möglich", a text that
-        // reaches much further right than the start-up pace's "50 Schritte/s".
+        // The pace by keyboard: Alt+T, End and Left give "so schnell wie möglich", the one
+        // before "sofort", a text that reaches much further right than the start-up pace's
+        // "50 Schritte/s".
         auto textBreite = [&] {
             const QImage b = Bildschirm();
             int breite = 0;
@@ -205,7 +206,7 @@ class TestEchtesFenster : public QObject
             return breite;
         };
         const int vorher = textBreite();
-        Xdotool({"key", "alt+t", "End"});
+        Xdotool({"key", "alt+t", "End", "Left"});
         QTest::qWait(300);
         const int nachher = textBreite();
         QVERIFY2(vorher > 50 && vorher < 110 && nachher > 130,
