@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Generierung.h"
+#include "ErzeugenInScheiben.h"
 #include "Stand.h"
 #include "TAnker.h"
 #include "TBildausgabe.h"
@@ -44,8 +44,8 @@ class TF_Wendelhag : public QWidget
     void MeldungSetzen(TMeldung meldung);
     /// Whether a search is running, with its recursion beneath the current handler.
     bool SucheLaeuft() const { return FSucheLaeuft; }
-    /// The generation of mazes: whether one runs; its clock and bound (tests).
-    TGenerierung& Generierung() { return FGenerierung; }
+    /// The generation of mazes in slices: whether one runs; its clock and bound (tests).
+    TErzeugenInScheiben& ErzeugenInScheiben() { return FErzeugenInScheiben; }
     /// The enabled state of the buttons, in the order Zufalls-Wendelhag, ... mit Kreisen,
     /// left Start, right Start, Einzelschritt, &automatisch, Reset, Ende.
     std::array<bool, 8> Knoepfe() const;
@@ -100,7 +100,7 @@ class TF_Wendelhag : public QWidget
     TFrage FFrage;
     TMeldung FMeldung;
     bool FSucheLaeuft = false;
-    TGenerierung FGenerierung;
+    TErzeugenInScheiben FErzeugenInScheiben;
 
     TStand FStand; ///< what the line under the maze tells
     QElapsedTimer FStandZuletzt;

@@ -11,7 +11,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace {
 
@@ -394,7 +396,7 @@ class TestFenster : public QObject
             d.Anschliessen(w);
             TGrenze kurz; // a refusal after fewer attempts than the time bound allows
             kurz.Versuche = 200000;
-            w.Generierung().GrenzeSetzen(kurz);
+            w.ErzeugenInScheiben().GrenzeSetzen(kurz);
             d.antworten = {"4", "4"};
             (kreise ? w.BB_Kreise : w.BB_Zufall).click(); // a maze that must survive a refusal
             w.LB_Stand.setText("Schritte: 3");
@@ -822,16 +824,16 @@ class TestFenster : public QObject
         const TKnoepfe knoepfe = w.Knoepfe();
         QCOMPARE(knoepfe, kreise ? OhneKreise : MitKreisen);
 
-        w.Generierung().ZeitgeberSetzen(FuenfMsJeBlick);
+        w.ErzeugenInScheiben().ZeitgeberSetzen(FuenfMsJeBlick);
         TGrenze grenze;
         grenze.Versuche = versuche;
         grenze.Dauer = std::chrono::hours(1000);
-        w.Generierung().GrenzeSetzen(grenze);
+        w.ErzeugenInScheiben().GrenzeSetzen(grenze);
         TZwischenSlices z;
         QTimer beobachter;
         beobachter.setInterval(0);
         connect(&beobachter, &QTimer::timeout, [&] {
-            if (!w.Generierung().Laeuft()) return;
+            if (!w.ErzeugenInScheiben().Laeuft()) return;
             z.knoepfe.push_back(w.Knoepfe());
             const QCursor* cursor = QApplication::overrideCursor();
             z.warten.push_back(cursor && cursor->shape() == Qt::WaitCursor);
@@ -849,7 +851,7 @@ class TestFenster : public QObject
             QVERIFY(z.warten[i]);
         }
         QVERIFY(!QApplication::overrideCursor());
-        QVERIFY(!w.Generierung().Laeuft());
+        QVERIFY(!w.ErzeugenInScheiben().Laeuft());
         if (gebaut) {
             QVERIFY(d.meldungen.isEmpty());
             QCOMPARE(w.Knoepfe(), kreise ? MitKreisen : OhneKreise);
@@ -864,6 +866,64 @@ class TestFenster : public QObject
             QVERIFY(Aktuell.Feld == vorher.Feld);
             QCOMPARE(Aktuell.Breite, vorher.Breite);
             QCOMPARE(w.PB_Wendelhag.Bild(), bild);
+        }
+    }
+
+    void zeitgrenzeDesProgramms_data()
+    {
+        QTest::addColumn<QStringList>("antworten");
+        QTest::addColumn<bool>("gebaut");
+        QTest::newRow("10x50, refused") << QStringList{"10", "50"} << false;
+        QTest::newRow("50x4, refused") << QStringList{"50", "4"} << false;
+        QTest::newRow("4x8, built at the bound") << QStringList{"4", "8"} << true;
+    }
+    void zeitgrenzeDesProgramms()
+    {
+        // The program gives a shape six seconds on its clock: one too elongated to build is
+        // refused at the first reading past them, not at one that merely reaches them, and a
+        // shape built while the clock stands at them is built and not refused.
+        QFETCH(QStringList, antworten);
+        QFETCH(bool, gebaut);
+        TF_Wendelhag w;
+        TDialoge d;
+        d.Anschliessen(w);
+        d.antworten = {"5", "5"};
+        w.BB_Kreise.click(); // a maze that must survive a refusal, and "Zufalls-Wendelhag" on
+        const TWendelhag vorher = Aktuell;
+        const TKnoepfe knoepfe = w.Knoepfe();
+
+        // Half a second a reading; where the maze can be built, the clock stops at six
+        // seconds, so that it is built there whatever attempts it takes. Well past the bound
+        // the generation is ended, so that a missing bound fails here rather than hangs.
+        using namespace std::chrono_literals;
+        const auto anfang = std::chrono::steady_clock::time_point(1h);
+        std::vector<std::chrono::milliseconds> blicke; // every reading, from the first on
+        w.ErzeugenInScheiben().ZeitgeberSetzen([&] {
+            auto t = std::chrono::milliseconds(500) * blicke.size();
+            if (gebaut) t = std::min<std::chrono::milliseconds>(t, 6s);
+            blicke.push_back(t);
+            if (t > 60s) w.ErzeugenInScheiben().Abbrechen();
+            return anfang + t;
+        });
+        d.antworten = antworten;
+        w.BB_Zufall.click();
+
+        QVERIFY(!w.ErzeugenInScheiben().Laeuft());
+        if (gebaut) {
+            QVERIFY(d.meldungen.isEmpty());
+            QCOMPARE(Aktuell.Breite, 2 * antworten[0].toInt() + 1);
+            QCOMPARE(Aktuell.Hoehe, 2 * antworten[1].toInt() + 1);
+            QCOMPARE(w.Knoepfe(), OhneKreise);
+            // It went on at the bound: the clock stood there for more than one reading.
+            QVERIFY(std::count(blicke.begin(), blicke.end(), 6s) > 1);
+        } else {
+            QCOMPARE(d.meldungen.size(), 1);
+            QVERIFY(d.meldungen[0].startsWith(
+                QString("Ein Wendelhag von %1 × %2 Räumen").arg(antworten[0], antworten[1])));
+            QCOMPARE(blicke.back(), 6500ms);
+            QVERIFY(Aktuell.Feld == vorher.Feld);
+            QCOMPARE(Aktuell.Breite, vorher.Breite);
+            QCOMPARE(w.Knoepfe(), knoepfe);
         }
     }
 
@@ -891,16 +951,16 @@ class TestFenster : public QObject
         const QImage bild = w.PB_Wendelhag.Bild().copy();
 
         // A shape that is practically never built, with no bound that could end it first.
-        w.Generierung().ZeitgeberSetzen(FuenfMsJeBlick);
+        w.ErzeugenInScheiben().ZeitgeberSetzen(FuenfMsJeBlick);
         TGrenze ohneEnde;
         ohneEnde.Dauer = std::chrono::hours(1000);
-        w.Generierung().GrenzeSetzen(ohneEnde);
+        w.ErzeugenInScheiben().GrenzeSetzen(ohneEnde);
         d.antworten = {"50", "4"};
         int paesse = 0, danach = 0;
         QTimer beobachter;
         beobachter.setInterval(0);
         connect(&beobachter, &QTimer::timeout, [&] {
-            if (!w.Generierung().Laeuft()) return;
+            if (!w.ErzeugenInScheiben().Laeuft()) return;
             ++paesse;
             if (paesse == 5) {
                 if (mitEnde)
@@ -918,7 +978,7 @@ class TestFenster : public QObject
         QTimer notbremse;
         notbremse.setSingleShot(true);
         connect(&notbremse, &QTimer::timeout, [&] {
-            w.Generierung().Abbrechen();
+            w.ErzeugenInScheiben().Abbrechen();
             QCoreApplication::exit(99);
         });
         notbremse.start(20000);
@@ -929,7 +989,7 @@ class TestFenster : public QObject
         QCOMPARE(paesse, 5);
         QCOMPARE(danach, 0);
         QVERIFY(!w.isVisible());
-        QVERIFY(!w.Generierung().Laeuft());
+        QVERIFY(!w.ErzeugenInScheiben().Laeuft());
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(d.meldungen.isEmpty());
         QVERIFY(Aktuell.Feld == vorher.Feld);
