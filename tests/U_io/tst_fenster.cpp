@@ -730,6 +730,9 @@ class TestFenster : public QObject
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         Vorlegen(w, AusBild({"####", "#SZ#", "####"}), false);
+        // The completed press arrives as a click, after the window's own handler has seen it.
+        int klicks = 0;
+        connect(&w.BB_Dauerlauf, &QPushButton::clicked, &w, [&] { ++klicks; });
         TTreiber t(w, [](TTreiber& t) {
             if (t.bilder.size() == 2) QTest::keyClick(&t.fenster, Qt::Key_A, Qt::AltModifier);
             t.fenster.BB_Step.click();
@@ -739,7 +742,7 @@ class TestFenster : public QObject
         QCOMPARE(w.Knoepfe(), NachSuche);
         QVERIFY(!Dauerlauf);
         w.BB_Reset.click();
-        QTest::qWait(300); // well past the press's completion
+        QTRY_COMPARE_WITH_TIMEOUT(klicks, 1, 30000);
         QVERIFY(!Dauerlauf);
         QCOMPARE(w.Knoepfe(), NachStart);
     }
