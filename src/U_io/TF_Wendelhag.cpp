@@ -302,22 +302,22 @@ std::optional<std::pair<std::int32_t, std::int32_t>> TF_Wendelhag::GroesseErfrag
 
 void TF_Wendelhag::Generieren(std::int32_t w, std::int32_t h, bool kreise)
 {
-    TGenerierung::TErgebnis ergebnis;
+    TErzeugenInScheiben::TErgebnis ergebnis;
     {
         // The window handles its messages between the slices of attempts; all they can do
         // is close it. A shape that cannot be built leaves the window as it was.
         const TZustand vorher = FZustand;
         ZustandSetzen(TZustand::Generieren);
         TWartecursor warten;
-        ergebnis = FGenerierung.Ausfuehren(Aktuell, 2 * w + 1, 2 * h + 1);
+        ergebnis = FErzeugenInScheiben.Ausfuehren(Aktuell, 2 * w + 1, 2 * h + 1);
         ZustandSetzen(vorher);
     }
-    if (ergebnis == TGenerierung::TErgebnis::Abgebrochen) {
+    if (ergebnis == TErzeugenInScheiben::TErgebnis::Abgebrochen) {
         // The close request that ended the generation, now that nothing runs beneath it.
         close();
         return;
     }
-    if (ergebnis == TGenerierung::TErgebnis::Unbaubar) {
+    if (ergebnis == TErzeugenInScheiben::TErgebnis::Unbaubar) {
         const QString text =
             QStringLiteral("Ein Wendelhag von %1 × %2 Räumen ließ sich nicht bauen: die Form ist "
                            "zu langgestreckt. Bitte eine weniger langgestreckte Form wählen, mit "
@@ -521,10 +521,10 @@ void TF_Wendelhag::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (FGenerierung.Laeuft()) {
+    if (FErzeugenInScheiben.Laeuft()) {
         // Likewise the generation: it ends after this pass of the messages, without a maze,
         // and its command closes the window.
-        FGenerierung.Abbrechen();
+        FErzeugenInScheiben.Abbrechen();
         event->ignore();
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Generierung.h"
+#include "ErzeugenInScheiben.h"
 #include "Stand.h"
 #include "TAnker.h"
 #include "TBildausgabe.h"
@@ -46,8 +46,8 @@ class TF_Wendelhag : public QWidget
     void MeldungSetzen(TMeldung meldung);
     /// Whether a search is running, with its recursion beneath the current handler.
     bool SucheLaeuft() const { return FSucheLaeuft; }
-    /// The generation of mazes: whether one runs; its clock and bound (tests).
-    TGenerierung& Generierung() { return FGenerierung; }
+    /// The generation of mazes in slices: whether one runs; its clock and bound (tests).
+    TErzeugenInScheiben& ErzeugenInScheiben() { return FErzeugenInScheiben; }
     /// Shows a maze as a generate command leaves it, ready for its search: the large picture
     /// anew, the status line empty, the state after a maze with or without loops.
     void Vorlegen(const TWendelhag& m, bool kreise);
@@ -122,7 +122,7 @@ class TF_Wendelhag : public QWidget
         &BB_Zufall,    &BB_Kreise, &BB_start, &BB_StartKreise, &BB_Step,
         &BB_Dauerlauf, &BB_Reset,  &BB_Ende,  nullptr,         &PN_Tempo.TB_Tempo};
     bool FSucheLaeuft = false;
-    TGenerierung FGenerierung;
+    TErzeugenInScheiben FErzeugenInScheiben;
 
     TStand FStand; ///< what the line under the maze tells
     TBildtakt FStandTakt{[this] { StandAusgeben(); }};

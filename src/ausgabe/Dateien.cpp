@@ -31,13 +31,18 @@ QString Grund(const QSaveFile& datei)
     }
 }
 
-QByteArray Png(const TMotiv& motiv)
+/// The PNG file's bytes; nothing, with the writer's reason in `fehler`, when it failed.
+QByteArray Png(const TMotiv& motiv, QString& fehler)
 {
     QByteArray daten;
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);
     QImageWriter schreiber(&puffer, "png");
-    schreiber.write(Rasterbild(motiv.Labyrinth, Dateizelle(motiv.s), motiv.Schrift, motiv.Grund));
+    if (!schreiber.write(
+            Rasterbild(motiv.Labyrinth, Dateizelle(motiv.s), motiv.Schrift, motiv.Grund))) {
+        fehler = schreiber.errorString();
+        return {};
+    }
     return daten;
 }
 
@@ -123,14 +128,15 @@ QString Dateivorschlag(const TWendelhag& m)
 }
 
 QString Schreiben(const QString& pfad, TDateiart art, const TMotiv& motiv,
-                  const QFont& titelschrift)
+                  const QFont& titelschrift, const TAbschluss& abschluss)
 {
     // The whole file is made in memory first: the writers of SVG and PDF do not check what
     // their device took, and a disk that fills up takes only part of a write.
     QByteArray daten;
+    QString fehler;
     switch (art) {
     case TDateiart::Png:
-        daten = Png(motiv);
+        daten = Png(motiv, fehler);
         break;
     case TDateiart::Svg:
         daten = Svg(motiv);
@@ -139,7 +145,10 @@ QString Schreiben(const QString& pfad, TDateiart art, const TMotiv& motiv,
         daten = Pdf(motiv, titelschrift);
         break;
     }
-    if (daten.isEmpty()) return QStringLiteral("Das Bild ließ sich nicht erzeugen.");
+    if (daten.isEmpty())
+        return fehler.isEmpty()
+                   ? QStringLiteral("Das Bild ließ sich nicht erzeugen.")
+                   : QStringLiteral("Das Bild ließ sich nicht erzeugen (%1).").arg(fehler);
 
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Grund(datei);
@@ -154,6 +163,7 @@ QString Schreiben(const QString& pfad, TDateiart art, const TMotiv& motiv,
         }
         geschrieben += n;
     }
-    if (!datei.commit()) return Grund(datei);
+    // Only here does the new file take the name; until then the old one stands.
+    if (!(abschluss ? abschluss(datei) : datei.commit())) return Grund(datei);
     return {};
 }

@@ -73,6 +73,11 @@ void TBildausgabe::Freigeben(bool an)
         a->setEnabled(an);
 }
 
+void TBildausgabe::AbschlussSetzen(TAbschluss abschluss)
+{
+    FAbschluss = std::move(abschluss);
+}
+
 void TBildausgabe::MenueZeigen(TPaintBox& pb, QPoint wo)
 {
     if (!FFrei) return;
@@ -132,7 +137,7 @@ void TBildausgabe::Speichern(TPaintBox& pb)
                      .arg(name, grund));
         return;
     }
-    const QString fehler = Schreiben(pfad, *art, *motiv, FFenster.font());
+    const QString fehler = Schreiben(pfad, *art, *motiv, FFenster.font(), FAbschluss);
     if (!fehler.isEmpty()) {
         FMeldung(QMessageBox::Critical,
                  QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert werden. %2")
@@ -160,6 +165,11 @@ void TBildausgabe::Drucken(TPaintBox& pb)
             return;
         }
         SeiteMalen(p, d, *motiv, titelschrift);
+        // The page leaves for the printer, or the file, only now, and may be refused here.
+        if (!p.end())
+            FMeldung(QMessageBox::Critical,
+                     QStringLiteral("Das Drucken ließ sich nicht abschließen. Ist der Drucker "
+                                    "bereit, und hat der Datenträger der Datei noch Platz?"));
     };
     if (FVorschau)
         FVorschau(drucker, malen);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dateien.h"
 #include "Malen.h"
 #include "TPaintBox.h"
 
@@ -44,6 +45,9 @@ class TBildausgabe : public QObject
     void DateiwahlSetzen(TDateiwahl wahl);
     /// Replaces the print preview (tests); an empty function restores it.
     void VorschauSetzen(TVorschau vorschau);
+    /// Replaces the step that puts a saved file under its name (tests); an empty function
+    /// restores it.
+    void AbschlussSetzen(TAbschluss abschluss);
 
     /// Puts the box's picture on the clipboard at its cell size and device pixels.
     void Kopieren(TPaintBox& pb);
@@ -68,6 +72,7 @@ class TBildausgabe : public QObject
     TMeldung FMeldung;
     TDateiwahl FDateiwahl;
     TVorschau FVorschau;
+    TAbschluss FAbschluss;
     QString FOrdner; ///< where the last file went in this run; nothing is kept beyond it
     bool FFrei = true;
 };

@@ -1,6 +1,5 @@
 #include "Erzeugen.h"
 
-#include "Erzeugung.h"
 #include "Hauptweg.h"
 #include "Zufall.h"
 
@@ -19,31 +18,7 @@ std::int32_t Richtung(std::int32_t d)
     return r <= 4 ? r : d;
 }
 
-/// Makes batches of attempts until weiter(n) says it is done or the bound has run out.
-template <class TWeiter, class TVersuche>
-bool Begrenzt(TGrenze grenze, TWeiter weiter, TVersuche versuche)
-{
-    const auto ende = std::chrono::steady_clock::now() + grenze.Dauer;
-    // An attempt takes well under a microsecond; the clock is read once every thousand.
-    constexpr std::int64_t Schub = 1024;
-    while (!weiter(std::min(Schub, grenze.Versuche - versuche())))
-        if (versuche() >= grenze.Versuche || std::chrono::steady_clock::now() > ende) return false;
-    return true;
-}
-
 } // namespace
-
-bool Hauptweg(TWendelhag& m, std::int32_t& Laenge, TGrenze grenze)
-{
-    THauptweg h(m.Breite, m.Hoehe);
-    Laenge = 0;
-    if (!h.Moeglich() || !Begrenzt(
-                             grenze, [&](std::int64_t n) { return h.Versuchen(m, n); },
-                             [&] { return h.Versuche(); }))
-        return false;
-    Laenge = h.Laenge();
-    return true;
-}
 
 void Seitenwege(TWendelhag& m, std::int32_t Rest)
 {
@@ -82,15 +57,40 @@ void Seitenwege(TWendelhag& m, std::int32_t Rest)
     }
 }
 
-bool Erzeugen(TWendelhag& m, std::int32_t Breite, std::int32_t Hoehe, TGrenze grenze)
+bool Erzeugen(TWendelhag& m, std::int32_t Breite, std::int32_t Hoehe, const TAblauf& ablauf)
 {
-    // The generation works on a copy, so a shape that cannot be built leaves m alone, cells
-    // beyond the used area included.
-    TErzeugung neu(m, Breite, Hoehe);
-    if (!neu.Baubar() ||
-        !Begrenzt(
-            grenze, [&](std::int64_t n) { return neu.Weiter(n); }, [&] { return neu.Versuche(); }))
-        return false;
-    m = neu.Labyrinth();
-    return true;
+    THauptweg hauptweg(Breite, Hoehe);
+    if (!hauptweg.Moeglich()) return false;
+    // The attempts work on a copy, so a shape that cannot be built, or a generation that its
+    // caller ended, leaves m alone, cells beyond the used area included.
+    TWendelhag neu = m;
+    Randomize();
+
+    const TGrenze& grenze = ablauf.Grenze;
+    // An attempt takes well under a microsecond; the clock is read once every thousand, and
+    // every reading is held against the bound before another attempt is made.
+    constexpr std::int64_t Schub = 1024;
+    const auto anfang = ablauf.Zeitgeber();
+    auto jetzt = anfang;
+    auto abgelaufen = [&] {
+        jetzt = ablauf.Zeitgeber();
+        return jetzt - anfang > grenze.Dauer;
+    };
+    for (;;) {
+        // What the caller does between slices takes time of its own: the slice starts after it.
+        if (ablauf.Zwischendurch && (!ablauf.Zwischendurch() || abgelaufen())) return false;
+        const auto scheibenende = jetzt + ablauf.Scheibe;
+        do {
+            if (hauptweg.Versuchen(neu, std::min(Schub, grenze.Versuche - hauptweg.Versuche()))) {
+                Seitenwege(neu, ((neu.Hoehe - 1) * (neu.Breite - 1)) / 2 - hauptweg.Laenge());
+                // The main path becomes ordinary floor; the frame holds no Weg.
+                for (std::int32_t x = 1; x <= neu.Breite; ++x)
+                    for (std::int32_t y = 1; y <= neu.Hoehe; ++y)
+                        if (neu.Feld[x][y] == Weg) neu.Feld[x][y] = Frei;
+                m = neu;
+                return true;
+            }
+            if (hauptweg.Versuche() >= grenze.Versuche || abgelaufen()) return false;
+        } while (jetzt < scheibenende);
+    }
 }

@@ -14,7 +14,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace {
 
@@ -400,7 +402,7 @@ class TestFenster : public QObject
             d.Anschliessen(w);
             TGrenze kurz; // a refusal after fewer attempts than the time bound allows
             kurz.Versuche = 200000;
-            w.Generierung().GrenzeSetzen(kurz);
+            w.ErzeugenInScheiben().GrenzeSetzen(kurz);
             d.antworten = {"4", "4"};
             (kreise ? w.BB_Kreise : w.BB_Zufall).click(); // a maze that must survive a refusal
             w.LB_Stand.setText("Schritte: 3");
@@ -745,6 +747,9 @@ class TestFenster : public QObject
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         Vorlegen(w, AusBild({"####", "#SZ#", "####"}), false);
+        // The completed press arrives as a click, after the window's own handler has seen it.
+        int klicks = 0;
+        connect(&w.BB_Dauerlauf, &QPushButton::clicked, &w, [&] { ++klicks; });
         TTreiber t(w, [](TTreiber& t) {
             if (t.bilder.size() == 2) QTest::keyClick(&t.fenster, Qt::Key_A, Qt::AltModifier);
             t.fenster.BB_Step.click();
@@ -754,7 +759,7 @@ class TestFenster : public QObject
         QCOMPARE(w.Freigaben(), NachSuche);
         QVERIFY(!Dauerlauf);
         w.BB_Reset.click();
-        QTest::qWait(300); // well past the press's completion
+        QTRY_COMPARE_WITH_TIMEOUT(klicks, 1, 30000);
         QVERIFY(!Dauerlauf);
         QCOMPARE(w.Freigaben(), NachReset);
     }
@@ -839,16 +844,16 @@ class TestFenster : public QObject
         const TFreigabe knoepfe = w.Freigaben();
         QCOMPARE(knoepfe, kreise ? OhneKreise : MitKreisen);
 
-        w.Generierung().ZeitgeberSetzen(FuenfMsJeBlick);
+        w.ErzeugenInScheiben().ZeitgeberSetzen(FuenfMsJeBlick);
         TGrenze grenze;
         grenze.Versuche = versuche;
         grenze.Dauer = std::chrono::hours(1000);
-        w.Generierung().GrenzeSetzen(grenze);
+        w.ErzeugenInScheiben().GrenzeSetzen(grenze);
         TZwischenSlices z;
         QTimer beobachter;
         beobachter.setInterval(0);
         connect(&beobachter, &QTimer::timeout, [&] {
-            if (!w.Generierung().Laeuft()) return;
+            if (!w.ErzeugenInScheiben().Laeuft()) return;
             z.knoepfe.push_back(w.Freigaben());
             const QCursor* cursor = QApplication::overrideCursor();
             z.warten.push_back(cursor && cursor->shape() == Qt::WaitCursor);
@@ -865,7 +870,7 @@ class TestFenster : public QObject
             QVERIFY(z.warten[i]);
         }
         QVERIFY(!QApplication::overrideCursor());
-        QVERIFY(!w.Generierung().Laeuft());
+        QVERIFY(!w.ErzeugenInScheiben().Laeuft());
         if (gebaut) {
             QVERIFY(d.meldungen.isEmpty());
             QCOMPARE(w.Freigaben(), kreise ? MitKreisen : OhneKreise);
@@ -910,15 +915,15 @@ class TestFenster : public QObject
                 }
             });
             menues.start();
-            w.Generierung().ZeitgeberSetzen(FuenfMsJeBlick);
+            w.ErzeugenInScheiben().ZeitgeberSetzen(FuenfMsJeBlick);
             TGrenze grenze;
             grenze.Dauer = std::chrono::hours(1000);
-            w.Generierung().GrenzeSetzen(grenze);
+            w.ErzeugenInScheiben().GrenzeSetzen(grenze);
             int paesse = 0;
             QTimer stoerer;
             stoerer.setInterval(0);
             connect(&stoerer, &QTimer::timeout, [&] {
-                if (!w.Generierung().Laeuft() || !stoeren) return;
+                if (!w.ErzeugenInScheiben().Laeuft() || !stoeren) return;
                 ++paesse;
                 for (Qt::Key taste : {Qt::Key_C, Qt::Key_S, Qt::Key_P})
                     QTest::keyClick(w.windowHandle(), taste, Qt::ControlModifier);
@@ -934,7 +939,7 @@ class TestFenster : public QObject
             w.BB_Kreise.click();
             stoerer.stop();
             menues.stop();
-            w.Generierung().ZeitgeberSetzen(nullptr);
+            w.ErzeugenInScheiben().ZeitgeberSetzen(nullptr);
             const bool geschrieben = !QGuiApplication::clipboard()->image().isNull();
             return std::make_pair(Aktuell, stoeren && paesse == 0 ? -1 : geoeffnet + geschrieben);
         };
@@ -945,6 +950,64 @@ class TestFenster : public QObject
         QCOMPARE(gestoert.Breite, 9);
         QCOMPARE(gestoert.Hoehe, 25);
         QVERIFY(gestoert.Feld == ruhig.Feld);
+    }
+
+    void zeitgrenzeDesProgramms_data()
+    {
+        QTest::addColumn<QStringList>("antworten");
+        QTest::addColumn<bool>("gebaut");
+        QTest::newRow("10x50, refused") << QStringList{"10", "50"} << false;
+        QTest::newRow("50x4, refused") << QStringList{"50", "4"} << false;
+        QTest::newRow("4x8, built at the bound") << QStringList{"4", "8"} << true;
+    }
+    void zeitgrenzeDesProgramms()
+    {
+        // The program gives a shape six seconds on its clock: one too elongated to build is
+        // refused at the first reading past them, not at one that merely reaches them, and a
+        // shape built while the clock stands at them is built and not refused.
+        QFETCH(QStringList, antworten);
+        QFETCH(bool, gebaut);
+        TF_Wendelhag w;
+        TDialoge d;
+        d.Anschliessen(w);
+        d.antworten = {"5", "5"};
+        w.BB_Kreise.click(); // a maze that must survive a refusal, and "Zufalls-Wendelhag" on
+        const TWendelhag vorher = Aktuell;
+        const TFreigabe knoepfe = w.Freigaben();
+
+        // Half a second a reading; where the maze can be built, the clock stops at six
+        // seconds, so that it is built there whatever attempts it takes. Well past the bound
+        // the generation is ended, so that a missing bound fails here rather than hangs.
+        using namespace std::chrono_literals;
+        const auto anfang = std::chrono::steady_clock::time_point(1h);
+        std::vector<std::chrono::milliseconds> blicke; // every reading, from the first on
+        w.ErzeugenInScheiben().ZeitgeberSetzen([&] {
+            auto t = std::chrono::milliseconds(500) * blicke.size();
+            if (gebaut) t = std::min<std::chrono::milliseconds>(t, 6s);
+            blicke.push_back(t);
+            if (t > 60s) w.ErzeugenInScheiben().Abbrechen();
+            return anfang + t;
+        });
+        d.antworten = antworten;
+        w.BB_Zufall.click();
+
+        QVERIFY(!w.ErzeugenInScheiben().Laeuft());
+        if (gebaut) {
+            QVERIFY(d.meldungen.isEmpty());
+            QCOMPARE(Aktuell.Breite, 2 * antworten[0].toInt() + 1);
+            QCOMPARE(Aktuell.Hoehe, 2 * antworten[1].toInt() + 1);
+            QCOMPARE(w.Freigaben(), OhneKreise);
+            // It went on at the bound: the clock stood there for more than one reading.
+            QVERIFY(std::count(blicke.begin(), blicke.end(), 6s) > 1);
+        } else {
+            QCOMPARE(d.meldungen.size(), 1);
+            QVERIFY(d.meldungen[0].startsWith(
+                QString("Ein Wendelhag von %1 × %2 Räumen").arg(antworten[0], antworten[1])));
+            QCOMPARE(blicke.back(), 6500ms);
+            QVERIFY(Aktuell.Feld == vorher.Feld);
+            QCOMPARE(Aktuell.Breite, vorher.Breite);
+            QCOMPARE(w.Freigaben(), knoepfe);
+        }
     }
 
     void endeWaehrendDerGenerierung_data()
@@ -971,16 +1034,16 @@ class TestFenster : public QObject
         const QImage bild = w.PB_Wendelhag.Bild().copy();
 
         // A shape that is practically never built, with no bound that could end it first.
-        w.Generierung().ZeitgeberSetzen(FuenfMsJeBlick);
+        w.ErzeugenInScheiben().ZeitgeberSetzen(FuenfMsJeBlick);
         TGrenze ohneEnde;
         ohneEnde.Dauer = std::chrono::hours(1000);
-        w.Generierung().GrenzeSetzen(ohneEnde);
+        w.ErzeugenInScheiben().GrenzeSetzen(ohneEnde);
         d.antworten = {"50", "4"};
         int paesse = 0, danach = 0;
         QTimer beobachter;
         beobachter.setInterval(0);
         connect(&beobachter, &QTimer::timeout, [&] {
-            if (!w.Generierung().Laeuft()) return;
+            if (!w.ErzeugenInScheiben().Laeuft()) return;
             ++paesse;
             if (paesse == 5) {
                 if (mitEnde)
@@ -998,7 +1061,7 @@ class TestFenster : public QObject
         QTimer notbremse;
         notbremse.setSingleShot(true);
         connect(&notbremse, &QTimer::timeout, [&] {
-            w.Generierung().Abbrechen();
+            w.ErzeugenInScheiben().Abbrechen();
             QCoreApplication::exit(99);
         });
         notbremse.start(20000);
@@ -1009,7 +1072,7 @@ class TestFenster : public QObject
         QCOMPARE(paesse, 5);
         QCOMPARE(danach, 0);
         QVERIFY(!w.isVisible());
-        QVERIFY(!w.Generierung().Laeuft());
+        QVERIFY(!w.ErzeugenInScheiben().Laeuft());
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(d.meldungen.isEmpty());
         QVERIFY(Aktuell.Feld == vorher.Feld);

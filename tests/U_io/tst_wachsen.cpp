@@ -1,6 +1,5 @@
 #include "Erzeugen.h"
 #include "Kreise.h"
-#include "TAnker.h"
 #include "Treiber.h"
 #include "Zufall.h"
 
@@ -11,31 +10,37 @@
 
 namespace {
 
-/// The controls with their place at the first size and how they follow a growth.
-struct TSoll
+/// The controls in the order of the tables below.
+std::vector<QWidget*> Steuer(TF_Wendelhag& w)
 {
-    QWidget* steuer;
-    QRect lage;
-    TAnker::TRegel regel;
+    return {&w.PB_Wendelhag,   &w.BB_Zufall,  &w.BB_Kreise,    &w.BB_start,
+            &w.BB_StartKreise, &w.BB_Step,    &w.BB_Dauerlauf, &w.BB_Reset,
+            &w.BB_Ende,        &w.PB_Loesung, &w.LB_Stand,     &w.PN_Tempo};
+}
+
+/// Their places at the first size.
+const QList<QRect> Basislayout{
+    QRect(56, 16, 377, 337),   // the large box
+    QRect(456, 8, 137, 25),    // Zufalls-Wendelhag
+    QRect(600, 8, 137, 25),    // ... mit Kreisen
+    QRect(456, 40, 137, 25),   // left Start
+    QRect(600, 40, 137, 25),   // right Start
+    QRect(528, 72, 137, 25),   // Einzelschritt
+    QRect(528, 104, 137, 25),  // &automatisch
+    QRect(528, 136, 137, 25),  // Reset
+    QRect(528, 168, 137, 25),  // Ende
+    QRect(480, 208, 241, 249), // the small box
+    QRect(56, 361, 377, 48),   // the status line
+    QRect(56, 420, 420, 25),   // the pace's row
 };
 
-std::vector<TSoll> Layout(TF_Wendelhag& w)
+/// Where the controls are.
+QList<QRect> Lagen(TF_Wendelhag& w)
 {
-    using R = TAnker::TRegel;
-    return {
-        {&w.PB_Wendelhag, QRect(56, 16, 377, 337), R::Wachsen},
-        {&w.PB_Loesung, QRect(480, 208, 241, 249), R::RechtsHoeher},
-        {&w.BB_Zufall, QRect(456, 8, 137, 25), R::Rechts},
-        {&w.BB_Kreise, QRect(600, 8, 137, 25), R::Rechts},
-        {&w.BB_start, QRect(456, 40, 137, 25), R::Rechts},
-        {&w.BB_StartKreise, QRect(600, 40, 137, 25), R::Rechts},
-        {&w.BB_Step, QRect(528, 72, 137, 25), R::Rechts},
-        {&w.BB_Dauerlauf, QRect(528, 104, 137, 25), R::Rechts},
-        {&w.BB_Reset, QRect(528, 136, 137, 25), R::Rechts},
-        {&w.BB_Ende, QRect(528, 168, 137, 25), R::Rechts},
-        {&w.LB_Stand, QRect(56, 361, 377, 48), R::Unten},
-        {&w.PN_Tempo, QRect(56, 420, 420, 25), R::Unten},
-    };
+    QList<QRect> lagen;
+    for (QWidget* s : Steuer(w))
+        lagen << s->geometry();
+    return lagen;
 }
 
 /// Shows the window and waits until the window system has framed it.
@@ -93,8 +98,7 @@ class TestWachsen : public QObject
         TF_Wendelhag w;
         Zeigen(w);
         QCOMPARE(w.minimumSize(), w.size());
-        for (const TSoll& s : Layout(w))
-            QCOMPARE(s.steuer->geometry(), s.lage);
+        QCOMPARE(Lagen(w), Basislayout);
         w.resize(400, 300);
         QCOMPARE(w.size(), w.minimumSize());
     }
@@ -102,10 +106,39 @@ class TestWachsen : public QObject
     void wachsenUndZurueck_data()
     {
         QTest::addColumn<QSize>("mehr");
-        QTest::newRow("one pixel") << QSize(1, 1);
-        QTest::newRow("wider") << QSize(400, 0);
-        QTest::newRow("taller") << QSize(0, 300);
-        QTest::newRow("full HD") << QSize(1920 - 754, 1080 - 523);
+        QTest::addColumn<QList<QRect>>("lagen"); // in the order of Basislayout
+        // The large box grows by the growth; the buttons move right by its width; the small
+        // box moves right and grows by its height; the status line and the pace's row move
+        // down.
+        QTest::newRow("one pixel")
+            << QSize(1, 1) << QList<QRect>{QRect(56, 16, 378, 338),  QRect(457, 8, 137, 25),
+                                           QRect(601, 8, 137, 25),   QRect(457, 40, 137, 25),
+                                           QRect(601, 40, 137, 25),  QRect(529, 72, 137, 25),
+                                           QRect(529, 104, 137, 25), QRect(529, 136, 137, 25),
+                                           QRect(529, 168, 137, 25), QRect(481, 208, 241, 250),
+                                           QRect(56, 362, 377, 48),  QRect(56, 421, 420, 25)};
+        QTest::newRow("wider") << QSize(400, 0)
+                               << QList<QRect>{QRect(56, 16, 777, 337),  QRect(856, 8, 137, 25),
+                                               QRect(1000, 8, 137, 25),  QRect(856, 40, 137, 25),
+                                               QRect(1000, 40, 137, 25), QRect(928, 72, 137, 25),
+                                               QRect(928, 104, 137, 25), QRect(928, 136, 137, 25),
+                                               QRect(928, 168, 137, 25), QRect(880, 208, 241, 249),
+                                               QRect(56, 361, 377, 48),  QRect(56, 420, 420, 25)};
+        QTest::newRow("taller") << QSize(0, 300)
+                                << QList<QRect>{QRect(56, 16, 377, 637),  QRect(456, 8, 137, 25),
+                                                QRect(600, 8, 137, 25),   QRect(456, 40, 137, 25),
+                                                QRect(600, 40, 137, 25),  QRect(528, 72, 137, 25),
+                                                QRect(528, 104, 137, 25), QRect(528, 136, 137, 25),
+                                                QRect(528, 168, 137, 25), QRect(480, 208, 241, 549),
+                                                QRect(56, 661, 377, 48),  QRect(56, 720, 420, 25)};
+        QTest::newRow("full HD") << QSize(1920 - 754, 1080 - 523)
+                                 << QList<QRect>{
+                                        QRect(56, 16, 1543, 894),  QRect(1622, 8, 137, 25),
+                                        QRect(1766, 8, 137, 25),   QRect(1622, 40, 137, 25),
+                                        QRect(1766, 40, 137, 25),  QRect(1694, 72, 137, 25),
+                                        QRect(1694, 104, 137, 25), QRect(1694, 136, 137, 25),
+                                        QRect(1694, 168, 137, 25), QRect(1646, 208, 241, 806),
+                                        QRect(56, 918, 377, 48),   QRect(56, 977, 420, 25)};
     }
     void wachsenUndZurueck()
     {
@@ -114,6 +147,7 @@ class TestWachsen : public QObject
         // records drawn anew at the new size. Back at the first size, every pixel of the
         // window is what it was.
         QFETCH(QSize, mehr);
+        QFETCH(QList<QRect>, lagen);
         TF_Wendelhag w;
         Zeigen(w);
         Vorlegen(w, Labyrinth(5, 4, true, 11), true);
@@ -127,16 +161,14 @@ class TestWachsen : public QObject
 
         w.resize(basis + mehr);
         QCOMPARE(w.size(), basis + mehr);
-        for (const TSoll& s : Layout(w))
-            QCOMPARE(s.steuer->geometry(), Verschoben(s.lage, s.regel, mehr));
+        QCOMPARE(Lagen(w), lagen);
         QCOMPARE(w.PB_Wendelhag.Bild().deviceIndependentSize().toSize(), w.PB_Wendelhag.size());
         QCOMPARE(w.PB_Wendelhag.Bild(), Frisch(w.PB_Wendelhag, Labyrinthschrift()));
         QCOMPARE(w.PB_Loesung.Bild(), Frisch(w.PB_Loesung, Fensterschrift()));
         QVERIFY(w.PB_Wendelhag.Labyrinth()->Feld == Kopie.Feld);
 
         w.resize(basis);
-        for (const TSoll& s : Layout(w))
-            QCOMPARE(s.steuer->geometry(), s.lage);
+        QCOMPARE(Lagen(w), Basislayout);
         QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend() && !w.PB_Loesung.ZeigenAusstehend());
         QCOMPARE(w.grab().toImage(), vorher);
     }

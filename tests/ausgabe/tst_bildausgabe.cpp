@@ -8,15 +8,19 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEngine>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
 #include <deque>
 
 namespace {
@@ -130,6 +134,81 @@ QImage Png(const QString& pfad)
     bild.load(pfad, "PNG");
     return bild;
 }
+
+/// A printer's engines that paint nothing but count what they are given, and that refuse
+/// the job at its beginning or at its end, as a print system can.
+class TDruckwerk : public QPaintEngine, public QPrintEngine
+{
+  public:
+    TDruckwerk(bool anfangen, bool abschliessen)
+        : QPaintEngine(AllFeatures), FAnfangen(anfangen), FAbschliessen(abschliessen)
+    {
+    }
+
+    int gemalt = 0; ///< drawings given to the engine
+
+    // QPaintEngine
+    bool begin(QPaintDevice*) override { return FAnfangen; }
+    bool end() override { return FAbschliessen; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++gemalt; }
+    void drawPath(const QPainterPath&) override { ++gemalt; }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++gemalt; }
+    void drawTextItem(const QPointF&, const QTextItem&) override { ++gemalt; }
+    Type type() const override { return User; }
+
+    // QPrintEngine: an A4 page at 300 dpi.
+    void setProperty(PrintEnginePropertyKey key, const QVariant& wert) override
+    {
+        FEigenschaften[key] = wert;
+    }
+    QVariant property(PrintEnginePropertyKey key) const override
+    {
+        if (key == PPK_QPageLayout && !FEigenschaften.contains(key))
+            return QVariant::fromValue(
+                QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        return FEigenschaften.value(key);
+    }
+    bool newPage() override { return true; }
+    bool abort() override { return true; }
+    int metric(QPaintDevice::PaintDeviceMetric m) const override
+    {
+        const QPageLayout seite = property(PPK_QPageLayout).value<QPageLayout>();
+        switch (m) {
+        case QPaintDevice::PdmWidth:
+            return seite.paintRectPixels(300).width();
+        case QPaintDevice::PdmHeight:
+            return seite.paintRectPixels(300).height();
+        case QPaintDevice::PdmWidthMM:
+            return int(seite.paintRect(QPageLayout::Millimeter).width());
+        case QPaintDevice::PdmHeightMM:
+            return int(seite.paintRect(QPageLayout::Millimeter).height());
+        case QPaintDevice::PdmNumColors:
+            return INT_MAX;
+        case QPaintDevice::PdmDepth:
+            return 32;
+        case QPaintDevice::PdmDevicePixelRatio:
+            return 1;
+        case QPaintDevice::PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 300; // the resolutions
+        }
+    }
+    QPrinter::PrinterState printerState() const override { return QPrinter::Idle; }
+
+  private:
+    bool FAnfangen;
+    bool FAbschliessen;
+    QHash<PrintEnginePropertyKey, QVariant> FEigenschaften;
+};
+
+/// A printer that prints through a TDruckwerk.
+class TDrucker : public QPrinter
+{
+  public:
+    explicit TDrucker(TDruckwerk& werk) { setEngines(&werk, &werk); }
+};
 
 } // namespace
 
@@ -306,6 +385,85 @@ class TestBildausgabe : public QObject
                  QStringList());
         QVERIFY(GleicheZellen(Aktuell, vorher));
         QCOMPARE(w.Freigaben(), knoepfe);
+    }
+
+    void abschlussScheitert()
+    {
+        // When the written file cannot be put under its name, the user is told which file
+        // and why, and the name still holds the file it held before, with nothing beside it.
+        TF_Wendelhag w;
+        TDialoge d;
+        d.Anschliessen(w);
+        w.BB_Zufall.click();
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath("bild.png");
+        QFile alt(pfad);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("the file that was there");
+        alt.close();
+        w.Ausgabe.DateiwahlSetzen([&](const QString&) { return pfad; });
+        // A commit that fails with the file's error set, the one it was given up with.
+        QStringList system; // the file's reason, once for each commit
+        w.Ausgabe.AbschlussSetzen([&](QSaveFile& datei) {
+            datei.cancelWriting();
+            system << datei.errorString();
+            return false;
+        });
+        w.Ausgabe.Speichern(w.PB_Wendelhag);
+        QCOMPARE(system.size(), 1);
+        QVERIFY(!system[0].isEmpty());
+        QCOMPARE(d.meldungen,
+                 QStringList{"Das Bild konnte nicht als „" + pfad +
+                             "“ gespeichert werden. Beim Schreiben trat ein Fehler auf, etwa weil "
+                             "der Datenträger voll ist (" +
+                             system[0] + ")."});
+        QCOMPARE(d.symbole.value(0), QMessageBox::Critical);
+        QVERIFY(alt.open(QIODevice::ReadOnly));
+        QCOMPARE(alt.readAll(), QByteArray("the file that was there"));
+        QCOMPARE(
+            QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"bild.png"});
+    }
+
+    void druckenScheitert_data()
+    {
+        QTest::addColumn<bool>("anfangen");
+        QTest::addColumn<bool>("abschliessen");
+        QTest::addColumn<QString>("meldung"); // empty: none
+        QTest::newRow("printed") << true << true << QString();
+        QTest::newRow("refused at the beginning")
+            << false << true
+            << "Das Drucken ließ sich nicht beginnen. Ist der Drucker bereit, oder der Ordner "
+               "der Datei beschreibbar?";
+        QTest::newRow("refused at the end")
+            << true << false
+            << "Das Drucken ließ sich nicht abschließen. Ist der Drucker bereit, und hat der "
+               "Datenträger der Datei noch Platz?";
+    }
+    void druckenScheitert()
+    {
+        // A printer that refuses the job, when it begins or once the page is painted, is
+        // reported to the user; a printed page is not.
+        QFETCH(bool, anfangen);
+        QFETCH(bool, abschliessen);
+        QFETCH(QString, meldung);
+        TF_Wendelhag w;
+        TDialoge d;
+        d.Anschliessen(w);
+        w.BB_Zufall.click();
+        TDruckwerk werk(anfangen, abschliessen);
+        int vorschauen = 0;
+        w.Ausgabe.VorschauSetzen([&](QPrinter&, const std::function<void(QPrinter&)>& malen) {
+            ++vorschauen;
+            TDrucker drucker(werk);
+            malen(drucker);
+        });
+        w.Ausgabe.Drucken(w.PB_Wendelhag);
+        QCOMPARE(vorschauen, 1);
+        QCOMPARE(d.meldungen, meldung.isEmpty() ? QStringList() : QStringList{meldung});
+        if (!meldung.isEmpty()) QCOMPARE(d.symbole.value(0), QMessageBox::Critical);
+        // The page was painted whenever the printer began: title, squares and letters.
+        QCOMPARE(werk.gemalt > 0, anfangen);
     }
 
     void echterDateidialog()

@@ -5,7 +5,6 @@
 
 #include <QTest>
 
-
 namespace {
 
 const QColor Grund(240, 240, 240);
@@ -54,7 +53,8 @@ class TestMalen : public QObject
         QVERIFY(s >= 2);
 
         const QImage bild = Rasterbild(m, s, schrift, Grund, faktor);
-        QCOMPARE(bild.size(), Rastergroesse(m, s) * faktor);
+        // Breite · s + 1 by Hoehe · s + 1: the squares and the grid line after the last.
+        QCOMPARE(bild.size(), QSize(breite * s + 1, hoehe * s + 1) * faktor);
         QCOMPARE(bild.devicePixelRatio(), qreal(faktor));
         for (int j = 0; j < bild.height(); ++j)
             for (int i = 0; i < bild.width(); ++i)
@@ -80,8 +80,8 @@ class TestMalen : public QObject
         p.translate(30, 20);
         Malen(p, m, 24, Labyrinthschrift(), Grund);
         p.end();
-        const QRect raster(QPoint(30, 20), Rastergroesse(m, 24));
-        QCOMPARE(raster.size(), QSize(11 * 24 + 1, 9 * 24 + 1));
+        const QRect raster(30, 20, 11 * 24 + 1, 9 * 24 + 1);
+        QCOMPARE(Rastergroesse(m, 24), QSize(265, 217));
         for (int j = 0; j < bild.height(); ++j)
             for (int i = 0; i < bild.width(); ++i)
                 QCOMPARE(bild.pixel(i, j) == marke, !raster.contains(i, j));

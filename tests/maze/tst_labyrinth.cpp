@@ -4,8 +4,12 @@
 #include "Kreise.h"
 #include "Zufall.h"
 
-#include <QElapsedTimer>
 #include <QTest>
+
+#include <chrono>
+#include <vector>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -351,15 +355,15 @@ class TestLabyrinth : public QObject
         QFETCH(qint64, versuche);
         QFETCH(QStringList, bild);
         TWendelhag m;
-        TGrenze grenze;
+        TAblauf ablauf;
         if (versuche) {
-            grenze.Versuche = versuche - 1;
+            ablauf.Grenze.Versuche = versuche - 1;
             UhrStellen(uhr);
-            QVERIFY(!Erzeugen(m, 2 * w + 1, 2 * h + 1, grenze));
-            grenze.Versuche = versuche;
+            QVERIFY(!Erzeugen(m, 2 * w + 1, 2 * h + 1, ablauf));
+            ablauf.Grenze.Versuche = versuche;
         }
         UhrStellen(uhr);
-        QVERIFY(Erzeugen(m, 2 * w + 1, 2 * h + 1, grenze));
+        QVERIFY(Erzeugen(m, 2 * w + 1, 2 * h + 1, ablauf));
         if (kreise) KreiseEinbauen(m, w, h);
         QStringList ist;
         for (const std::string& zeile : AlsBild(m))
@@ -459,9 +463,9 @@ class TestLabyrinth : public QObject
         TWendelhag m;
         QVERIFY(Erzeugen(m, 11, 11));
         const TWendelhag vorher = m;
-        TGrenze grenze;
-        if (versuche) grenze.Versuche = versuche;
-        QVERIFY(!Erzeugen(m, breite, hoehe, grenze));
+        TAblauf ablauf;
+        if (versuche) ablauf.Grenze.Versuche = versuche;
+        QVERIFY(!Erzeugen(m, breite, hoehe, ablauf));
         QCOMPARE(m.Breite, vorher.Breite);
         QVERIFY(m.Feld == vorher.Feld);
         QCOMPARE(m.StartY, vorher.StartY);
@@ -470,14 +474,62 @@ class TestLabyrinth : public QObject
 
     void zeitgrenze()
     {
-        // A shape that is practically never built gives up after the time bound.
+        // A shape that is practically never built gives up at the first reading of the clock
+        // past the bound, not at one that merely reaches it, and leaves the record alone.
         TWendelhag m;
-        TGrenze grenze;
-        grenze.Dauer = std::chrono::milliseconds(200);
-        QElapsedTimer uhr;
-        uhr.start();
-        QVERIFY(!Erzeugen(m, 2 * 50 + 1, 2 * 4 + 1, grenze));
-        QVERIFY(uhr.elapsed() < 2000);
+        QVERIFY(Erzeugen(m, 11, 11));
+        const TWendelhag vorher = m;
+        std::vector<std::chrono::milliseconds> blicke; // every reading, from the first on
+        TAblauf ablauf;
+        ablauf.Grenze.Dauer = std::chrono::milliseconds(200);
+        ablauf.Grenze.Versuche = 2000000; // so that a missing time bound fails rather than hangs
+        ablauf.Zeitgeber = [&] {
+            blicke.push_back(std::chrono::milliseconds(10) * blicke.size());
+            return std::chrono::steady_clock::time_point(blicke.back());
+        };
+        QVERIFY(!Erzeugen(m, 2 * 50 + 1, 2 * 4 + 1, ablauf));
+        QCOMPARE(blicke.back(), std::chrono::milliseconds(210));
+        QVERIFY(m.Feld == vorher.Feld);
+        QCOMPARE(m.Breite, vorher.Breite);
+    }
+
+    void zwischendurchVorJederScheibe()
+    {
+        // What the caller does between slices runs before the first slice and again whenever
+        // a slice has run its time on the clock; when it says stop, the generation ends
+        // there without a maze and leaves the record alone.
+        TWendelhag m;
+        QVERIFY(Erzeugen(m, 11, 11));
+        const TWendelhag vorher = m;
+        std::chrono::milliseconds zeit{0};
+        std::vector<std::chrono::milliseconds> zwischen; // the clock at every call
+        TAblauf ablauf;
+        ablauf.Grenze.Dauer = std::chrono::hours(1000);
+        ablauf.Scheibe = std::chrono::milliseconds(20);
+        ablauf.Zeitgeber = [&] { return std::chrono::steady_clock::time_point(zeit += 5ms); };
+        ablauf.Zwischendurch = [&] {
+            zwischen.push_back(zeit);
+            return zwischen.size() < 4;
+        };
+        QVERIFY(!Erzeugen(m, 2 * 50 + 1, 2 * 4 + 1, ablauf));
+        // The first reading starts the clock; each slice reads it once after the caller's work
+        // and once after each batch of attempts: four batches to 20 ms.
+        const std::vector<std::chrono::milliseconds> erwartet{5ms, 30ms, 55ms, 80ms};
+        QCOMPARE(zwischen, erwartet);
+        QCOMPARE(zeit, 80ms);
+        QVERIFY(m.Feld == vorher.Feld);
+        QCOMPARE(m.Breite, vorher.Breite);
+
+        // Going on all the way builds the maze as without it.
+        UhrStellen(7);
+        TWendelhag ohne;
+        QVERIFY(Erzeugen(ohne, 2 * 4 + 1, 2 * 8 + 1));
+        UhrStellen(7);
+        int scheiben = 0;
+        ablauf.Zwischendurch = [&] { return ++scheiben > 0; };
+        QVERIFY(Erzeugen(m, 2 * 4 + 1, 2 * 8 + 1, ablauf));
+        QVERIFY(scheiben > 1);
+        QVERIFY(AlsBild(m) == AlsBild(ohne));
     }
 
     void seitenwegeStartenInRaeumen()
@@ -486,9 +538,10 @@ class TestLabyrinth : public QObject
         // cells a room, and never a border cell.
         TWendelhag m;
         m.Breite = m.Hoehe = 11;
-        std::int32_t laenge = 0;
         RandSeed(3);
-        QVERIFY(Hauptweg(m, laenge, {}));
+        THauptweg hauptweg(11, 11);
+        QVERIFY(hauptweg.Versuchen(m, 1000000));
+        const std::int32_t laenge = hauptweg.Laenge();
         QVERIFY(laenge >= 33);
         QCOMPARE(Anzahl(m, Weg),
                  laenge - 1); // every step opens two cells; the last ones are goal and frame

@@ -309,7 +309,9 @@ class TestEchtesFenster : public QObject
         programm.start(WENDELHAG_PROGRAMM, {});
         QVERIFY(programm.waitForStarted());
         const QString id = Fenster("Wendelhag");
+        QVERIFY(!id.isEmpty());
         QTest::qWait(300);
+        const QPoint lage = Lage(id);
         Klicken(id, Kreise);
         Antworten("Breite", "50");
         Antworten("Höhe", "50");
@@ -319,6 +321,9 @@ class TestEchtesFenster : public QObject
         Klicken(id, Auto);
         QTest::qWait(500);
         QCOMPARE(programm.state(), QProcess::Running);
+        // The search runs as the window closes: the maze on the screen goes on changing.
+        const QImage vorher = Labyrinth(lage);
+        QTRY_VERIFY_WITH_TIMEOUT(Labyrinth(lage) != vorher, 5000);
         Klicken(id, Ende);
         QVERIFY(programm.waitForFinished(10000));
         QCOMPARE(programm.exitCode(), 0);

@@ -6,14 +6,12 @@
 #include <chrono>
 #include <cstdint>
 
-/// Generates a maze on the window thread in slices of about 20 ms and lets the application
-/// handle its messages between them, so that the window stays alive however long the attempts
+/// Erzeugen on the window thread in slices of about 20 ms, with the application's messages
+/// handled before every slice, so that the window stays alive however long the attempts
 /// take, and a close request can end the generation at once.
-class TGenerierung
+class TErzeugenInScheiben
 {
   public:
-    /// The clock that divides the slices and measures the bound.
-    using TZeitgeber = std::chrono::steady_clock::time_point (*)();
     /// How a generation ended.
     enum class TErgebnis { Gebaut, Unbaubar, Abgebrochen };
 
@@ -29,7 +27,7 @@ class TGenerierung
     /// Whether a generation is running, beneath the handler that asks.
     bool Laeuft() const { return FLaeuft; }
 
-    /// Replaces the clock (tests); nullptr restores the steady clock.
+    /// Replaces the clock (tests); an empty one restores the steady clock.
     void ZeitgeberSetzen(TZeitgeber zeitgeber);
     /// Replaces the bound of attempts and time (tests).
     void GrenzeSetzen(TGrenze grenze) { FGrenze = grenze; }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSlider>
+
+#include <cstdint>
+#include <vector>
+
+/// A horizontal slider over the frames of a search's history, with a mark under the groove
+/// at each position where something worth seeing happened (a better way was found), so that
+/// a class sees when the improvements came.
+class TVerlaufsregler : public QSlider
+{
+    Q_OBJECT
+
+  public:
+    explicit TVerlaufsregler(QWidget* parent);
+
+    /// The positions to mark, in ascending order; positions outside the range are not drawn.
+    void MarkenSetzen(std::vector<int> marken);
+    const std::vector<int>& Marken() const { return FMarken; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::vector<int> FMarken;
+};

@@ -1,0 +1,73 @@
+#include "TVerlaufzeile.h"
+
+#include <QLocale>
+
+namespace {
+
+QString Zahl(qint64 n)
+{
+    static const QLocale deutsch(QLocale::German, QLocale::Germany);
+    return deutsch.toString(n);
+}
+
+} // namespace
+
+TVerlaufzeile::TVerlaufzeile(QWidget* parent, QPoint lage) : QWidget(parent)
+{
+    // The label and the slider line up with the pace's row above; the text starts where the
+    // small paint box above ends, so that long figures have the window's width.
+    setGeometry(QRect(lage, QSize(682, 28)));
+    LB_Verlauf.setGeometry(0, 0, 52, 25);
+    TB_Verlauf.setGeometry(56, 0, 200, 25);
+    LB_Schritt.setGeometry(264, 5, 418, 20);
+
+    LB_Verlauf.setText(QStringLiteral("&Verlauf:"));
+    LB_Verlauf.setBuddy(&TB_Verlauf);
+    LB_Schritt.setTextFormat(Qt::PlainText);
+    LB_Schritt.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    TB_Verlauf.setSingleStep(1);
+    TB_Verlauf.setPageStep(10);
+    // The row reports where the user moved once the slider stands there; a drag reports as it
+    // goes, so the pictures follow the hand.
+    connect(&TB_Verlauf, &QSlider::valueChanged, this, [this](int stelle) {
+        if (!FStill && FGewaehlt) FGewaehlt(FAb + stelle);
+    });
+    Leeren();
+}
+
+void TVerlaufzeile::Zeigen(std::int64_t ab, std::int64_t bis, std::int64_t gezeigt,
+                           const std::vector<std::int64_t>& marken)
+{
+    FStill = true;
+    FAb = ab;
+    // Positions count from the oldest frame kept, so that a history of billions of steps
+    // whose oldest ones were dropped still fits the slider's range.
+    TB_Verlauf.setRange(0, int(bis - ab));
+    TB_Verlauf.setValue(int(gezeigt - ab));
+    // A tenth of the history a page, at least one frame.
+    TB_Verlauf.setPageStep(std::max(1, int((bis - ab) / 10)));
+    std::vector<int> stellen;
+    for (std::int64_t m : marken)
+        if (m >= ab && m <= bis) stellen.push_back(int(m - ab));
+    TB_Verlauf.MarkenSetzen(std::move(stellen));
+    LB_Schritt.setText(Text(ab, bis, gezeigt));
+    FStill = false;
+}
+
+void TVerlaufzeile::Leeren()
+{
+    FStill = true;
+    FAb = 0;
+    TB_Verlauf.setRange(0, 0);
+    TB_Verlauf.MarkenSetzen({});
+    LB_Schritt.clear();
+    FStill = false;
+}
+
+QString TVerlaufzeile::Text(std::int64_t ab, std::int64_t bis, std::int64_t gezeigt)
+{
+    QString text = QStringLiteral("Schritt %1 von %2").arg(Zahl(gezeigt), Zahl(bis));
+    if (ab > 0) text += QStringLiteral(", ab Schritt %1").arg(Zahl(ab));
+    return text;
+}

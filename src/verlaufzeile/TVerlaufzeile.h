@@ -1,0 +1,48 @@
+#pragma once
+
+#include "TVerlaufsregler.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+/// The row under the pace's row that moves through a search's history: the label
+/// "&Verlauf:", a slider whose positions are the frames kept, with marks where a better way
+/// was found, and the text "Schritt 1.234 von 5.678". The history lives elsewhere; the row
+/// shows where one stands in it and reports where the user moves.
+class TVerlaufzeile : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    /// Told the frame the user chose, by slider, keys or mouse.
+    using TGewaehlt = std::function<void(std::int64_t bild)>;
+
+    /// The row with its top-left corner at `lage` in the parent.
+    TVerlaufzeile(QWidget* parent, QPoint lage);
+
+    /// Where the user's moves go.
+    void GewaehltSetzen(TGewaehlt gewaehlt) { FGewaehlt = std::move(gewaehlt); }
+    /// Shows frames `ab` .. `bis` (all there are kept), with `gezeigt` among them, and marks
+    /// at the frames `marken`; reports nothing back.
+    void Zeigen(std::int64_t ab, std::int64_t bis, std::int64_t gezeigt,
+                const std::vector<std::int64_t>& marken);
+    /// Shows no history: the slider at its start, no text, no marks.
+    void Leeren();
+
+    /// The text for frame `gezeigt` of `ab` .. `bis`: "Schritt 1.234 von 5.678", and from
+    /// where it reaches back when the oldest frames were dropped.
+    static QString Text(std::int64_t ab, std::int64_t bis, std::int64_t gezeigt);
+
+    QLabel LB_Verlauf{this};
+    TVerlaufsregler TB_Verlauf{this};
+    QLabel LB_Schritt{this};
+
+  private:
+    std::int64_t FAb = 0; ///< the frame at the slider's first position
+    bool FStill = false;  ///< the slider is being set, not moved by the user
+    TGewaehlt FGewaehlt;
+};

@@ -1,0 +1,84 @@
+#include "Bilder.h"
+#include "TPaintBox.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+/// A maze of 5 × 2 rooms, and the same maze one step of a search further.
+TWendelhag Vorher()
+{
+    return AusBild({
+        "#############",
+        "##     #   ##",
+        "#So### # # ##",
+        "## #   #   Z#",
+        "## ##### # ##",
+        "##     #  ###",
+        "#############",
+    });
+}
+TWendelhag Nachher()
+{
+    return AusBild({
+        "#############",
+        "##ooo  #   ##",
+        "#So### # # ##",
+        "## #   #   Z#",
+        "## ##### # ##",
+        "##     #  ###",
+        "#############",
+    });
+}
+
+/// What a box of this size shows once m has been drawn into it: a fresh box's picture.
+QImage Frisch(const TWendelhag& m, QSize groesse)
+{
+    QWidget fenster;
+    TPaintBox pb(&fenster, QRect(QPoint(0, 0), groesse), QApplication::font());
+    Zeichnen(m, pb);
+    return pb.Bild().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestPaintBox : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void groesseMitAusstehendemBild()
+    {
+        // A box that changes size while a picture waits for the next frame shows that picture
+        // at once at its new size, on the screen itself and not only to whoever asks for it.
+        const QSize neu(300, 220);
+        QWidget fenster;
+        fenster.resize(400, 300);
+        std::optional<TPaintBox> pb;
+        // Two drawings within one frame: the second waits for the next. A machine so slow
+        // that a frame passed between them gets another box.
+        for (int versuch = 0; versuch < 10 && !(pb && pb->ZeigenAusstehend()); ++versuch) {
+            pb.emplace(&fenster, QRect(10, 10, 200, 150), QApplication::font());
+            if (versuch == 0) {
+                fenster.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+            }
+            pb->show();
+            Zeichnen(Vorher(), *pb);
+            Zeichnen(Nachher(), *pb);
+        }
+        QVERIFY(pb->ZeigenAusstehend());
+
+        pb->resize(neu);
+        const QImage schirm = pb->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(schirm.size(), neu);
+        QVERIFY(Frisch(Nachher(), neu) != Frisch(Vorher(), neu));
+        QCOMPARE(schirm, Frisch(Nachher(), neu));
+    }
+};
+
+QTEST_MAIN(TestPaintBox)
+#include "tst_paintbox.moc"
