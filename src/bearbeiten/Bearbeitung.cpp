@@ -5,10 +5,7 @@
 
 void TBearbeitung::Neu(const TWendelhag& m)
 {
-    FLabyrinth = m;
-    for (std::int32_t x = 1; x <= std::min(m.Breite, MaxZellen); ++x)
-        for (std::int32_t y = 1; y <= std::min(m.Hoehe, MaxZellen); ++y)
-            if (FLabyrinth.Feld[x][y] == Weg) FLabyrinth.Feld[x][y] = Frei;
+    FLabyrinth = OhneWeg(m);
     FSchritte.clear();
     FGetan = 0;
     FGesichert = 0;
