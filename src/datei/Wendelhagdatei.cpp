@@ -108,6 +108,10 @@ TGelesen WendelhagLesen(QByteArrayView daten)
 {
     if (daten.size() > MaxDateigroesse) return Abgelehnt(ZuGross());
     std::string_view text(daten.data(), std::size_t(daten.size()));
+    // Editors on Windows offer "Unicode" beside UTF-8: the text is there, in other bytes.
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
+        return Abgelehnt(QStringLiteral("Die Datei ist als UTF-16 gespeichert; eine "
+                                        "Wendelhag-Datei ist UTF-8."));
     if (text.find('\0') != std::string_view::npos)
         return Abgelehnt(QStringLiteral("Die Datei ist keine Textdatei: sie enthält Nullbytes."));
     if (text.starts_with(Bom)) text.remove_prefix(Bom.size());

@@ -170,6 +170,9 @@ class TestWendelhagdatei : public QObject
             << QByteArray("\xEF\xBB\xBF") << "Die Datei ist leer.";
         QTest::newRow("binary: a PNG") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
                                        << "Die Datei ist keine Textdatei: sie enthält Nullbytes.";
+        QTest::newRow("UTF-16")
+            << QByteArray("\xFF\xFEW\0e\0", 6)
+            << "Die Datei ist als UTF-16 gespeichert; eine Wendelhag-Datei ist UTF-8.";
         QTest::newRow("a zero byte late in a row")
             << QByteArray("Wendelhag 1\n#S#\n#.#\n#Z\0\n", 24)
             << "Die Datei ist keine Textdatei: sie enthält Nullbytes.";
