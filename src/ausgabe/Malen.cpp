@@ -97,21 +97,24 @@ void DateiMalen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, Q
             std::int32_t bis = x;
             while (bis < m.Breite && std::min<std::uint8_t>(m.Feld[bis + 1][y], Ziel) == c)
                 ++bis;
-            laeufe[c] << QRect((x - 1) * s + 1, (y - 1) * s + 1, (bis - x + 1) * s - 1, s - 1);
+            if (c != Frei)
+                laeufe[c] << QRect((x - 1) * s + 1, (y - 1) * s + 1, (bis - x + 1) * s - 1, s - 1);
             x = bis + 1;
         }
-    // The grid lines over the runs part them into squares again.
-    laeufe[Frei].clear();
-    for (std::int32_t x = 0; x <= m.Breite; ++x)
-        laeufe[Frei] << QRect(x * s, 0, 1, raster.height());
-    for (std::int32_t y = 0; y <= m.Hoehe; ++y)
-        laeufe[Frei] << QRect(0, y * s, raster.width(), 1);
     p.setPen(Qt::NoPen);
-    for (int c : {int(Wand), int(Weg), int(Start), int(Ziel), int(Frei)}) {
+    for (int c : {int(Wand), int(Weg), int(Start), int(Ziel)}) {
         if (laeufe[c].isEmpty()) continue;
-        p.setBrush(c == Frei ? grund : QColor::fromRgb(Farben[c]));
+        p.setBrush(QColor::fromRgb(Farben[c]));
         p.drawRects(laeufe[c]);
     }
+    // The grid lines over the runs part them into squares again.
+    QList<QRect> linien;
+    for (std::int32_t x = 0; x <= m.Breite; ++x)
+        linien << QRect(x * s, 0, 1, raster.height());
+    for (std::int32_t y = 0; y <= m.Hoehe; ++y)
+        linien << QRect(0, y * s, raster.width(), 1);
+    p.setBrush(grund);
+    p.drawRects(linien);
 
     // On paper a letter on every wall is noise and ink; start and goal need theirs.
     if (const std::optional<QFont> buchstaben = Buchstabenschrift(schrift, s)) {
