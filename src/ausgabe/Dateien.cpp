@@ -1,35 +1,15 @@
 #include "Dateien.h"
 
+#include "Sichern.h"
+#include "Wendelhagdatei.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace {
-
-/// The German reason why the save file failed, with the system's own words.
-QString Grund(const QSaveFile& datei)
-{
-    const QString system = datei.errorString();
-    switch (datei.error()) {
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("Die Datei lässt sich in diesem Ordner nicht anlegen (%1).")
-            .arg(system);
-    case QFileDevice::WriteError:
-    case QFileDevice::ResourceError:
-        return QStringLiteral("Beim Schreiben trat ein Fehler auf, etwa weil der Datenträger "
-                              "voll ist (%1).")
-            .arg(system);
-    case QFileDevice::RenameError:
-        return QStringLiteral("Die fertige Datei ließ sich nicht unter ihren Namen stellen (%1).")
-            .arg(system);
-    default:
-        return system;
-    }
-}
 
 /// The PNG file's bytes; nothing, with the writer's reason in `fehler`, when it failed.
 QByteArray Png(const TMotiv& motiv, QString& fehler)
@@ -39,7 +19,7 @@ QByteArray Png(const TMotiv& motiv, QString& fehler)
     puffer.open(QIODevice::WriteOnly);
     QImageWriter schreiber(&puffer, "png");
     if (!schreiber.write(
-            Rasterbild(motiv.Labyrinth, Dateizelle(motiv.s), motiv.Schrift, motiv.Grund))) {
+            Dateibild(motiv.Labyrinth, Dateizelle(motiv.s), motiv.Schrift, motiv.Grund))) {
         fehler = schreiber.errorString();
         return {};
     }
@@ -63,7 +43,7 @@ QByteArray Svg(const TMotiv& motiv)
         svg.setTitle(Titel(motiv.Labyrinth));
         svg.setDescription(QStringLiteral("Wendelhag"));
         QPainter p(&svg);
-        Malen(p, motiv.Labyrinth, s, motiv.Schrift, motiv.Grund);
+        DateiMalen(p, motiv.Labyrinth, s, motiv.Schrift, motiv.Grund);
     }
     return daten;
 }
@@ -84,12 +64,31 @@ QByteArray Pdf(const TMotiv& motiv, const QFont& titelschrift)
     return daten;
 }
 
+QByteArray Arbeitsblatt(const TArbeitsblatt& blatt, const TMotiv& motiv, const QFont& titelschrift)
+{
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&puffer);
+        pdf.setTitle(QStringLiteral("Arbeitsblatt %1").arg(Titel(blatt.Labyrinth)));
+        pdf.setCreator(QStringLiteral("Wendelhag"));
+        SeiteEinrichten(pdf);
+        QPainter p(&pdf);
+        ArbeitsblattMalen(p, pdf, blatt, motiv, titelschrift);
+    }
+    return daten;
+}
+
+constexpr TDateiart Arten[] = {TDateiart::Png, TDateiart::Svg, TDateiart::Pdf,
+                               TDateiart::Wendelhag};
+
 } // namespace
 
 std::optional<TDateiart> DateiartVon(const QString& pfad)
 {
     const QString endung = QFileInfo(pfad).suffix().toLower();
-    for (TDateiart art : {TDateiart::Png, TDateiart::Svg, TDateiart::Pdf})
+    for (TDateiart art : Arten)
         if (endung == Endung(art)) return art;
     return std::nullopt;
 }
@@ -101,6 +100,8 @@ QString Endung(TDateiart art)
         return QStringLiteral("svg");
     case TDateiart::Pdf:
         return QStringLiteral("pdf");
+    case TDateiart::Wendelhag:
+        return WendelhagEndung();
     case TDateiart::Png:
         break;
     }
@@ -110,15 +111,14 @@ QString Endung(TDateiart art)
 QStringList Dateifilter()
 {
     return {QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("SVG-Vektorgrafik (*.svg)"),
-            QStringLiteral("PDF-Dokument, A4 (*.pdf)")};
+            QStringLiteral("PDF-Dokument, A4 (*.pdf)"), WendelhagFilter()};
 }
 
 std::optional<TDateiart> DateiartVonFilter(const QString& filter)
 {
-    const QStringList filter3 = Dateifilter();
-    const TDateiart arten[] = {TDateiart::Png, TDateiart::Svg, TDateiart::Pdf};
-    for (int i = 0; i < 3; ++i)
-        if (filter == filter3[i]) return arten[i];
+    const QStringList filter4 = Dateifilter();
+    for (int i = 0; i < 4; ++i)
+        if (filter == filter4[i]) return Arten[i];
     return std::nullopt;
 }
 
@@ -127,11 +127,16 @@ QString Dateivorschlag(const TWendelhag& m)
     return QStringLiteral("wendelhag-%1x%2.png").arg((m.Breite - 1) / 2).arg((m.Hoehe - 1) / 2);
 }
 
+QString Arbeitsblattvorschlag(const TWendelhag& m)
+{
+    return QStringLiteral("arbeitsblatt-%1x%2.pdf").arg((m.Breite - 1) / 2).arg((m.Hoehe - 1) / 2);
+}
+
 QString Schreiben(const QString& pfad, TDateiart art, const TMotiv& motiv,
                   const QFont& titelschrift, const TAbschluss& abschluss)
 {
     // The whole file is made in memory first: the writers of SVG and PDF do not check what
-    // their device took, and a disk that fills up takes only part of a write.
+    // their device took.
     QByteArray daten;
     QString fehler;
     switch (art) {
@@ -144,26 +149,20 @@ QString Schreiben(const QString& pfad, TDateiart art, const TMotiv& motiv,
     case TDateiart::Pdf:
         daten = Pdf(motiv, titelschrift);
         break;
+    case TDateiart::Wendelhag:
+        return WendelhagSchreiben(pfad, motiv.Labyrinth, abschluss);
     }
     if (daten.isEmpty())
         return fehler.isEmpty()
                    ? QStringLiteral("Das Bild ließ sich nicht erzeugen.")
                    : QStringLiteral("Das Bild ließ sich nicht erzeugen (%1).").arg(fehler);
+    return Sichern(pfad, daten, abschluss);
+}
 
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Grund(datei);
-    // The part after a short write fails with the reason.
-    for (qint64 geschrieben = 0; geschrieben < daten.size();) {
-        const qint64 n = datei.write(daten.constData() + geschrieben, daten.size() - geschrieben);
-        if (n <= 0) {
-            const QString grund = Grund(datei);
-            // Nothing of the new file ever stands under the name.
-            datei.cancelWriting();
-            return grund;
-        }
-        geschrieben += n;
-    }
-    // Only here does the new file take the name; until then the old one stands.
-    if (!(abschluss ? abschluss(datei) : datei.commit())) return Grund(datei);
-    return {};
+QString ArbeitsblattSchreiben(const QString& pfad, const TArbeitsblatt& blatt, const TMotiv& motiv,
+                              const QFont& titelschrift, const TAbschluss& abschluss)
+{
+    const QByteArray daten = Arbeitsblatt(blatt, motiv, titelschrift);
+    if (daten.isEmpty()) return QStringLiteral("Das Arbeitsblatt ließ sich nicht erzeugen.");
+    return Sichern(pfad, daten, abschluss);
 }

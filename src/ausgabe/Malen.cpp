@@ -7,6 +7,37 @@
 #include <QPageSize>
 
 #include <algorithm>
+#include <tuple>
+
+namespace {
+
+/// Paints the letter of code c, if it has one, into the square of the cell whose top-left
+/// corner (the grid lines' crossing) is `ecke`: on its box in the square's colour, placed as
+/// Buchstabenkaesten says, in the font that fm measures and the painter holds.
+void BuchstabeMalen(QPainter& p, int c, QPoint ecke, int s, const std::array<QRect, 5>& kaesten,
+                    const QFontMetrics& fm)
+{
+    if (!Buchstaben[c]) return;
+    // The box ends at the grid line right of its square, as on the screen; beyond it the
+    // next square, or nothing at the grid's edge.
+    const QRect kasten = kaesten[c].translated(ecke) & QRect(ecke, QSize(s + 1, s));
+    if (kasten.isEmpty()) return;
+    p.fillRect(kasten, QColor::fromRgb(Farben[c]));
+    // A glyph that overhangs its box is cut to it, as on the screen.
+    p.save();
+    p.setClipRect(kasten, Qt::IntersectClip);
+    p.setPen(QColor::fromRgb(Buchstabenfarben[c]));
+    p.drawText(QPoint(kasten.left(), kasten.top() + fm.ascent()),
+               QString(QChar::fromLatin1(Buchstaben[c])));
+    p.restore();
+}
+
+bool Malbar(const TWendelhag& m, int s)
+{
+    return s >= 2 && m.Breite >= 1 && m.Hoehe >= 1 && m.Breite <= MaxZellen && m.Hoehe <= MaxZellen;
+}
+
+} // namespace
 
 int Dateizelle(int s)
 {
@@ -21,7 +52,7 @@ QSize Rastergroesse(const TWendelhag& m, int s)
 
 void Malen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor grund, int faktor)
 {
-    if (s < 2 || m.Breite < 1 || m.Hoehe < 1 || m.Breite > MaxZellen || m.Hoehe > MaxZellen) return;
+    if (!Malbar(m, s)) return;
     p.save();
     p.fillRect(QRect(QPoint(0, 0), Rastergroesse(m, s)), grund);
     const std::optional<QFont> buchstaben = Buchstabenschrift(schrift, s);
@@ -33,22 +64,9 @@ void Malen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor
     for (std::int32_t y = 1; y <= m.Hoehe; ++y)
         for (std::int32_t x = 1; x <= m.Breite; ++x) {
             const int c = std::min<std::uint8_t>(m.Feld[x][y], Ziel);
-            const QColor farbe = QColor::fromRgb(Farben[c]);
             const QPoint ecke((x - 1) * s, (y - 1) * s);
-            p.fillRect(QRect(ecke + QPoint(1, 1), QSize(s - 1, s - 1)), farbe);
-            if (!buchstaben || !Buchstaben[c]) continue;
-            const QChar b = QChar::fromLatin1(Buchstaben[c]);
-            // The box ends at the grid line right of its square, as on the screen; beyond it
-            // the next square, or nothing at the grid's edge.
-            const QRect kasten = kaesten[c].translated(ecke) & QRect(ecke, QSize(s + 1, s));
-            if (kasten.isEmpty()) continue;
-            p.fillRect(kasten, farbe);
-            // A glyph that overhangs its box is cut to it, as on the screen.
-            p.save();
-            p.setClipRect(kasten, Qt::IntersectClip);
-            p.setPen(QColor::fromRgb(Buchstabenfarben[c]));
-            p.drawText(QPoint(kasten.left(), kasten.top() + fm.ascent()), QString(b));
-            p.restore();
+            p.fillRect(QRect(ecke + QPoint(1, 1), QSize(s - 1, s - 1)), QColor::fromRgb(Farben[c]));
+            if (buchstaben) BuchstabeMalen(p, c, ecke, s, kaesten, fm);
         }
     p.restore();
 }
@@ -61,6 +79,64 @@ QImage Rasterbild(const TWendelhag& m, int s, const QFont& schrift, QColor grund
     bild.fill(grund);
     QPainter p(&bild);
     Malen(p, m, s, schrift, grund, faktor);
+    return bild;
+}
+
+void DateiMalen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor grund)
+{
+    if (!Malbar(m, s)) return;
+    p.save();
+    const QSize raster = Rastergroesse(m, s);
+    // Open floor is everywhere a square of another code is not. The runs of each code go
+    // out under one brush: a vector file holds them as one group of rectangles.
+    p.fillRect(QRect(QPoint(0, 0), raster), QColor::fromRgb(Farben[Frei]));
+    std::array<QList<QRect>, 5> laeufe;
+    for (std::int32_t y = 1; y <= m.Hoehe; ++y)
+        for (std::int32_t x = 1; x <= m.Breite;) {
+            const int c = std::min<std::uint8_t>(m.Feld[x][y], Ziel);
+            std::int32_t bis = x;
+            while (bis < m.Breite && std::min<std::uint8_t>(m.Feld[bis + 1][y], Ziel) == c)
+                ++bis;
+            if (c != Frei)
+                laeufe[c] << QRect((x - 1) * s + 1, (y - 1) * s + 1, (bis - x + 1) * s - 1, s - 1);
+            x = bis + 1;
+        }
+    p.setPen(Qt::NoPen);
+    for (int c : {int(Wand), int(Weg), int(Start), int(Ziel)}) {
+        if (laeufe[c].isEmpty()) continue;
+        p.setBrush(QColor::fromRgb(Farben[c]));
+        p.drawRects(laeufe[c]);
+    }
+    // The grid lines over the runs part them into squares again.
+    QList<QRect> linien;
+    for (std::int32_t x = 0; x <= m.Breite; ++x)
+        linien << QRect(x * s, 0, 1, raster.height());
+    for (std::int32_t y = 0; y <= m.Hoehe; ++y)
+        linien << QRect(0, y * s, raster.width(), 1);
+    p.setBrush(grund);
+    p.drawRects(linien);
+
+    // On paper a letter on every wall is noise and ink; start and goal need theirs.
+    if (const std::optional<QFont> buchstaben = Buchstabenschrift(schrift, s)) {
+        p.setFont(*buchstaben);
+        const QFontMetrics fm(*buchstaben);
+        const std::array<QRect, 5> kaesten = Buchstabenkaesten(schrift, s, 1);
+        for (std::int32_t y = 1; y <= m.Hoehe; ++y)
+            for (std::int32_t x = 1; x <= m.Breite; ++x) {
+                const int c = std::min<std::uint8_t>(m.Feld[x][y], Ziel);
+                if (c == Start || c == Ziel)
+                    BuchstabeMalen(p, c, QPoint((x - 1) * s, (y - 1) * s), s, kaesten, fm);
+            }
+    }
+    p.restore();
+}
+
+QImage Dateibild(const TWendelhag& m, int s, const QFont& schrift, QColor grund)
+{
+    QImage bild(Rastergroesse(m, s), QImage::Format_RGB32);
+    bild.fill(grund);
+    QPainter p(&bild);
+    DateiMalen(p, m, s, schrift, grund);
     return bild;
 }
 
@@ -105,6 +181,71 @@ void SeiteMalen(QPainter& p, QPagedPaintDevice& seite, const TMotiv& motiv,
                Qt::AlignHCenter | Qt::AlignTop, Titel(m));
     p.translate(links, oben + zeile + abstand);
     p.scale(f, f);
-    Malen(p, m, s, motiv.Schrift, motiv.Grund);
+    DateiMalen(p, m, s, motiv.Schrift, motiv.Grund);
     p.restore();
+}
+
+int Seitenzahl(const TArbeitsblatt& blatt)
+{
+    return blatt.Loesung ? 2 : 1;
+}
+
+void ArbeitsblattMalen(QPainter& p, QPagedPaintDevice& seite, const TArbeitsblatt& blatt,
+                       const TMotiv& motiv, const QFont& titelschrift)
+{
+    const TWendelhag& m = blatt.Labyrinth;
+    if (m.Breite < 1 || m.Hoehe < 1) return;
+    const QRectF flaeche(QPointF(0, 0),
+                         seite.pageLayout().paintRectPixels(seite.logicalDpiX()).size());
+    QFont ueberschrift = titelschrift;
+    ueberschrift.setPointSizeF(16);
+    ueberschrift.setBold(true);
+    QFont text = titelschrift;
+    text.setPointSizeF(12);
+    const QFontMetricsF fu(ueberschrift, &seite), ft(text, &seite);
+    // The heading, then the line to write on between gaps, then the maze: on both pages in
+    // the same place, so that the solution lies over the sheet the class filled in.
+    const qreal zeile = flaeche.top() + fu.height() + ft.height();
+    const qreal kopf = fu.height() + 3.5 * ft.height();
+
+    const int s = Dateizelle(motiv.s);
+    const QSizeF raster = Rastergroesse(m, s);
+    const qreal f =
+        std::min(flaeche.width() / raster.width(), (flaeche.height() - kopf) / raster.height());
+    if (f <= 0) return;
+    const QPointF ecke(flaeche.left() + (flaeche.width() - raster.width() * f) / 2,
+                       flaeche.top() + kopf);
+    const qreal punkt = seite.logicalDpiY() / 72.0;
+
+    auto malen = [&](const QString& titel, const TWendelhag& labyrinth, bool linien) {
+        p.save();
+        p.setPen(Qt::black);
+        p.setFont(ueberschrift);
+        p.drawText(QRectF(flaeche.left(), flaeche.top(), flaeche.width(), fu.height()),
+                   Qt::AlignHCenter | Qt::AlignTop, titel);
+        if (linien) {
+            p.setFont(text);
+            const qreal grundlinie = zeile + ft.ascent();
+            p.setPen(QPen(Qt::black, 0.75 * punkt));
+            // "Name:" takes the left three fifths, "Datum:" the rest.
+            const qreal mitte = flaeche.left() + flaeche.width() * 0.6;
+            const qreal luecke = ft.horizontalAdvance(QStringLiteral("  "));
+            for (const auto& [wort, von, bis] :
+                 {std::tuple{QStringLiteral("Name:"), flaeche.left(), mitte - 2 * luecke},
+                  std::tuple{QStringLiteral("Datum:"), mitte, flaeche.right()}}) {
+                p.drawText(QPointF(von, grundlinie), wort);
+                const qreal start = von + ft.horizontalAdvance(wort) + luecke / 2;
+                p.drawLine(QPointF(start, grundlinie + 2 * punkt),
+                           QPointF(bis, grundlinie + 2 * punkt));
+            }
+        }
+        p.translate(ecke);
+        p.scale(f, f);
+        DateiMalen(p, labyrinth, s, motiv.Schrift, motiv.Grund);
+        p.restore();
+    };
+    malen(Titel(m), m, true);
+    if (!blatt.Loesung) return;
+    seite.newPage();
+    malen(QStringLiteral("Lösung – %1").arg(Titel(m)), *blatt.Loesung, false);
 }

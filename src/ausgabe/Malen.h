@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include <optional>
+
 /// What a paint box shows: all that a copy, a file or a page needs to draw it again.
 struct TMotiv
 {
@@ -36,6 +38,16 @@ void Malen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor
 /// The grid of m at cell size s as an image of `faktor` device pixels per logical pixel.
 QImage Rasterbild(const TWendelhag& m, int s, const QFont& schrift, QColor grund, int faktor = 1);
 
+/// Paints m's grid as files and paper show it: the pixels of Malen (at one device pixel a
+/// pixel), except that the squares of walls and of the way carry no letter, so the grid
+/// line right of such a square stays in `grund` too; only start and goal keep "S" and "Z".
+/// The squares of one code that follow one another in a row are one rectangle, which the
+/// grid lines then divide: a vector file holds a shape per run, not one per square.
+void DateiMalen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor grund);
+
+/// The grid of m at cell size s as DateiMalen paints it, as an image.
+QImage Dateibild(const TWendelhag& m, int s, const QFont& schrift, QColor grund);
+
 /// The line above a printed maze: "Wendelhag <w> × <h>", w and h in rooms.
 QString Titel(const TWendelhag& m);
 
@@ -43,7 +55,25 @@ QString Titel(const TWendelhag& m);
 void SeiteEinrichten(QPagedPaintDevice& seite);
 
 /// Paints the page on a device that SeiteEinrichten set up: the title in the window's face
-/// at 12 points, and under it the maze at Dateizelle's proportions, as large as fits within
-/// the margins; title and maze together centred.
+/// at 12 points, and under it the maze as DateiMalen paints it at Dateizelle's proportions,
+/// as large as fits within the margins; title and maze together centred.
 void SeiteMalen(QPainter& p, QPagedPaintDevice& seite, const TMotiv& motiv,
                 const QFont& titelschrift);
+
+/// A worksheet: the maze without the marks of a search, and the same maze with the way of
+/// the last search, when there was one.
+struct TArbeitsblatt
+{
+    TWendelhag Labyrinth;
+    std::optional<TWendelhag> Loesung;
+};
+
+/// The pages of a worksheet: 2 with a way, else 1.
+int Seitenzahl(const TArbeitsblatt& blatt);
+
+/// Paints a worksheet on a device that SeiteEinrichten set up, its mazes as DateiMalen
+/// paints them in the letters and grid colour of the motiv (whose record is not used).
+/// Page 1: the title, lines for "Name:" and "Datum:", and the maze. Page 2, when there is a
+/// way: "Lösung" with the title, and the maze with its way, just where page 1 has it.
+void ArbeitsblattMalen(QPainter& p, QPagedPaintDevice& seite, const TArbeitsblatt& blatt,
+                       const TMotiv& motiv, const QFont& titelschrift);

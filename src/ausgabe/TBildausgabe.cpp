@@ -1,6 +1,7 @@
 #include "TBildausgabe.h"
 
 #include "Dateien.h"
+#include "Wendelhagdatei.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -18,6 +19,23 @@ std::optional<TMotiv> MotivVon(TPaintBox& pb)
     const TLeinwand& l = pb.Leinwand();
     return TMotiv{*m, l.s, l.Schrift, pb.palette().color(QPalette::Window), l.Faktor};
 }
+
+namespace {
+
+/// The maze a box shows, without the marks of a search. The picture keeps only the cells,
+/// so start and goal are found where their codes are.
+TWendelhag Gezeigtes(const TWendelhag& bild)
+{
+    TWendelhag m = OhneWeg(bild);
+    for (std::int32_t x = 1; x <= std::min(m.Breite, MaxZellen); ++x)
+        for (std::int32_t y = 1; y <= std::min(m.Hoehe, MaxZellen); ++y) {
+            if (m.Feld[x][y] == Start) m.StartX = std::uint8_t(x), m.StartY = std::uint8_t(y);
+            if (m.Feld[x][y] == Ziel) m.ZielX = std::uint8_t(x), m.ZielY = std::uint8_t(y);
+        }
+    return m;
+}
+
+} // namespace
 
 QString Bilderordner()
 {
@@ -49,6 +67,16 @@ TBildausgabe::TBildausgabe(QWidget& fenster, TPaintBox& gross, TPaintBox& klein,
                 [this, befehl = e.befehl] { (this->*befehl)(FGross); });
         fenster.addAction(&e.aktion);
     }
+    AktionOeffnen.setText(QStringLiteral("Wendelhag öffnen …"));
+    AktionOeffnen.setShortcut(QKeySequence::Open);
+    AktionOeffnen.setShortcutContext(Qt::WindowShortcut);
+    connect(&AktionOeffnen, &QAction::triggered, this, &TBildausgabe::Oeffnen);
+    AktionArbeitsblattDrucken.setText(QStringLiteral("Arbeitsblatt drucken …"));
+    connect(&AktionArbeitsblattDrucken, &QAction::triggered, this,
+            &TBildausgabe::ArbeitsblattDrucken);
+    AktionArbeitsblattSpeichern.setText(QStringLiteral("Arbeitsblatt speichern …"));
+    connect(&AktionArbeitsblattSpeichern, &QAction::triggered, this,
+            &TBildausgabe::ArbeitsblattSpeichern);
     for (TPaintBox* pb : {&gross, &klein}) {
         pb->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(pb, &QWidget::customContextMenuRequested, this,
@@ -61,6 +89,11 @@ void TBildausgabe::DateiwahlSetzen(TDateiwahl wahl)
     FDateiwahl = std::move(wahl);
 }
 
+void TBildausgabe::OeffnenwahlSetzen(TDateiwahl wahl)
+{
+    FOeffnenwahl = std::move(wahl);
+}
+
 void TBildausgabe::VorschauSetzen(TVorschau vorschau)
 {
     FVorschau = std::move(vorschau);
@@ -69,7 +102,8 @@ void TBildausgabe::VorschauSetzen(TVorschau vorschau)
 void TBildausgabe::Freigeben(bool an)
 {
     FFrei = an;
-    for (QAction* a : {&AktionKopieren, &AktionSpeichern, &AktionDrucken})
+    for (QAction* a : {&AktionKopieren, &AktionSpeichern, &AktionDrucken,
+                       &AktionArbeitsblattSpeichern, &AktionArbeitsblattDrucken})
         a->setEnabled(an);
 }
 
@@ -78,31 +112,90 @@ void TBildausgabe::AbschlussSetzen(TAbschluss abschluss)
     FAbschluss = std::move(abschluss);
 }
 
+void TBildausgabe::LabyrinthquelleSetzen(TLabyrinthquelle quelle)
+{
+    FLabyrinthquelle = std::move(quelle);
+}
+
+void TBildausgabe::OeffnenSetzen(TOeffnen oeffnen)
+{
+    FOeffnen = std::move(oeffnen);
+    // The shortcut reaches the window only while opening is offered.
+    if (FOeffnen)
+        FFenster.addAction(&AktionOeffnen);
+    else
+        FFenster.removeAction(&AktionOeffnen);
+}
+
+void TBildausgabe::ArbeitsblattquelleSetzen(TArbeitsblattquelle quelle)
+{
+    FArbeitsblattquelle = std::move(quelle);
+}
+
+void TBildausgabe::GesichertSetzen(TGesichert gesichert)
+{
+    FGesichert = std::move(gesichert);
+}
+
+void TBildausgabe::ZusatzSetzen(QList<QAction*> aktionen)
+{
+    FZusatz = std::move(aktionen);
+}
+
 void TBildausgabe::MenueZeigen(TPaintBox& pb, QPoint wo)
 {
     if (!FFrei) return;
+    const bool gross = &pb == &FGross;
     QMenu menue(&FFenster);
-    QAction* kopieren = menue.addAction(AktionKopieren.text());
-    QAction* speichern = menue.addAction(AktionSpeichern.text());
-    QAction* drucken = menue.addAction(AktionDrucken.text());
+    // Copies of the window's actions, so that the shortcuts are named only where they act,
+    // each enabled while its action is and, for a picture, while the box shows a maze.
+    auto eintrag = [&menue, gross](QAction& aktion, bool an) {
+        QAction* e = menue.addAction(aktion.text());
+        e->setEnabled(an && aktion.isEnabled());
+        if (gross) {
+            e->setShortcuts(aktion.shortcuts());
+            e->setShortcutContext(Qt::WidgetShortcut);
+        }
+        return e;
+    };
     const bool zeigt = pb.Labyrinth().has_value();
-    for (QAction* a : {kopieren, speichern, drucken})
-        a->setEnabled(zeigt);
-    // The shortcuts act on the large box only, so only its menu names them.
-    if (&pb == &FGross) {
-        kopieren->setShortcut(AktionKopieren.shortcut());
-        speichern->setShortcut(AktionSpeichern.shortcut());
-        drucken->setShortcut(AktionDrucken.shortcut());
-        for (QAction* a : {kopieren, speichern, drucken})
-            a->setShortcutContext(Qt::WidgetShortcut);
+    QAction* kopieren = eintrag(AktionKopieren, zeigt);
+    QAction* speichern = eintrag(AktionSpeichern, zeigt);
+    QAction* drucken = eintrag(AktionDrucken, zeigt);
+    QAction* blattSpeichern = nullptr;
+    QAction* blattDrucken = nullptr;
+    if (gross && FArbeitsblattquelle) {
+        menue.addSeparator();
+        blattSpeichern = eintrag(AktionArbeitsblattSpeichern, zeigt);
+        blattDrucken = eintrag(AktionArbeitsblattDrucken, zeigt);
     }
+    QAction* oeffnen = nullptr;
+    if (FOeffnen) {
+        menue.addSeparator();
+        oeffnen = eintrag(AktionOeffnen, true);
+        // Opening acts on the window, not on a box: both menus name its shortcut.
+        oeffnen->setShortcut(AktionOeffnen.shortcut());
+        oeffnen->setShortcutContext(Qt::WidgetShortcut);
+    }
+    if (gross && !FZusatz.isEmpty()) {
+        if (!FOeffnen) menue.addSeparator();
+        menue.addActions(FZusatz);
+    }
+
     QAction* gewaehlt = menue.exec(wo);
+    if (!gewaehlt) return;
     if (gewaehlt == kopieren)
         Kopieren(pb);
     else if (gewaehlt == speichern)
         Speichern(pb);
     else if (gewaehlt == drucken)
         Drucken(pb);
+    else if (gewaehlt == blattSpeichern)
+        ArbeitsblattSpeichern();
+    else if (gewaehlt == blattDrucken)
+        ArbeitsblattDrucken();
+    else if (gewaehlt == oeffnen)
+        Oeffnen();
 }
 
 void TBildausgabe::Kopieren(TPaintBox& pb)
@@ -117,15 +210,32 @@ void TBildausgabe::Speichern(TPaintBox& pb)
 {
     // The picture is taken as the command is chosen: a search beneath waits meanwhile.
     const std::optional<TMotiv> motiv = MotivVon(pb);
-    if (!motiv) return;
-    const QString ordner = FOrdner.isEmpty() ? Bilderordner() : FOrdner;
-    const QString vorschlag = QDir(ordner).filePath(Dateivorschlag(motiv->Labyrinth));
-    const QString pfad = FDateiwahl ? FDateiwahl(vorschlag) : Dateiwaehlen(vorschlag);
-    if (pfad.isEmpty()) return;
+    if (motiv) SpeichernAls(*motiv, TDateiart::Png);
+}
 
-    const QString name = QDir::toNativeSeparators(pfad);
-    const std::optional<TDateiart> art = DateiartVon(pfad);
-    if (!art) {
+bool TBildausgabe::WendelhagSpeichern()
+{
+    const std::optional<TMotiv> motiv = MotivVon(FGross);
+    return motiv && SpeichernAls(*motiv, TDateiart::Wendelhag);
+}
+
+bool TBildausgabe::SpeichernAls(const TMotiv& motiv, TDateiart vorwahl)
+{
+    // The maze, too, is taken as the command is chosen.
+    const std::optional<TWendelhag> labyrinth =
+        FLabyrinthquelle ? FLabyrinthquelle() : std::optional(Gezeigtes(motiv.Labyrinth));
+    QString name = Dateivorschlag(motiv.Labyrinth);
+    name = QFileInfo(name).completeBaseName() + '.' + Endung(vorwahl);
+    const QString vorschlag = QDir(Ordner()).filePath(name);
+    const TSpeicherart art{vorwahl == TDateiart::Wendelhag ? QStringLiteral("Wendelhag speichern")
+                                                           : QStringLiteral("Bild speichern"),
+                           Dateifilter(), vorwahl};
+    const QString pfad = FDateiwahl ? FDateiwahl(vorschlag) : Dateiwaehlen(art, vorschlag);
+    if (pfad.isEmpty()) return false;
+
+    name = QDir::toNativeSeparators(pfad);
+    const std::optional<TDateiart> dateiart = DateiartVon(pfad);
+    if (!dateiart) {
         const QString endung = QFileInfo(pfad).suffix();
         const QString grund =
             endung.isEmpty()
@@ -133,18 +243,36 @@ void TBildausgabe::Speichern(TPaintBox& pb)
                 : QStringLiteral("Der Dateityp „.%1“ wird nicht angeboten.").arg(endung);
         FMeldung(QMessageBox::Warning,
                  QStringLiteral("Das Bild wurde nicht als „%1“ gespeichert. %2 Möglich sind PNG "
-                                "(.png), SVG (.svg) und PDF (.pdf).")
+                                "(.png), SVG (.svg), PDF (.pdf) und Wendelhag (.wendelhag).")
                      .arg(name, grund));
-        return;
+        return false;
     }
-    const QString fehler = Schreiben(pfad, *art, *motiv, FFenster.font(), FAbschluss);
+    if (*dateiart == TDateiart::Wendelhag) {
+        QString fehler = QStringLiteral("Es ist kein Wendelhag da.");
+        if (labyrinth) {
+            TMotiv datei = motiv;
+            datei.Labyrinth = *labyrinth;
+            fehler = Schreiben(pfad, TDateiart::Wendelhag, datei, FFenster.font(), FAbschluss);
+        }
+        if (!fehler.isEmpty()) {
+            FMeldung(QMessageBox::Critical,
+                     QStringLiteral("Der Wendelhag konnte nicht als „%1“ gespeichert werden. %2")
+                         .arg(name, fehler));
+            return false;
+        }
+        FOrdner = QFileInfo(pfad).absolutePath();
+        if (FGesichert) FGesichert(pfad, *labyrinth);
+        return true;
+    }
+    const QString fehler = Schreiben(pfad, *dateiart, motiv, FFenster.font(), FAbschluss);
     if (!fehler.isEmpty()) {
         FMeldung(QMessageBox::Critical,
                  QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert werden. %2")
                      .arg(name, fehler));
-        return;
+        return false;
     }
     FOrdner = QFileInfo(pfad).absolutePath();
+    return true;
 }
 
 void TBildausgabe::Drucken(TPaintBox& pb)
@@ -158,12 +286,7 @@ void TBildausgabe::Drucken(TPaintBox& pb)
     const QFont titelschrift = FFenster.font();
     auto malen = [this, &motiv, &titelschrift](QPrinter& d) {
         QPainter p;
-        if (!p.begin(&d)) {
-            FMeldung(QMessageBox::Critical,
-                     QStringLiteral("Das Drucken ließ sich nicht beginnen. Ist der Drucker "
-                                    "bereit, oder der Ordner der Datei beschreibbar?"));
-            return;
-        }
+        if (!p.begin(&d)) return Druckfehler();
         SeiteMalen(p, d, *motiv, titelschrift);
         // The page leaves for the printer, or the file, only now, and may be refused here.
         if (!p.end())
@@ -177,16 +300,106 @@ void TBildausgabe::Drucken(TPaintBox& pb)
         Vorschauen(drucker, malen);
 }
 
-QString TBildausgabe::Dateiwaehlen(const QString& vorschlag)
+void TBildausgabe::Oeffnen()
+{
+    if (!FOeffnen || !AktionOeffnen.isEnabled()) return;
+    const QString ordner = Ordner();
+    const QString pfad = FOeffnenwahl ? FOeffnenwahl(ordner) : Oeffnenwaehlen(ordner);
+    if (pfad.isEmpty()) return;
+    FOrdner = QFileInfo(pfad).absolutePath();
+    FOeffnen(pfad);
+}
+
+std::optional<TArbeitsblatt> TBildausgabe::Blatt() const
+{
+    if (!FArbeitsblattquelle) return std::nullopt;
+    std::optional<TArbeitsblatt> blatt = FArbeitsblattquelle();
+    // The sheet the class gets shows no way, whatever it was given.
+    if (blatt) blatt->Labyrinth = OhneWeg(blatt->Labyrinth);
+    return blatt;
+}
+
+namespace {
+
+/// The letters and colours of the large box, for a worksheet of m.
+TMotiv Blattmotiv(TPaintBox& gross, const TWendelhag& m)
+{
+    const TLeinwand& l = gross.Leinwand();
+    return TMotiv{m, l.s, l.Schrift, gross.palette().color(QPalette::Window), l.Faktor};
+}
+
+} // namespace
+
+void TBildausgabe::ArbeitsblattSpeichern()
+{
+    const std::optional<TArbeitsblatt> blatt = Blatt();
+    if (!blatt) return;
+    const TMotiv motiv = Blattmotiv(FGross, blatt->Labyrinth);
+    const QString vorschlag = QDir(Ordner()).filePath(Arbeitsblattvorschlag(blatt->Labyrinth));
+    const TSpeicherart art{QStringLiteral("Arbeitsblatt speichern"),
+                           {Dateifilter().at(int(TDateiart::Pdf))},
+                           TDateiart::Pdf};
+    const QString pfad = FDateiwahl ? FDateiwahl(vorschlag) : Dateiwaehlen(art, vorschlag);
+    if (pfad.isEmpty()) return;
+    const QString name = QDir::toNativeSeparators(pfad);
+    QString fehler;
+    if (DateiartVon(pfad) != TDateiart::Pdf)
+        fehler = QStringLiteral("Ein Arbeitsblatt ist ein PDF-Dokument (.pdf).");
+    else
+        fehler = ArbeitsblattSchreiben(pfad, *blatt, motiv, FFenster.font(), FAbschluss);
+    if (!fehler.isEmpty()) {
+        FMeldung(QMessageBox::Critical,
+                 QStringLiteral("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden. %2")
+                     .arg(name, fehler));
+        return;
+    }
+    FOrdner = QFileInfo(pfad).absolutePath();
+}
+
+void TBildausgabe::ArbeitsblattDrucken()
+{
+    const std::optional<TArbeitsblatt> blatt = Blatt();
+    if (!blatt) return;
+    const TMotiv motiv = Blattmotiv(FGross, blatt->Labyrinth);
+    QPrinter drucker(QPrinter::HighResolution);
+    SeiteEinrichten(drucker);
+    drucker.setDocName(QFileInfo(Arbeitsblattvorschlag(blatt->Labyrinth)).completeBaseName());
+    const QFont titelschrift = FFenster.font();
+    auto malen = [this, &blatt, &motiv, &titelschrift](QPrinter& d) {
+        QPainter p;
+        if (!p.begin(&d)) return Druckfehler();
+        ArbeitsblattMalen(p, d, *blatt, motiv, titelschrift);
+    };
+    if (FVorschau)
+        FVorschau(drucker, malen);
+    else
+        Vorschauen(drucker, malen);
+}
+
+void TBildausgabe::Druckfehler()
+{
+    FMeldung(QMessageBox::Critical,
+             QStringLiteral("Das Drucken ließ sich nicht beginnen. Ist der Drucker "
+                            "bereit, oder der Ordner der Datei beschreibbar?"));
+}
+
+QString TBildausgabe::Ordner() const
+{
+    return FOrdner.isEmpty() ? Bilderordner() : FOrdner;
+}
+
+QString TBildausgabe::Dateiwaehlen(const TSpeicherart& art, const QString& vorschlag)
 {
     // Qt's own dialog, with its German texts, looks the same on every desktop and under
     // any platform; it asks before it replaces a file.
-    QFileDialog dialog(&FFenster, QStringLiteral("Bild speichern"));
+    QFileDialog dialog(&FFenster, art.Titel);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(Dateifilter());
-    dialog.setDefaultSuffix(Endung(TDateiart::Png));
+    dialog.setNameFilters(art.Filter);
+    const QString vorwahl = Dateifilter().at(int(art.Vorwahl));
+    if (art.Filter.contains(vorwahl)) dialog.selectNameFilter(vorwahl);
+    dialog.setDefaultSuffix(Endung(art.Vorwahl));
     const QFileInfo info(vorschlag);
     dialog.setDirectory(info.absolutePath());
     dialog.selectFile(info.fileName());
@@ -201,6 +414,18 @@ QString TBildausgabe::Dateiwaehlen(const QString& vorschlag)
         if (datei.fileName().isEmpty() || !DateiartVon(datei.fileName())) return;
         dialog.selectFile(datei.completeBaseName() + '.' + Endung(*art));
     });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
+QString TBildausgabe::Oeffnenwaehlen(const QString& ordner)
+{
+    QFileDialog dialog(&FFenster, QStringLiteral("Wendelhag öffnen"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({WendelhagFilter(), QStringLiteral("Alle Dateien (*)")});
+    dialog.setDirectory(ordner);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
 }

@@ -20,7 +20,14 @@ QString Bilderordner();
 
 /// Takes the pictures out of the window: a context menu on each paint box and the window's
 /// shortcuts (Ctrl+C, Ctrl+S, Ctrl+P, for the large box) copy a box's maze to the clipboard,
-/// save it as PNG, SVG or PDF, or print it. Files are written only where the user chose.
+/// save it as PNG, SVG, PDF or as the maze itself (.wendelhag), or print it. Files are
+/// written only where the user chose.
+/// The window adds more once it gives what they need: "Wendelhag öffnen …" (Ctrl+O) in both
+/// menus with OeffnenSetzen, the two worksheet entries in the large box's menu with
+/// ArbeitsblattquelleSetzen, and entries of its own at the end of that menu with
+/// ZusatzSetzen. It enables and disables every command through its action: a disabled
+/// action's shortcut does nothing and its menu entry is disabled; a picture's entries are
+/// also disabled while their box shows no maze.
 class TBildausgabe : public QObject
 {
     Q_OBJECT
@@ -33,6 +40,15 @@ class TBildausgabe : public QObject
         std::function<void(QPrinter& drucker, const std::function<void(QPrinter&)>& malen)>;
     /// Tells the user something in a message box with the given icon.
     using TMeldung = std::function<void(QMessageBox::Icon, const QString&)>;
+    /// The maze as generated, opened or last changed, without a search's marks; nothing
+    /// when there is none.
+    using TLabyrinthquelle = std::function<std::optional<TWendelhag>()>;
+    /// The worksheet's mazes; nothing when there is no maze.
+    using TArbeitsblattquelle = std::function<std::optional<TArbeitsblatt>()>;
+    /// Opens the maze file at the path, or tells why not.
+    using TOeffnen = std::function<void(const QString& pfad)>;
+    /// Hears that m was saved as the maze file at the path.
+    using TGesichert = std::function<void(const QString& pfad, const TWendelhag& m)>;
 
     TBildausgabe(QWidget& fenster, TPaintBox& gross, TPaintBox& klein, TMeldung meldung);
 
@@ -41,13 +57,30 @@ class TBildausgabe : public QObject
     /// Whether the commands are enabled.
     bool Frei() const { return FFrei; }
 
-    /// Replaces the file dialog (tests); an empty function restores it.
+    /// Replaces the save dialogs (tests); an empty function restores them.
     void DateiwahlSetzen(TDateiwahl wahl);
+    /// Replaces the open dialog (tests), which gets the folder to start in; an empty
+    /// function restores it.
+    void OeffnenwahlSetzen(TDateiwahl wahl);
     /// Replaces the print preview (tests); an empty function restores it.
     void VorschauSetzen(TVorschau vorschau);
     /// Replaces the step that puts a saved file under its name (tests); an empty function
     /// restores it.
     void AbschlussSetzen(TAbschluss abschluss);
+
+    /// Where a maze file's maze comes from. Without one it is the record the box shows,
+    /// without the marks of a search.
+    void LabyrinthquelleSetzen(TLabyrinthquelle quelle);
+    /// Offers "Wendelhag öffnen …" in both menus and on Ctrl+O, which hand the chosen path
+    /// on; an empty function takes them away again.
+    void OeffnenSetzen(TOeffnen oeffnen);
+    /// Offers the worksheets in the large box's menu; an empty function takes them away.
+    void ArbeitsblattquelleSetzen(TArbeitsblattquelle quelle);
+    /// Tells of every maze file saved.
+    void GesichertSetzen(TGesichert gesichert);
+    /// The window's own entries at the end of the large box's menu, as they are (checkable
+    /// ones with their check); the menu holds them for as long as it is shown.
+    void ZusatzSetzen(QList<QAction*> aktionen);
 
     /// Puts the box's picture on the clipboard at its cell size and device pixels.
     void Kopieren(TPaintBox& pb);
@@ -55,6 +88,15 @@ class TBildausgabe : public QObject
     void Speichern(TPaintBox& pb);
     /// Shows the box's picture on an A4 page in the print preview.
     void Drucken(TPaintBox& pb);
+    /// Asks for the file to save the maze in, in the save dialog with the maze's type
+    /// chosen, and writes it there; whether it was saved.
+    bool WendelhagSpeichern();
+    /// Asks for a maze file in Qt's own dialog and hands the path on (OeffnenSetzen).
+    void Oeffnen();
+    /// Asks for a PDF file and writes the worksheet into it.
+    void ArbeitsblattSpeichern();
+    /// Shows the worksheet's pages in the print preview.
+    void ArbeitsblattDrucken();
     /// Shows the box's context menu at a point of the screen and does what is chosen.
     void MenueZeigen(TPaintBox& pb, QPoint wo);
 
@@ -62,17 +104,40 @@ class TBildausgabe : public QObject
     QAction AktionKopieren{this};
     QAction AktionSpeichern{this};
     QAction AktionDrucken{this};
+    // Commands the window enables and disables; Ctrl+O once opening is offered.
+    QAction AktionOeffnen{this};
+    QAction AktionArbeitsblattSpeichern{this};
+    QAction AktionArbeitsblattDrucken{this};
 
   private:
-    QString Dateiwaehlen(const QString& vorschlag);
+    /// What is saved, in the dialog's words: its caption, filters and the type chosen.
+    struct TSpeicherart
+    {
+        QString Titel;
+        QStringList Filter;
+        TDateiart Vorwahl = TDateiart::Png;
+    };
+
+    bool SpeichernAls(const TMotiv& motiv, TDateiart vorwahl);
+    QString Dateiwaehlen(const TSpeicherart& art, const QString& vorschlag);
+    QString Oeffnenwaehlen(const QString& ordner);
+    QString Ordner() const;
+    std::optional<TArbeitsblatt> Blatt() const;
     void Vorschauen(QPrinter& drucker, const std::function<void(QPrinter&)>& malen);
+    void Druckfehler();
 
     QWidget& FFenster;
     TPaintBox& FGross;
     TMeldung FMeldung;
     TDateiwahl FDateiwahl;
+    TDateiwahl FOeffnenwahl;
     TVorschau FVorschau;
     TAbschluss FAbschluss;
+    TLabyrinthquelle FLabyrinthquelle;
+    TOeffnen FOeffnen;
+    TArbeitsblattquelle FArbeitsblattquelle;
+    TGesichert FGesichert;
+    QList<QAction*> FZusatz;
     QString FOrdner; ///< where the last file went in this run; nothing is kept beyond it
     bool FFrei = true;
 };

@@ -11,3 +11,11 @@ void Leeren(TWendelhag& m)
     for (std::int32_t x = 0; x <= breite; ++x)
         std::fill_n(m.Feld[x].begin(), hoehe + 1, Wand);
 }
+
+TWendelhag OhneWeg(TWendelhag m)
+{
+    for (std::int32_t x = 1; x <= std::min(m.Breite, MaxZellen); ++x)
+        for (std::int32_t y = 1; y <= std::min(m.Hoehe, MaxZellen); ++y)
+            if (m.Feld[x][y] == Weg) m.Feld[x][y] = Frei;
+    return m;
+}

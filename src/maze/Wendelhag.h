@@ -35,3 +35,6 @@ inline constexpr std::int32_t MaxZellen = 101;
 
 /// Sets every cell of the used area (the maze proper and its frame) to Wand; nothing else.
 void Leeren(TWendelhag& m);
+
+/// m without the marks of a search: every Weg cell of the maze proper open floor.
+TWendelhag OhneWeg(TWendelhag m);

@@ -11,17 +11,18 @@
 // Reads a maze back from a picture of its grid, independently of the program's drawing: each
 // square is compared with the five squares that a plain painter makes (the square's colour,
 // and its letter in the fitted font 4 pixels in, level with the square's top), and the
-// closest gives the cell's code.
+// closest gives the cell's code. On paper and in files only start and goal carry a letter.
 
-/// The five squares of side s − 1 that the cell codes look like at cell size s.
-inline std::array<QImage, 5> Vorlagen(const QFont& schrift, int s)
+/// The five squares of side s − 1 that the cell codes look like at cell size s: on the
+/// screen, or on paper.
+inline std::array<QImage, 5> Vorlagen(const QFont& schrift, int s, bool papier = false)
 {
     std::array<QImage, 5> vorlagen;
     const std::optional<QFont> buchstaben = Buchstabenschrift(schrift, s);
     for (int c = 0; c < 5; ++c) {
         QImage q(s - 1, s - 1, QImage::Format_RGB32);
         q.fill(QColor::fromRgb(Farben[c]));
-        if (buchstaben && Buchstaben[c]) {
+        if (buchstaben && Buchstaben[c] && (!papier || c == Start || c == Ziel)) {
             QPainter p(&q);
             p.setFont(*buchstaben);
             p.setPen(QColor::fromRgb(Buchstabenfarben[c]));
@@ -46,11 +47,12 @@ inline long Abstand(const QImage& a, const QImage& b)
     return summe;
 }
 
-/// The maze of breite × hoehe cells whose grid lies at `ecke` of the picture, at cell size s.
+/// The maze of breite × hoehe cells whose grid lies at `ecke` of the picture, at cell size s,
+/// as the screen or as paper shows it.
 inline TWendelhag Entziffern(const QImage& bild, QPoint ecke, int s, int breite, int hoehe,
-                             const QFont& schrift)
+                             const QFont& schrift, bool papier = false)
 {
-    const std::array<QImage, 5> vorlagen = Vorlagen(schrift, s);
+    const std::array<QImage, 5> vorlagen = Vorlagen(schrift, s, papier);
     TWendelhag m;
     m.Breite = breite;
     m.Hoehe = hoehe;

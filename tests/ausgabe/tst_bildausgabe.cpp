@@ -1,4 +1,5 @@
 #include "../U_io/Treiber.h"
+#include "Bediener.h"
 #include "Dateien.h"
 #include "Entziffern.h"
 
@@ -25,77 +26,6 @@
 
 namespace {
 
-/// Works the menus and dialogs that come up, one after another, from inside their own loops:
-/// each step gets the widget on top and says whether it has done its part.
-class TBediener : public QObject
-{
-  public:
-    using TSchritt = std::function<bool(QWidget*)>;
-
-    explicit TBediener(std::deque<TSchritt> schritte) : FSchritte(std::move(schritte))
-    {
-        FTakt.setInterval(5);
-        connect(&FTakt, &QTimer::timeout, this, [this] { Takt(); });
-        FTakt.start();
-        FSeit.start();
-    }
-
-    bool Fertig() const { return FSchritte.empty() && FInArbeit.isEmpty(); }
-    QStringList fehler; ///< what a step found wrong
-
-    void Pruefen(bool gut, const QString& was)
-    {
-        if (!gut) fehler << was;
-    }
-
-  private:
-    void Takt()
-    {
-        // Menus, and dialogs; a completion list that typing opened is part of its dialog.
-        QWidget* oben = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!oben) oben = QApplication::activeModalWidget();
-        // A step that waits or opens the next dialog runs this again from inside: the next
-        // step is for the next widget, never for the one still being worked.
-        if (!oben || FInArbeit.contains(oben)) return;
-        // A test that went wrong must not hang on a dialog nobody closes: it closes all.
-        if (FAufgegeben || (!FSchritte.empty() && FSeit.elapsed() > 20000)) {
-            if (!FAufgegeben)
-                fehler << QString("blieb bei %1 stehen, %2 Schritte übrig")
-                              .arg(oben->metaObject()->className())
-                              .arg(FSchritte.size());
-            FAufgegeben = true;
-            FSchritte.clear();
-            if (auto* dialog = qobject_cast<QDialog*>(oben))
-                dialog->reject();
-            else
-                oben->close();
-            return;
-        }
-        if (FSchritte.empty()) return;
-        TSchritt schritt = std::move(FSchritte.front());
-        FSchritte.pop_front();
-        FInArbeit << oben;
-        // Run from a timer of its own: a timer whose handler still runs does not fire in the
-        // loops that its handler opens, and this one must go on for the next dialog.
-        QTimer::singleShot(
-            0, this,
-            [this, oben = QPointer<QWidget>(oben), schritt = std::move(schritt)]() mutable {
-                const bool getan = oben && schritt(oben);
-                FInArbeit.removeOne(oben.data());
-                if (getan)
-                    FSeit.restart();
-                else
-                    FSchritte.push_front(std::move(schritt));
-            });
-    }
-
-    std::deque<TSchritt> FSchritte;
-    QList<QWidget*> FInArbeit;
-    QTimer FTakt;
-    QElapsedTimer FSeit; ///< since the last step was done
-    bool FAufgegeben = false;
-};
-
 QPoint Mitte(const QWidget& w)
 {
     return w.geometry().center();
@@ -106,14 +36,6 @@ void Rechtsklick(TF_Wendelhag& w, const TPaintBox& pb)
     QTest::mouseClick(w.windowHandle(), Qt::RightButton, {}, Mitte(pb));
 }
 
-/// Makes the window active again after a dialog, as a window manager does; the offscreen
-/// platform leaves the widgets' active window where the dialog was.
-void Aktivieren(QWidget& w)
-{
-    w.activateWindow();
-    QApplication::setActiveWindow(&w);
-}
-
 QStringList Texte(const QMenu& menue)
 {
     QStringList texte;
@@ -122,10 +44,11 @@ QStringList Texte(const QMenu& menue)
     return texte;
 }
 
-/// The maze in a picture of its grid as the box draws it.
-TWendelhag Gelesen(const QImage& bild, const TWendelhag& m, int s, const QFont& schrift)
+/// The maze in a picture of its grid as the box draws it, or as a file shows it.
+TWendelhag Gelesen(const QImage& bild, const TWendelhag& m, int s, const QFont& schrift,
+                   bool papier = false)
 {
-    return Entziffern(bild, {0, 0}, s, m.Breite, m.Hoehe, schrift);
+    return Entziffern(bild, {0, 0}, s, m.Breite, m.Hoehe, schrift, papier);
 }
 
 QImage Png(const QString& pfad)
@@ -340,7 +263,8 @@ class TestBildausgabe : public QObject
         for (const auto& [n, m] : gezeigt) {
             const QImage bild = Png(ordner.filePath(n));
             QCOMPARE(bild.size(), QSize(11 * 30 + 1, 11 * 30 + 1));
-            QVERIFY2(GleicheZellen(Gelesen(bild, m, 30, Labyrinthschrift()), m), qPrintable(n));
+            QVERIFY2(GleicheZellen(Gelesen(bild, m, 30, Labyrinthschrift(), true), m),
+                     qPrintable(n));
             QVERIFY(Anzahl(m, Weg) > 0);
         }
         QVERIFY(!GleicheZellen(gezeigt[0].second, gezeigt[1].second));
@@ -515,6 +439,9 @@ class TestBildausgabe : public QObject
                     b.Pruefen(feld(f)->text() == "wendelhag-5x5.svg", "SVG: " + feld(f)->text());
                     QTest::keyClick(typ, Qt::Key_Down);
                     b.Pruefen(feld(f)->text() == "wendelhag-5x5.pdf", "PDF: " + feld(f)->text());
+                    QTest::keyClick(typ, Qt::Key_Down);
+                    b.Pruefen(feld(f)->text() == "wendelhag-5x5.wendelhag",
+                              "Wendelhag: " + feld(f)->text());
                     QTest::keyClick(typ, Qt::Key_Home);
                 }
                 eintippen(b, f, pfad);
@@ -524,7 +451,7 @@ class TestBildausgabe : public QObject
             QTRY_VERIFY_WITH_TIMEOUT(b.Fertig(), 30000);
             QVERIFY2(b.fehler.isEmpty(), qPrintable(b.fehler.join(", ")));
         }
-        QVERIFY(GleicheZellen(Gelesen(Png(pfad), erstes, 30, Labyrinthschrift()), erstes));
+        QVERIFY(GleicheZellen(Gelesen(Png(pfad), erstes, 30, Labyrinthschrift(), true), erstes));
 
         // Another maze; the dialog asks before it replaces the file.
         w.BB_Kreise.click();
@@ -563,7 +490,7 @@ class TestBildausgabe : public QObject
             QVERIFY2(b.fehler.isEmpty(), qPrintable(b.fehler.join(", ")));
             QVERIFY2(frage.contains("mein-labyrinth.png"), qPrintable(frage));
             const TWendelhag soll = ersetzen ? Aktuell : erstes;
-            QVERIFY(GleicheZellen(Gelesen(Png(pfad), soll, 30, Labyrinthschrift()), soll));
+            QVERIFY(GleicheZellen(Gelesen(Png(pfad), soll, 30, Labyrinthschrift(), true), soll));
         }
         QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{"mein-labyrinth.png"});
         QVERIFY(d.meldungen.isEmpty());

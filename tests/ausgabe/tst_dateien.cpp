@@ -1,7 +1,11 @@
 #include "Bilder.h"
 #include "Dateien.h"
 #include "Entziffern.h"
+#include "Erzeugen.h"
+#include "Kreise.h"
 #include "TF_Wendelhag.h"
+#include "Wendelhagdatei.h"
+#include "Zufall.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +35,17 @@ TWendelhag Beispiel()
         "##    o#  ###",
         "#############",
     });
+}
+
+/// A maze of 50 × 50 rooms with loops, as the generator makes it.
+TWendelhag Gross()
+{
+    UhrStellen(20);
+    TWendelhag m;
+    Erzeugen(m, 101, 101);
+    KreiseEinbauen(m, 50, 50);
+    UhrSetzen(nullptr);
+    return m;
 }
 
 TMotiv Motiv(const TWendelhag& m, int s, bool gross = true)
@@ -95,6 +110,8 @@ class TestDateien : public QObject
         QTest::newRow("upper case") << "/tmp/a/BILD.PNG" << int(TDateiart::Png);
         QTest::newRow("svg") << "bild.svg" << int(TDateiart::Svg);
         QTest::newRow("pdf") << "bild.Pdf" << int(TDateiart::Pdf);
+        QTest::newRow("maze") << "/tmp/a/wendelhag-5x5.wendelhag" << int(TDateiart::Wendelhag);
+        QTest::newRow("maze, upper case") << "A.WendelHag" << int(TDateiart::Wendelhag);
         QTest::newRow("jpg") << "bild.jpg" << -1;
         QTest::newRow("no suffix") << "/tmp/bild" << -1;
         QTest::newRow("png before another suffix") << "bild.png.txt" << -1;
@@ -111,11 +128,14 @@ class TestDateien : public QObject
 
     void vorschlagUndFilter()
     {
-        // The proposed name gives the size in rooms; each filter stands for its own kind.
+        // The proposed names give the size in rooms; each filter stands for its own kind.
         QCOMPARE(Dateivorschlag(Beispiel()), QString("wendelhag-5x2.png"));
+        QCOMPARE(Arbeitsblattvorschlag(Beispiel()), QString("arbeitsblatt-5x2.pdf"));
         const QStringList filter = Dateifilter();
-        QCOMPARE(filter.size(), 3);
-        for (TDateiart art : {TDateiart::Png, TDateiart::Svg, TDateiart::Pdf}) {
+        QCOMPARE(filter.size(), 4);
+        QCOMPARE(filter[3], QString("Wendelhag (*.wendelhag)"));
+        for (TDateiart art :
+             {TDateiart::Png, TDateiart::Svg, TDateiart::Pdf, TDateiart::Wendelhag}) {
             QCOMPARE(DateiartVonFilter(filter[int(art)]), std::optional(art));
             QVERIFY(filter[int(art)].endsWith("(*." + Endung(art) + ")"));
         }
@@ -136,7 +156,7 @@ class TestDateien : public QObject
     {
         // A PNG has exactly Breite·s + 1 by Hoehe·s + 1 pixels at s = 24 or the box's larger
         // cells; its lines are the window's background, and its squares read back as the
-        // record, cell by cell.
+        // record, cell by cell, with letters only on start and goal.
         QFETCH(int, boxZelle);
         QFETCH(int, s);
         QFETCH(bool, zufall);
@@ -150,7 +170,7 @@ class TestDateien : public QObject
         QVERIFY(bild.load(pfad, "PNG"));
         QCOMPARE(bild.size(), QSize(m.Breite * s + 1, m.Hoehe * s + 1));
         const QFont schrift = gross ? Labyrinthschrift() : Fensterschrift();
-        QVERIFY(GleicheZellen(Entziffern(bild, {0, 0}, s, m.Breite, m.Hoehe, schrift), m));
+        QVERIFY(GleicheZellen(Entziffern(bild, {0, 0}, s, m.Breite, m.Hoehe, schrift, true), m));
         for (int i = 0; i < bild.width(); ++i)
             for (int k = 0; k <= m.Hoehe; ++k)
                 QCOMPARE(QColor(bild.pixel(i, k * s)), Grund);
@@ -162,9 +182,9 @@ class TestDateien : public QObject
 
     void svg()
     {
-        // An SVG holds the grid as vectors with its letters as text, and renders to the same
-        // cells as the record.
-        for (const TWendelhag& m : {Beispiel(), Zufaellig(31, 21, 9)}) {
+        // An SVG holds the grid as vectors, start and goal with their letters as text and
+        // nothing else as text, and renders to the same cells as the record.
+        for (const TWendelhag& m : {Beispiel(), Zufaellig(31, 21, 9), Gross()}) {
             QTemporaryDir ordner;
             const QString pfad = ordner.filePath("bild.svg");
             QCOMPARE(Schreiben(pfad, TDateiart::Svg, Motiv(m, 3), Fensterschrift()), QString());
@@ -172,7 +192,11 @@ class TestDateien : public QObject
             QVERIFY(datei.open(QIODevice::ReadOnly));
             const QString text = QString::fromUtf8(datei.readAll());
             QVERIFY(!text.contains("<image"));
-            QVERIFY(text.count("<text") >= m.Breite);
+            int buchstaben = 0;
+            for (int y = 1; y <= m.Hoehe; ++y)
+                for (int x = 1; x <= m.Breite; ++x)
+                    buchstaben += m.Feld[x][y] == Start || m.Feld[x][y] == Ziel;
+            QCOMPARE(text.count("<text"), buchstaben);
             QVERIFY(text.contains("<title>" + Titel(m) + "</title>"));
 
             QSvgRenderer svg(pfad);
@@ -185,15 +209,48 @@ class TestDateien : public QObject
             svg.render(&p);
             p.end();
             QVERIFY(GleicheZellen(
-                Entziffern(bild, {0, 0}, 24, m.Breite, m.Hoehe, Labyrinthschrift()), m));
+                Entziffern(bild, {0, 0}, 24, m.Breite, m.Hoehe, Labyrinthschrift(), true), m));
             QCOMPARE(QColor(bild.pixel(24, 30)), Grund);
+            // Away from the letters, whose glyphs a renderer draws its own way, the vectors give
+            // the very pixels of the PNG.
+            const QImage png = Dateibild(m, 24, Labyrinthschrift(), Grund);
+            for (int j = 0; j < bild.height(); ++j)
+                for (int i = 0; i < bild.width(); ++i) {
+                    const int x = std::max(1, (i - 1) / 24 + 1), y = std::max(1, j / 24 + 1);
+                    const std::uint8_t c = m.Feld[std::min(x, m.Breite)][std::min(y, m.Hoehe)];
+                    if (c == Start || c == Ziel) continue;
+                    if (bild.pixel(i, j) != png.pixel(i, j))
+                        QFAIL(qPrintable(QString("pixel %1,%2").arg(i).arg(j)));
+                }
         }
+    }
+
+    void svgEinesGrossenLabyrinths()
+    {
+        // A maze of 50 × 50 rooms makes an SVG of at most 300 KB: a rectangle for each run of
+        // squares of one kind in a row, none for a square of open floor.
+        const TWendelhag m = Gross();
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath("bild.svg");
+        QCOMPARE(Schreiben(pfad, TDateiart::Svg, Motiv(m, 3), Fensterschrift()), QString());
+        QVERIFY2(QFileInfo(pfad).size() <= 300 * 1024,
+                 qPrintable(QString::number(QFileInfo(pfad).size())));
+        int laeufe = 0;
+        for (int y = 1; y <= m.Hoehe; ++y)
+            for (int x = 1; x <= m.Breite; ++x)
+                laeufe += m.Feld[x][y] != Frei && (x == 1 || m.Feld[x - 1][y] != m.Feld[x][y]);
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        // The runs, the grid lines, the background and the boxes of the two letters.
+        QCOMPARE(QString::fromUtf8(datei.readAll()).count("<rect"),
+                 laeufe + (m.Breite + 1) + (m.Hoehe + 1) + 1 + 2);
     }
 
     void pdf()
     {
         // A PDF is one A4 page with the maze's title over the maze, which lies centred within
-        // margins of 15 mm and as large as they allow, its squares in the record's colours.
+        // margins of 15 mm and as large as they allow, its squares in the record's colours;
+        // of the letters only start and goal are there.
         if (QStandardPaths::findExecutable("pdfinfo").isEmpty() ||
             QStandardPaths::findExecutable("pdftotext").isEmpty() ||
             QStandardPaths::findExecutable("pdftoppm").isEmpty())
@@ -212,11 +269,10 @@ class TestDateien : public QObject
         const QString text = Werkzeug("pdftotext", {pfad, "-"}).value_or("");
         // The title first, then the letters, which are text too.
         QCOMPARE(text.section('\n', 0, 0).trimmed(), QString("Wendelhag 5 × 2"));
-        int waende = 0;
-        for (int y = 1; y <= m.Hoehe; ++y)
-            for (int x = 1; x <= m.Breite; ++x)
-                waende += m.Feld[x][y] == Wand;
-        QCOMPARE(text.count('#'), waende);
+        QCOMPARE(text.count('#'), 0);
+        QCOMPARE(text.count('O'), 0);
+        QCOMPARE(text.count('S'), 1);
+        QCOMPARE(text.count('Z'), 1);
 
         // At 72 dpi a point is a pixel: the page is 595 × 842, the margins are 42.5 pixels.
         QVERIFY(Werkzeug("pdftoppm",
@@ -263,6 +319,24 @@ class TestDateien : public QObject
         QVERIFY(std::abs(titel.top() - (842 - 1 - raster.bottom())) <= 3);
     }
 
+    void wendelhagdatei()
+    {
+        // Saved as a maze file, the motiv's record is the maze without the marks of a search:
+        // opened again, it is the same maze with its way's cells as open floor.
+        const TWendelhag m = Beispiel();
+        QVERIFY(Anzahl(m, Weg) > 0);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath("labyrinth.wendelhag");
+        QCOMPARE(Schreiben(pfad, TDateiart::Wendelhag, Motiv(m, 30), Fensterschrift()), QString());
+        const TGelesen g = WendelhagLaden(pfad);
+        QVERIFY2(g.Labyrinth, qPrintable(g.Grund));
+        QCOMPARE(Anzahl(*g.Labyrinth, Weg), 0);
+        QCOMPARE(Anzahl(*g.Labyrinth, Frei), Anzahl(m, Frei) + Anzahl(m, Weg));
+        QCOMPARE(g.Labyrinth->StartY, m.StartY);
+        QCOMPARE(g.Labyrinth->ZielX, m.ZielX);
+        QVERIFY(GleicheZellen(*g.Labyrinth, OhneWeg(m)));
+    }
+
     void nichtBeschreibbar_data()
     {
         QTest::addColumn<QString>("wo");
@@ -292,6 +366,7 @@ class TestDateien : public QObject
         QTest::newRow("png") << int(TDateiart::Png);
         QTest::newRow("svg") << int(TDateiart::Svg);
         QTest::newRow("pdf") << int(TDateiart::Pdf);
+        QTest::newRow("maze") << int(TDateiart::Wendelhag);
     }
     void vollePlatte()
     {
@@ -307,8 +382,10 @@ class TestDateien : public QObject
         QString grund;
         {
             TVollePlatte voll(2048);
-            grund =
-                Schreiben(pfad, TDateiart(art), Motiv(Zufaellig(101, 101, 3), 3), Fensterschrift());
+            // A maze file of 101 × 101 cells takes about 10 KB.
+            const TWendelhag m =
+                TDateiart(art) == TDateiart::Wendelhag ? Gross() : Zufaellig(101, 101, 3);
+            grund = Schreiben(pfad, TDateiart(art), Motiv(m, 3), Fensterschrift());
         }
         QVERIFY2(grund.startsWith("Beim Schreiben trat ein Fehler auf"), qPrintable(grund));
         QVERIFY(alt.open(QIODevice::ReadOnly));

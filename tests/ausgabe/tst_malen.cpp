@@ -88,6 +88,73 @@ class TestMalen : public QObject
         QCOMPARE(bild.copy(raster), Rasterbild(m, 24, Labyrinthschrift(), Grund));
     }
 
+    void papierOhneZeichen_data()
+    {
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<int>("s");
+        QTest::newRow("11 x 11 at 30") << 11 << 11 << 30;
+        QTest::newRow("21 x 13 at 24") << 21 << 13 << 24;
+        QTest::newRow("101 x 101 at 24") << 101 << 101 << 24;
+        QTest::newRow("9 x 61 at 5") << 9 << 61 << 5;
+        QTest::newRow("31 x 31 at 3") << 31 << 31 << 3;
+    }
+    void papierOhneZeichen()
+    {
+        // Files and paper show the screen's picture without the letters of walls and of the
+        // way: such a square is its colour alone and the grid line right of it the lines'
+        // colour; every other pixel, start and goal with their letters included, is the
+        // screen's.
+        QFETCH(int, breite);
+        QFETCH(int, hoehe);
+        QFETCH(int, s);
+        const TWendelhag m = Zufaellig(breite, hoehe, std::uint32_t(breite * 7 + hoehe));
+        const QFont schrift = Labyrinthschrift();
+        const QImage schirm = Rasterbild(m, s, schrift, Grund);
+        const QImage papier = Dateibild(m, s, schrift, Grund);
+        QCOMPARE(papier.size(), schirm.size());
+        int ohneZeichen = 0;
+        for (int j = 0; j < papier.height(); ++j)
+            for (int i = 0; i < papier.width(); ++i) {
+                // The cell whose square holds the pixel, or left of whose right grid line it lies.
+                const int x = (i - 1) / s + 1, y = j / s + 1;
+                const bool quadrat = i % s && j % s;
+                const bool stumm = x >= 1 && x <= breite && y >= 1 && y <= hoehe &&
+                                   (m.Feld[x][y] == Wand || m.Feld[x][y] == Weg);
+                QRgb soll = schirm.pixel(i, j);
+                if (stumm && quadrat) soll = Farben[m.Feld[x][y]];
+                if (stumm && !quadrat && j % s && i % s == 0) soll = QColor(Grund).rgb();
+                ohneZeichen += soll != schirm.pixel(i, j);
+                if (papier.pixel(i, j) != soll)
+                    QFAIL(qPrintable(QString("pixel %1,%2: %3 against %4")
+                                         .arg(i)
+                                         .arg(j)
+                                         .arg(papier.pixel(i, j), 0, 16)
+                                         .arg(soll, 0, 16)));
+            }
+        // The screen's letters were there to leave out, where a cell is large enough for one.
+        QCOMPARE(ohneZeichen > 0, !Buchstabenkaesten(schrift, s, 1)[Wand].isEmpty());
+    }
+
+    void papierVomUrsprungDesMalers()
+    {
+        // Like the screen's drawing, the paper's starts at the painter's origin and covers
+        // exactly the grid.
+        const TWendelhag m = Zufaellig(11, 9, 7);
+        const QRgb marke = 0xff123456;
+        QImage bild(400, 300, QImage::Format_RGB32);
+        bild.fill(marke);
+        QPainter p(&bild);
+        p.translate(30, 20);
+        DateiMalen(p, m, 24, Labyrinthschrift(), Grund);
+        p.end();
+        const QRect raster(QPoint(30, 20), Rastergroesse(m, 24));
+        for (int j = 0; j < bild.height(); ++j)
+            for (int i = 0; i < bild.width(); ++i)
+                QCOMPARE(bild.pixel(i, j) == marke, !raster.contains(i, j));
+        QCOMPARE(bild.copy(raster), Dateibild(m, 24, Labyrinthschrift(), Grund));
+    }
+
     void titel()
     {
         // The title names the maze in rooms, as the prompts asked for it.

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Both `cmake --install` and the Debian package put exactly the program, a valid menu entry
-# and the symbol at every size of the hicolor theme in place; the package is called
-# wendelhag and depends on the libraries the binary links, as dpkg-shlibdeps found them
-# (printing and SVG included).
+# that takes a file, the type of maze files and the symbol at every size of the hicolor theme
+# in place; the package is called wendelhag and depends on the libraries the binary links, as
+# dpkg-shlibdeps found them (printing and SVG included).
 # Usage: pruefe-paket.sh <build folder> <cmake> <cpack>
 set -euo pipefail
 build=$1 cmake=$2 cpack=$3
 
-for werkzeug in dpkg-deb desktop-file-validate file; do
+for werkzeug in dpkg-deb desktop-file-validate file xmllint update-mime-database; do
     if ! command -v "$werkzeug" >/dev/null; then
         echo "SKIP: $werkzeug is missing (scripts/install-deps.sh test installs it)"
         exit 77
@@ -21,6 +21,7 @@ fail() { echo "FAIL: $*"; fehler=1; }
 
 groessen=(16 22 24 32 48 64 128 256)
 erwartet=(usr/bin/wendelhag usr/share/applications/wendelhag.desktop
+          usr/share/mime/packages/wendelhag.xml
           usr/share/icons/hicolor/scalable/apps/wendelhag.svg)
 for n in "${groessen[@]}"; do erwartet+=("usr/share/icons/hicolor/${n}x${n}/apps/wendelhag.png"); done
 erwartet_sortiert=$(printf '%s\n' "${erwartet[@]}" | sort)
@@ -43,12 +44,37 @@ pruefe_baum() {
         # Hints are fine (two main categories are wanted); warnings and errors are not.
         meldung=$(desktop-file-validate "$eintrag" 2>&1) || fail "$wo: desktop-file-validate failed: $meldung"
         ! grep -E '(warning|error):' <<<"$meldung" || fail "$wo: desktop-file-validate complains"
-        for zeile in 'Type=Application' 'Name=Wendelhag' 'Exec=wendelhag' 'Icon=wendelhag' \
-                     'Terminal=false' 'Categories=Education;Game;'; do
+        for zeile in 'Type=Application' 'Name=Wendelhag' 'Exec=wendelhag %f' 'Icon=wendelhag' \
+                     'Terminal=false' 'Categories=Education;Game;' \
+                     'MimeType=application/x-wendelhag;'; do
             grep -qxF "$zeile" "$eintrag" || fail "$wo: the desktop entry lacks the line $zeile"
         done
         grep -qE '^Comment=.*[äöüß]|^Comment=.* (und|die|der|das) ' "$eintrag" ||
             fail "$wo: the desktop entry has no German Comment"
+    fi
+
+    # The type as the desktop's database takes it: built from this file alone, it knows
+    # *.wendelhag and the first line, as a kind of text with the program's symbol.
+    local typ=$wurzel/usr/share/mime/packages/wendelhag.xml
+    if [ -f "$typ" ]; then
+        xmllint --noout "$typ" || fail "$wo: the type's XML is not well-formed"
+        local daten=$tmp/typ-${wo// /-}
+        local mime=$daten/mime
+        mkdir -p "$mime/packages"
+        cp "$typ" "$mime/packages/"
+        local meldung
+        # Within the data folders it searches, it has nothing to say but faults.
+        meldung=$(XDG_DATA_DIRS=$daten XDG_DATA_HOME=$daten update-mime-database "$mime" 2>&1) ||
+            fail "$wo: update-mime-database failed: $meldung"
+        [ -z "$meldung" ] || fail "$wo: update-mime-database complains: $meldung"
+        grep -qxF '50:application/x-wendelhag:*.wendelhag' "$mime/globs2" ||
+            fail "$wo: the type does not take *.wendelhag"
+        grep -qxF 'application/x-wendelhag text/plain' "$mime/subclasses" ||
+            fail "$wo: the type is no kind of text"
+        grep -qxF 'application/x-wendelhag:wendelhag' "$mime/icons" ||
+            fail "$wo: the type does not show the program's symbol"
+        grep -qF 'Wendelhag 1' "$mime/magic" || fail "$wo: the type does not know the first line"
+        [ -f "$mime/application/x-wendelhag.xml" ] || fail "$wo: the database lacks the type"
     fi
 
     for n in "${groessen[@]}"; do

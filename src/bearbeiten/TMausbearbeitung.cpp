@@ -1,0 +1,121 @@
+#include "TMausbearbeitung.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+
+TMausbearbeitung::TMausbearbeitung(TPaintBox& pb, TGeaendert geaendert, QObject* parent)
+    : QObject(parent), FBox(pb), FGeaendert(std::move(geaendert))
+{
+    AktionBearbeiten.setText(QStringLiteral("Bearbeiten"));
+    AktionBearbeiten.setCheckable(true);
+    AktionBearbeiten.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    AktionRueckgaengig.setText(QStringLiteral("Rückgängig"));
+    AktionRueckgaengig.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    AktionWiederholen.setText(QStringLiteral("Wiederholen"));
+    AktionWiederholen.setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    for (QAction* a : {&AktionBearbeiten, &AktionRueckgaengig, &AktionWiederholen})
+        a->setShortcutContext(Qt::WindowShortcut);
+    connect(&AktionBearbeiten, &QAction::toggled, this, &TMausbearbeitung::Schalten);
+    connect(&AktionRueckgaengig, &QAction::triggered, this, [this] { Rueckgaengig(); });
+    connect(&AktionWiederholen, &QAction::triggered, this, [this] { Wiederholen(); });
+    FBox.installEventFilter(this);
+}
+
+void TMausbearbeitung::Neu(const TWendelhag& m)
+{
+    Einschalten(false);
+    FModell.Neu(m);
+}
+
+bool TMausbearbeitung::Rueckgaengig()
+{
+    if (!FModell.Rueckgaengig()) return false;
+    FGeaendert(FModell.Labyrinth());
+    return true;
+}
+
+bool TMausbearbeitung::Wiederholen()
+{
+    if (!FModell.Wiederholen()) return false;
+    FGeaendert(FModell.Labyrinth());
+    return true;
+}
+
+std::optional<QPoint> TMausbearbeitung::ZelleBei(QPoint punkt, int s, QPoint ursprung,
+                                                 std::int32_t breite, std::int32_t hoehe)
+{
+    // Cell x takes the pixel columns (x − 1)·s to x·s − 1: its square and the grid line
+    // left of it, so that every pixel of the grid but its right and bottom edge has a cell.
+    if (s < 1) return std::nullopt;
+    const QPoint p = punkt - ursprung;
+    if (p.x() < 0 || p.y() < 0) return std::nullopt;
+    const std::int32_t x = p.x() / s + 1, y = p.y() / s + 1;
+    if (x > breite || y > hoehe) return std::nullopt;
+    return QPoint(x, y);
+}
+
+std::optional<QPoint> TMausbearbeitung::Zelle(QPoint punkt) const
+{
+    // Only a picture of this very maze's size tells where its cells are.
+    const TLeinwand& l = FBox.Leinwand();
+    const TWendelhag& m = FModell.Labyrinth();
+    if (!l.Zeigt || l.Breite != m.Breite || l.Hoehe != m.Hoehe) return std::nullopt;
+    return ZelleBei(punkt, l.s, QPoint(0, 0), m.Breite, m.Hoehe);
+}
+
+void TMausbearbeitung::ZeigerSetzen(QPoint punkt)
+{
+    if (Zelle(punkt))
+        FBox.setCursor(Qt::CrossCursor);
+    else
+        FBox.unsetCursor();
+}
+
+void TMausbearbeitung::Schalten(bool an)
+{
+    if (an) {
+        // Without tracking, the box hears of the pointer only while a button is down.
+        FBox.setMouseTracking(true);
+        ZeigerSetzen(FBox.mapFromGlobal(QCursor::pos()));
+        return;
+    }
+    FModell.Loslassen();
+    FBox.setMouseTracking(false);
+    FBox.unsetCursor();
+}
+
+bool TMausbearbeitung::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt != &FBox || !An()) return QObject::eventFilter(objekt, ereignis);
+    switch (ereignis->type()) {
+    // The second press of a double click comes as a double click: it turns the cell over
+    // again, as a second click does.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto* maus = static_cast<QMouseEvent*>(ereignis);
+        if (maus->button() != Qt::LeftButton) break;
+        const std::optional<QPoint> zelle = Zelle(maus->position().toPoint());
+        if (zelle && FModell.Druecken(zelle->x(), zelle->y())) FGeaendert(FModell.Labyrinth());
+        return true;
+    }
+    case QEvent::MouseMove: {
+        const auto* maus = static_cast<QMouseEvent*>(ereignis);
+        const QPoint punkt = maus->position().toPoint();
+        ZeigerSetzen(punkt);
+        if (!(maus->buttons() & Qt::LeftButton) || !FModell.Zieht()) break;
+        const std::optional<QPoint> zelle = Zelle(punkt);
+        if (zelle && FModell.Ziehen(zelle->x(), zelle->y())) FGeaendert(FModell.Labyrinth());
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* maus = static_cast<QMouseEvent*>(ereignis);
+        if (maus->button() != Qt::LeftButton) break;
+        FModell.Loslassen();
+        return true;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(objekt, ereignis);
+}
