@@ -601,15 +601,25 @@ class TestVerlauf : public QObject
         z.Weg = WegIn(m);
         v.Beginnen(m);
         live.Bilder.push_back({Flaeche(m), -1, z});
+        int px = 51, py = 51;
         for (int i = 0; i < 3000; ++i) {
             const std::uint32_t s = zufall() % 4 == 0 ? zufall() % 20 : zufall() % 5;
             const std::uint32_t wahl = zufall() % 20;
             ++z.Schritte;
             z.Abgeschnitten += s;
             if (wahl < 15) {
-                // Mostly a walk of neighbours, now and then anywhere.
-                const int x = int(zufall() % 103), y = int(zufall() % 103);
-                const auto code = std::uint8_t(zufall() % 2 ? Weg : zufall() % 5);
+                // Mostly a walk of neighbours, forward and back, now and then anywhere.
+                const int r = int(zufall() % 6);
+                if (r < 4) {
+                    px = std::clamp(px + (r == 0) - (r == 2), 0, 102);
+                    py = std::clamp(py + (r == 3) - (r == 1), 0, 102);
+                } else if (r == 4) {
+                    px = int(zufall() % 103);
+                    py = int(zufall() % 103);
+                }
+                const int x = px, y = py;
+                const std::uint32_t umgekehrt = m.Feld[x][y] == Weg ? Frei : Weg;
+                const auto code = std::uint8_t(zufall() % 3 ? umgekehrt : zufall() % 5);
                 m.Feld[x][y] = code;
                 v.Zelle(x, y, code, s);
                 z.Art = code == Weg ? TArt::Vorwaerts : TArt::Zurueck;
