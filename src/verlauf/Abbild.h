@@ -24,6 +24,8 @@ struct TAbbild
     std::array<std::uint64_t, (103 * 103 + 63) / 64> Offen{};
     /// (x·103 + y) << 8 | code for every cell that is neither Wand nor Frei, in cell order.
     std::vector<std::uint32_t> Sonst;
+
+    bool operator==(const TAbbild&) const = default;
 };
 
 /// m packed; of each cell only the bits of `maske` are its code.

@@ -116,7 +116,12 @@ void TRueckblick::Hin()
         FArt = TArt::Besser;
         break;
     case TVerlauf::CEnde:
-        if (!FAmEnde) Auspacken(*v.FEnde, FEndbild);
+        if (!FAmEnde) {
+            if (v.FEnde)
+                Auspacken(*v.FEnde, FEndbild);
+            else
+                FEndbild = FGross;
+        }
         FAmEnde = true;
         FArt = TArt::Ende;
         break;

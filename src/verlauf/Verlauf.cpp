@@ -18,7 +18,10 @@ void TVerlauf::Beginnen(const TWendelhag& gross, const TWendelhag* klein)
     // A cell that is Weg before the first step never becomes the head without being set
     // anew, so its bits 3..5 are never read.
     FLive = gross;
-    if (klein) FKleinAnfang = Packen(*klein);
+    if (klein) {
+        FKleinAnfang = std::make_unique<const TAbbild>(Packen(*klein));
+        FGespeichert += ::Bytes(*FKleinAnfang);
+    }
     Stuetzen();
     Beschneiden();
 }
@@ -27,13 +30,12 @@ void TVerlauf::Verwerfen()
 {
     FSchreiben = FSchreibEnde = FStueckAnfang = nullptr;
     FKopf = KeinKopf;
-    FAbgeschnitten = 0;
     FBildVorStueck = 0;
     FDa = FBeendet = false;
     FErstes = 0;
     FZiel = std::numeric_limits<std::int64_t>::max();
     // Every container gives its memory back: a history of millions of steps is gone.
-    FStuecke = {};
+    FStuecke = decltype(FStuecke){};
     FStuetzen = {};
     FSpruenge = {};
     FViele = {};
@@ -41,7 +43,8 @@ void TVerlauf::Verwerfen()
     FKopien = {};
     FErsteKopie = 1;
     FKleinAnfang.reset();
-    FEnde.reset();
+    FEnde = nullptr;
+    FEigenesEnde.reset();
     FEndeWeg = 0;
     FGespeichert = 0;
 }
@@ -98,13 +101,34 @@ void TVerlauf::Besser(const TWendelhag& kopie, std::int32_t laenge, std::uint32_
 void TVerlauf::Beenden(const TWendelhag& bild)
 {
     if (FSchreiben == FSchreibEnde && !Platz()) return;
-    FEnde = Packen(bild);
-    FEndeWeg = WegZellen(*FEnde);
-    FGespeichert += ::Bytes(*FEnde);
+    // Both start commands paint a picture the history has already: the depth-first search's
+    // last step, the shortest-path search's best way.
+    TAbbild ende = Packen(bild);
+    FEndeWeg = WegZellen(ende);
+    if (WieLive(bild)) {
+        FEnde = nullptr;
+    } else if (!FKopien.empty() && ende == FKopien.back()) {
+        FEnde = &FKopien.back();
+    } else {
+        FEigenesEnde = std::make_unique<const TAbbild>(std::move(ende));
+        FEnde = FEigenesEnde.get();
+        FGespeichert += ::Bytes(*FEnde);
+    }
     Schreiben(CEnde, 0);
     FBeendet = true;
     FSchreibEnde = FSchreiben;
     Beschneiden();
+}
+
+bool TVerlauf::WieLive(const TWendelhag& m) const
+{
+    if (m.Breite != FLive.Breite || m.Hoehe != FLive.Hoehe || m.StartX != FLive.StartX ||
+        m.StartY != FLive.StartY || m.ZielX != FLive.ZielX || m.ZielY != FLive.ZielY)
+        return false;
+    for (std::size_t x = 0; x < m.Feld.size(); ++x)
+        for (std::size_t y = 0; y < m.Feld[x].size(); ++y)
+            if (m.Feld[x][y] != (FLive.Feld[x][y] & 7)) return false;
+    return true;
 }
 
 bool TVerlauf::Platz()
@@ -112,9 +136,10 @@ bool TVerlauf::Platz()
     if (!FDa || FBeendet) return false;
     const std::int64_t bild = Letztes();
     if (bild % FAbstand == 0 && bild > FStuetzen.back().Bild) Stuetzen();
-    FStuecke.emplace_back(std::size_t(FStueck));
-    FGespeichert += std::size_t(FStueck) + sizeof(std::vector<std::uint8_t>);
-    FStueckAnfang = FSchreiben = FStuecke.back().data();
+    // Every byte is written before it is read.
+    FStuecke.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t(FStueck)));
+    FGespeichert += std::size_t(FStueck) + sizeof(FStuecke.back());
+    FStueckAnfang = FSchreiben = FStuecke.back().get();
     FSchreibEnde = FSchreiben + FStueck;
     FBildVorStueck = bild;
     Beschneiden();
@@ -124,7 +149,6 @@ bool TVerlauf::Platz()
 void TVerlauf::Schreiben(TCode code, std::uint32_t schnitte)
 {
     if (schnitte >= VieleSchnitte) FViele.push_back({Letztes() + 1, schnitte});
-    FAbgeschnitten += schnitte;
     *FSchreiben++ = static_cast<std::uint8_t>(code | std::min(schnitte, VieleSchnitte) << 5);
 }
 
@@ -135,11 +159,30 @@ void TVerlauf::Stuetzen()
     s.Abbild = Packen(FLive, 7);
     s.Kopf = FKopf;
     s.Weg = WegZellen(s.Abbild);
-    s.Abgeschnitten = FAbgeschnitten;
+    s.Abgeschnitten = s.Bild > 0 ? AbgeschnittenBis(s.Bild) : 0;
     s.Bessere = static_cast<std::int32_t>(FBessere.size());
     s.Art = s.Bild > 0 ? ArtVon(FSchreiben[-1], s.Bild) : TArt::Anfang;
     FGespeichert += sizeof(TStuetze) + ::Bytes(s.Abbild) - sizeof(TAbbild);
     FStuetzen.push_back(std::move(s));
+}
+
+std::int64_t TVerlauf::AbgeschnittenBis(std::int64_t bild) const
+{
+    // The stretch since the last packed picture is whole pieces. Summing them here, once in
+    // a stretch, spares every step an addition.
+    const TStuetze& vorige = FStuetzen.back();
+    std::int64_t summe = vorige.Abgeschnitten;
+    for (auto i = std::size_t((vorige.Bild - FErstes) / FStueck);
+         i < std::size_t((bild - FErstes) / FStueck); ++i) {
+        const std::uint8_t* stueck = FStuecke[i].get();
+        std::uint32_t feld = 0;
+        for (std::int32_t k = 0; k < FStueck; ++k)
+            feld += stueck[k] >> 5;
+        summe += feld;
+    }
+    for (const TViele& v : FViele)
+        if (v.Bild > vorige.Bild && v.Bild <= bild) summe += v.Schnitte - VieleSchnitte;
+    return summe;
 }
 
 void TVerlauf::Beschneiden()
@@ -156,7 +199,7 @@ void TVerlauf::Abwerfen()
     const std::int64_t neu = FStuetzen.front().Bild;
     // The stretch between two packed pictures is a whole number of pieces.
     for (std::int64_t n = (neu - FErstes) / FStueck; n > 0; --n) {
-        FGespeichert -= std::size_t(FStueck) + sizeof(std::vector<std::uint8_t>);
+        FGespeichert -= std::size_t(FStueck) + sizeof(FStuecke.front());
         FStuecke.pop_front();
     }
     FErstes = neu;
@@ -177,8 +220,7 @@ void TVerlauf::Abwerfen()
 std::size_t TVerlauf::Bytes() const
 {
     return sizeof(TVerlauf) + FGespeichert + FSpruenge.capacity() * sizeof(TSprung) +
-           FViele.capacity() * sizeof(TViele) + FBessere.capacity() * sizeof(TBesserer) +
-           (FKleinAnfang ? ::Bytes(*FKleinAnfang) : 0);
+           FViele.capacity() * sizeof(TViele) + FBessere.capacity() * sizeof(TBesserer);
 }
 
 std::vector<std::int64_t> TVerlauf::Marken() const

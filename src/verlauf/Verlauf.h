@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
-#include <optional>
+#include <memory>
 #include <vector>
 
 /// What the step that led to a frame did.
@@ -50,6 +50,9 @@ class TVerlauf
     /// A history that takes at most about `grenze` bytes, with a packed picture every `abstand`
     /// frames (rounded up to a power of two); no frames yet.
     explicit TVerlauf(std::size_t grenze = Obergrenze, std::int32_t abstand = Abstand);
+    // It writes through pointers into its own pieces: one history, one place.
+    TVerlauf(const TVerlauf&) = delete;
+    TVerlauf& operator=(const TVerlauf&) = delete;
 
     // --- recording: one call per frame, in the order the search shows them ---
 
@@ -162,33 +165,48 @@ class TVerlauf
     /// The common steps as one byte each; false when the step needs more than that.
     bool Schnell(std::int32_t x, std::int32_t y, std::uint8_t code, std::uint32_t schnitte)
     {
+        // Everything is read before the first store: a byte written may be any member.
         if (schnitte >= VieleSchnitte) return false;
-        std::uint8_t& z = FLive.Feld[x][y];
+        std::uint8_t* const zelle = &FLive.Feld[std::size_t(x)][std::size_t(y)];
+        const std::uint8_t z = *zelle;
         const std::int32_t c = x * 103 + y;
+        const std::int32_t kopf = FKopf;
+        std::uint8_t* const schreiben = FSchreiben;
+        std::uint32_t d = 0, neu = 0;
+        std::int32_t neuerKopf = 0;
+        TCode art = CVor;
         if (code == Weg && z == Frei) {
-            const std::uint32_t d = Richtung(c - FKopf);
+            d = Richtung(c - kopf);
             if (d == KeineRichtung) return false;
-            z = static_cast<std::uint8_t>(Weg | d << 3);
-            FKopf = c;
-            *FSchreiben++ = static_cast<std::uint8_t>(CVor | d << 3 | schnitte << 5);
-        } else if (code == Frei && c == FKopf && (z & 7) == Weg && z < (KeineRichtung << 3)) {
-            const std::uint32_t d = z >> 3;
-            z = Frei;
-            FKopf = c - Versatz[d];
-            *FSchreiben++ = static_cast<std::uint8_t>(CZurueck | d << 3 | schnitte << 5);
+            neu = Weg | d << 3;
+            neuerKopf = c;
+        } else if (code == Frei && c == kopf && (z & 7) == Weg && z < (KeineRichtung << 3)) {
+            d = z >> 3;
+            neu = Frei;
+            neuerKopf = c - Versatz[d];
+            art = CZurueck;
         } else {
             return false;
         }
-        FAbgeschnitten += schnitte;
+        FKopf = neuerKopf;
+        FSchreiben = schreiben + 1;
+        *zelle = static_cast<std::uint8_t>(neu);
+        *schreiben = static_cast<std::uint8_t>(art | d << 3 | schnitte << 5);
         return true;
     }
     void ZelleLangsam(std::int32_t x, std::int32_t y, std::uint8_t code, std::uint32_t schnitte);
+    /// Whether m is the large picture at the last frame.
+    bool WieLive(const TWendelhag& m) const;
     /// Room for the next frame's byte: a new piece, and a packed picture where one is due;
     /// false when nothing may be recorded.
     bool Platz();
     /// Writes the next frame's byte from what it did and the branches cut off.
     void Schreiben(TCode code, std::uint32_t schnitte);
+    /// Takes a packed picture of the last frame, with the figures there.
     void Stuetzen();
+    /// The branches cut off up to frame `bild`, a frame of a packed picture to be, from the
+    /// picture before it and the bytes since.
+    std::int64_t AbgeschnittenBis(std::int64_t bild) const;
     /// Drops the oldest frames, one stretch between packed pictures at a time, while the
     /// history is above its ceiling.
     void Beschneiden();
@@ -213,7 +231,6 @@ class TVerlauf
     std::uint8_t* FSchreiben = nullptr;
     std::uint8_t* FSchreibEnde = nullptr;
     std::int32_t FKopf = KeinKopf;
-    std::int64_t FAbgeschnitten = 0;
     /// The large picture at the last frame. A Weg cell keeps in its bits 3..5 the direction
     /// from the cell before it on the way (KeineRichtung: none), so a step back finds it.
     TWendelhag FLive;
@@ -225,15 +242,18 @@ class TVerlauf
     std::uint64_t FRunde = 0; ///< counts the histories begun, for the views of an earlier one
     std::int64_t FErstes = 0;
     std::int64_t FZiel = std::numeric_limits<std::int64_t>::max();
-    std::deque<std::vector<std::uint8_t>> FStuecke; ///< the bytes of frames Erstes + 1 on
-    std::deque<TStuetze> FStuetzen;                 ///< at Erstes, Erstes + Abstand, …
+    std::deque<std::unique_ptr<std::uint8_t[]>> FStuecke; ///< the bytes of frames Erstes + 1 on
+    std::deque<TStuetze> FStuetzen;                       ///< at Erstes, Erstes + Abstand, …
     std::vector<TSprung> FSpruenge;
     std::vector<TViele> FViele;
     std::vector<TBesserer> FBessere; ///< every better way of this history
     std::deque<TAbbild> FKopien;     ///< the better ways' pictures from number FErsteKopie on
     std::int32_t FErsteKopie = 1;
-    std::optional<TAbbild> FKleinAnfang;
-    std::optional<TAbbild> FEnde;
+    std::unique_ptr<const TAbbild> FKleinAnfang;
+    /// The end picture where it differs from the last step's: the last better way's, or
+    /// FEigenesEnde; nullptr where it is the last step's.
+    const TAbbild* FEnde = nullptr;
+    std::unique_ptr<const TAbbild> FEigenesEnde;
     std::int32_t FEndeWeg = 0;
     std::size_t FGespeichert = 0; ///< bytes of the pieces, packed pictures and the end
 };

@@ -56,6 +56,7 @@ struct TLive
 struct TMitschnitt
 {
     TWendelhag Anfang;
+    TWendelhag Schluss; ///< the large picture after the last step
     TWendelhag Endbild;
     bool Beendet = false;
     std::vector<TLive> Bilder;
@@ -161,6 +162,7 @@ TMitschnitt Aufnehmen(TVerlauf& v, const TWendelhag& m, bool kuerzeste, bool end
                          zeigenBest);
     else
         SuchenMit(aktuell.Feld, m.StartX, m.StartY, gefunden, zeigen);
+    live.Schluss = aktuell;
     if (ende) {
         // The start commands paint the result once more: the shortest-path search's best way.
         live.Endbild = kuerzeste ? kopie : aktuell;
@@ -483,6 +485,11 @@ class TestVerlauf : public QObject
         std::mt19937 zufall(4);
         TVerlauf v(TVerlauf::Obergrenze, 16);
         const TWendelhag m = Labyrinth(Schleifen, 0, 0, false, 0);
+        const TMitschnitt ohneEnde = Aufnehmen(v, m, kuerzeste, false, zufall);
+        const std::size_t vorher = v.Bytes();
+        v.Beenden(kuerzeste ? ohneEnde.Kleine.back() : ohneEnde.Schluss);
+        // Either end picture is one the history holds already: it takes no picture more.
+        QVERIFY(v.Bytes() < vorher + sizeof(TAbbild));
         const TMitschnitt live = Aufnehmen(v, m, kuerzeste, true, zufall);
         QVERIFY(v.Beendet());
         const std::int64_t letztes = v.Letztes();
