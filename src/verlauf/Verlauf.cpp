@@ -103,16 +103,21 @@ void TVerlauf::Beenden(const TWendelhag& bild)
     if (FSchreiben == FSchreibEnde && !Platz()) return;
     // Both start commands paint a picture the history has already: the depth-first search's
     // last step, the shortest-path search's best way.
-    TAbbild ende = Packen(bild);
-    FEndeWeg = WegZellen(ende);
     if (WieLive(bild)) {
         FEnde = nullptr;
-    } else if (!FKopien.empty() && ende == FKopien.back()) {
-        FEnde = &FKopien.back();
+        FEndeWeg = 0;
+        for (const auto& spalte : bild.Feld)
+            FEndeWeg += std::int32_t(std::count(spalte.begin(), spalte.end(), Weg));
     } else {
-        FEigenesEnde = std::make_unique<const TAbbild>(std::move(ende));
-        FEnde = FEigenesEnde.get();
-        FGespeichert += ::Bytes(*FEnde);
+        TAbbild ende = Packen(bild);
+        FEndeWeg = WegZellen(ende);
+        if (!FKopien.empty() && ende == FKopien.back()) {
+            FEnde = &FKopien.back();
+        } else {
+            FEigenesEnde = std::make_unique<const TAbbild>(std::move(ende));
+            FEnde = FEigenesEnde.get();
+            FGespeichert += ::Bytes(*FEnde);
+        }
     }
     Schreiben(CEnde, 0);
     FBeendet = true;
