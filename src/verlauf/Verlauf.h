@@ -18,8 +18,8 @@ enum class TArt : std::uint8_t {
     Zurueck,   ///< a cell was given up: a dead end, or the way back
     Ziel,      ///< the depth-first search reached the goal; nothing changed on the screen
     Leer,      ///< a wait with nothing changed: the depth-first search's return along its way
-    Besser, ///< a better way reached the goal: the small picture shows it, the large is as before
-    Ende,   ///< the search is over: the large picture shows what its start command painted
+    Besser,    ///< a better way reached the goal: the small picture shows it
+    Ende,      ///< the search is over: the large picture shows what its start command painted
 };
 
 /// The figures of the status line at one frame.
@@ -98,7 +98,8 @@ class TVerlauf
     std::vector<std::int64_t> Marken() const;
     /// The memory the history takes, itself included.
     std::size_t Bytes() const;
-    /// The ceiling of Bytes. Only the frames since the last packed picture can go over it.
+    /// The ceiling of Bytes; only a single stretch of frames since the last packed picture,
+    /// which is never dropped, can go over it.
     std::size_t Grenze() const { return FGrenze; }
 
   private:
