@@ -4,8 +4,10 @@
 #include "Hauptweg.h"
 #include "Kreise.h"
 #include "Pacing.h"
+#include "Rueckblick.h"
 #include "Suche.h"
 #include "TF_Wendelhag.h"
+#include "Verlauf.h"
 #include "Zeichnen.h"
 #include "Zufall.h"
 
@@ -24,6 +26,8 @@
 #include <ctime>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -358,6 +362,179 @@ void SucheOhneAlles(benchmark::State& state)
 }
 BENCHMARK(SucheOhneAlles)->Name("Suche-leer")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// --- the history of a search ---
+
+/// A 50 × 50 maze with loops whose shortest-path search takes 13,734,520 steps, 22 of them
+/// better ways: a long search of the kind a class would rather look back through.
+const TWendelhag& Lang()
+{
+    static const TWendelhag m = Labyrinth(50, 50, true, 42);
+    return m;
+}
+
+/// Tells a history what each wait of a search changed, as the window's callbacks will. The
+/// searches' callbacks name no cell; every step of either changes the cell at the end of its
+/// way or a neighbour of it, so comparing those few with a shadow of the last frame finds it.
+/// Without `Aufnehmen` it finds the cells and records nothing: the same search without a
+/// history.
+template <bool Aufnehmen> class TMitschrift
+{
+  public:
+    TMitschrift(const TWendelhag& m, const TFeld& feld, TVerlauf& verlauf)
+        : FFeld(feld), FVerlauf(verlauf), FSchatten(m.Feld), FStartX(m.StartX), FStartY(m.StartY)
+    {
+        FWeg.reserve(103 * 103);
+    }
+
+    void operator()()
+    {
+        if (FWeg.empty()) {
+            FWeg.push_back({FStartX, FStartY});
+            return Melden(FStartX, FStartY);
+        }
+        const auto [x, y] = FWeg.back();
+        if (FFeld[x][y] != FSchatten[x][y]) {
+            FWeg.pop_back();
+            return Melden(x, y);
+        }
+        constexpr std::int32_t dx[] = {1, 0, -1, 0}, dy[] = {0, -1, 0, 1};
+        for (int i = 0; i < 4; ++i)
+            if (FFeld[x + dx[i]][y + dy[i]] != FSchatten[x + dx[i]][y + dy[i]]) {
+                FWeg.push_back({x + dx[i], y + dy[i]});
+                return Melden(x + dx[i], y + dy[i]);
+            }
+        // Nothing changed: the depth-first search on its way back from the goal.
+        if constexpr (Aufnehmen)
+            FVerlauf.Unveraendert(std::exchange(FErstesMal, false) ? TArt::Ziel : TArt::Leer);
+    }
+
+  private:
+    void Melden(std::int32_t x, std::int32_t y)
+    {
+        FSchatten[x][y] = FFeld[x][y];
+        // The branches cut off are not counted here; a count that varies as a search's does
+        // stands in for them, and what it is costs nothing.
+        if constexpr (Aufnehmen)
+            FVerlauf.Zelle(x, y, FFeld[x][y], static_cast<std::uint32_t>(FWeg.size() & 3));
+    }
+
+    const TFeld& FFeld;
+    TVerlauf& FVerlauf;
+    TFeld FSchatten;
+    std::int32_t FStartX, FStartY;
+    std::vector<std::pair<std::int32_t, std::int32_t>> FWeg;
+    bool FErstesMal = true;
+};
+
+/// Runs a search on m, window-free, telling v every frame when `Aufnehmen`, the end frame
+/// included (the start commands' last picture); gives the steps.
+template <bool Aufnehmen>
+std::int64_t Mitschreiben(const TWendelhag& m, bool kuerzeste, TVerlauf& v)
+{
+    TWendelhag a = m, k = m;
+    std::int64_t schritte = 0;
+    if constexpr (Aufnehmen) v.Beginnen(m);
+    TMitschrift<Aufnehmen> mitschrift(m, a.Feld, v);
+    auto zeigen = [&] {
+        ++schritte;
+        mitschrift();
+    };
+    std::int32_t beste = m.Breite * m.Hoehe;
+    auto zeigenBest = [&] {
+        ++schritte;
+        if constexpr (Aufnehmen) v.Besser(k, beste);
+    };
+    if (kuerzeste) {
+        KuerzesterWegMit(k.Feld, beste, m.StartX, m.StartY, a.Feld, 1, zeigen, zeigenBest);
+    } else {
+        bool gefunden = false;
+        SuchenMit(a.Feld, m.StartX, m.StartY, gefunden, zeigen);
+    }
+    if constexpr (Aufnehmen) v.Beenden(kuerzeste ? k : a);
+    return schritte;
+}
+
+void Aufnahme(benchmark::State& state)
+{
+    // The same window-free search without and with its history, side by side in each
+    // iteration, in processor time: the difference is what recording costs.
+    const bool kuerzeste = state.range(0);
+    const TWendelhag& m = kuerzeste ? Lang() : Tiefe();
+    TVerlauf v;
+    double ohne = 0, mit = 0;
+    std::int64_t schritte = 0;
+    for (auto _ : state) {
+        const double t0 = Rechenzeit();
+        schritte = Mitschreiben<false>(m, kuerzeste, v);
+        const double t1 = Rechenzeit();
+        Mitschreiben<true>(m, kuerzeste, v);
+        const double t2 = Rechenzeit();
+        ohne += t1 - t0;
+        mit += t2 - t1;
+        state.counters["bytes"] = double(v.Bytes()) / double(v.Letztes());
+        // The next search discards the history; that is not part of recording this one.
+        state.PauseTiming();
+        v.Verwerfen();
+        state.ResumeTiming();
+    }
+    state.counters["steps"] = double(schritte);
+    state.counters["ohne"] = ohne / double(state.iterations() * schritte);
+    state.counters["mit"] = mit / double(state.iterations() * schritte);
+    state.SetItemsProcessed(state.iterations() * schritte);
+}
+BENCHMARK(Aufnahme)->Name("Verlauf-Aufnahme")->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Aufnahme)->Name("Verlauf-Aufnahme")->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// The history of the long shortest-path search, ended as its start command ends it.
+const TVerlauf& LangerVerlauf()
+{
+    static TVerlauf v;
+    if (!v.Da()) Mitschreiben<true>(Lang(), true, v);
+    return v;
+}
+
+void Sprung(benchmark::State& state)
+{
+    // From the last frame to an earlier one and back, each shown in the large box as after
+    // a resize, every cell painted: to frame 0, or to the frame farthest from any packed
+    // picture.
+    const TVerlauf& v = LangerVerlauf();
+    const std::int64_t letztes = v.Letztes();
+    const std::int64_t ziel =
+        state.range(0) == 0
+            ? 0
+            : letztes / 2 / TVerlauf::Abstand * TVerlauf::Abstand + TVerlauf::Abstand / 2;
+    TLeinwand l = NeueLeinwand(Box(true), Labyrinthschrift(), Qt::gray);
+    TRueckblick r(v);
+    r.Gehe(letztes);
+    Zeichnen(r.Gross(), l);
+    for (auto _ : state) {
+        r.Gehe(ziel);
+        l.Gueltig = false;
+        Zeichnen(r.Gross(), l);
+        r.Gehe(letztes);
+        l.Gueltig = false;
+        benchmark::DoNotOptimize(Zeichnen(r.Gross(), l));
+    }
+    state.counters["frames"] = double(letztes);
+}
+BENCHMARK(Sprung)->Name("Verlauf-Sprung")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void EinBild(benchmark::State& state)
+{
+    // One frame back and one forward in the middle of the long history, without drawing.
+    const TVerlauf& v = LangerVerlauf();
+    TRueckblick r(v);
+    r.Gehe(v.Letztes() / 2);
+    for (auto _ : state) {
+        r.Zurueck();
+        r.Vor();
+        benchmark::DoNotOptimize(r.Gross().Feld[1][1]);
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK(EinBild)->Name("Verlauf-Bild");
+
 /// Keeps every run's time per iteration (or per item) for the table at the end.
 class TSammler : public benchmark::ConsoleReporter
 {
@@ -366,6 +543,7 @@ class TSammler : public benchmark::ConsoleReporter
     std::map<std::string, double> cpuZeit;     // processor ns per iteration
     std::map<std::string, double> proStueck;   // ns per item
     std::map<std::string, double> durchlaeufe; // a step's cost in bare pump passes
+    std::map<std::string, double> zaehler;     // "name:counter", every counter of a run
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -382,6 +560,8 @@ class TSammler : public benchmark::ConsoleReporter
             auto it = r.counters.find("items_per_second");
             if (it != r.counters.end() && it->second.value > 0)
                 proStueck[r.benchmark_name()] = 1e9 / it->second.value;
+            for (const auto& [name, wert] : r.counters)
+                zaehler[r.benchmark_name() + ":" + name] = wert.value;
             auto d = r.counters.find("passes");
             if (d != r.counters.end()) durchlaeufe[r.benchmark_name()] = d->second.value;
         }
@@ -523,6 +703,28 @@ int main(int argc, char** argv)
           p("Suche-Fenster/0/iterations:6") / p("Suche-leer/0"), "x limit", "");
     zeile("shortest-path step against the limit",
           p("Suche-Fenster/1/iterations:6") / p("Suche-leer/1"), "x limit", "");
+    auto zaehler = [&](const std::string& n) {
+        return sammler.zaehler.count(n) ? sammler.zaehler[n] : 0.0;
+    };
+    for (const auto& [lauf, was] : {std::pair{"0", "depth-first 50x50"},
+                                    std::pair{"1/iterations:3", "shortest-path 50x50"}}) {
+        const std::string n = std::string("Verlauf-Aufnahme/") + lauf;
+        const double ohne = zaehler(n + ":ohne"), mit = zaehler(n + ":mit");
+        if (mit <= 0) continue;
+        std::printf("  history of the %s search, %.0f steps:\n", was, zaehler(n + ":steps"));
+        zeile("  bytes a step", zaehler(n + ":bytes"), "bytes", "goal <= 3");
+        // The cost can come out below nothing on a busy machine: shown all the same.
+        std::printf("  %-46s %10.4f %-14s %s\n", "  recording's own cost a step",
+                    (mit - ohne) / pumpe, "pump passes", "goal <= 0.03");
+        std::printf("  %-46s %10.2f %-14s %s\n", "  recording's own cost a step", mit - ohne, "ns",
+                    "");
+        zeile("  search with recording against without", mit / ohne, "x without", "");
+    }
+    zeile("history: jump last -> 0 -> last, 2 whole redraws", z("Verlauf-Sprung/0") / fillGross,
+          "fills", "goal <= 300");
+    zeile("history: jump to midway between pictures, back", z("Verlauf-Sprung/1") / fillGross,
+          "fills", "");
+    zeile("history: one frame back or forward", p("Verlauf-Bild"), "ns", "");
     zeile("bare pump pass", pumpe, "ns", "");
     zeile("CPU time over 2 s waiting for a step", WartenCpu() * 1e3, "ms", "goal: not measurable");
     const TTakt langsam = Takt(1, 10);
