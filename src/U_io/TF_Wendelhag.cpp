@@ -55,6 +55,26 @@ struct TWartecursor
     TWartecursor& operator=(const TWartecursor&) = delete;
 };
 
+/// What a step of the history did, in the words of the live line.
+std::optional<TSchritt> SchrittVon(TArt art)
+{
+    switch (art) {
+    case TArt::Vorwaerts:
+        return TSchritt::Vor;
+    case TArt::Zurueck:
+        return TSchritt::Zurueck;
+    case TArt::Ziel:
+    case TArt::Leer:
+        return TSchritt::Heimweg;
+    case TArt::Besser:
+        return TSchritt::Bester;
+    case TArt::Anfang:
+    case TArt::Ende:
+        break;
+    }
+    return std::nullopt;
+}
+
 std::int32_t WegZellen(const TWendelhag& m)
 {
     std::int32_t n = 0;
@@ -166,6 +186,7 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     setTabOrder(&BB_Reset, &BB_Kreise);
     setTabOrder(&BB_Kreise, &BB_StartKreise);
     setTabOrder(&BB_StartKreise, &PN_Tempo.TB_Tempo);
+    setTabOrder(&PN_Tempo.TB_Tempo, &PN_Verlauf.TB_Verlauf);
 
     // One line as wide as the maze; figures beyond what real searches reach wrap into a
     // second line instead of being cut.
@@ -182,6 +203,11 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     FAnker.Setzen(PB_Loesung, TAnker::TRegel::RechtsHoeher);
     FAnker.Setzen(LB_Stand, TAnker::TRegel::Unten);
     FAnker.Setzen(PN_Tempo, TAnker::TRegel::Unten);
+    FAnker.Setzen(PN_Verlauf, TAnker::TRegel::Unten);
+    PN_Verlauf.GewaehltSetzen([this](std::int64_t bild) {
+        FAbspieler.Anhalten();
+        BildWaehlen(bild);
+    });
 
     // A mnemonic (Alt+A) completes its click a tenth of a second after the key, and Qt
     // delivers that click even when the button was disabled in between, e.g. by the end of
@@ -335,6 +361,11 @@ void TF_Wendelhag::Vorlegen(const TWendelhag& m, bool kreise)
 {
     FVorlage = m;
     FDurchsucht = false;
+    // The history belongs to the search of the maze it showed.
+    FAbspieler.Anhalten();
+    FVerlauf.Verwerfen();
+    FGezeigt = -1;
+    PN_Verlauf.Leeren();
     Aktuell = m;
     PB_Wendelhag.Refresh();
     Zeichnen(Aktuell, PB_Wendelhag);
@@ -364,6 +395,15 @@ void TF_Wendelhag::BB_EndeClick()
 
 void TF_Wendelhag::BB_StepClick()
 {
+    // Looking back, the press moves one frame on; during a playing forward it pauses that.
+    if (FAbspieler.Laeuft()) {
+        FAbspieler.Anhalten();
+        return;
+    }
+    if (ImRueckblick()) {
+        BildWaehlen(FGezeigt + 1);
+        return;
+    }
     // During automatic run the press is a pause: the search halts at its wait, and from
     // then on each press releases one step.
     if (Dauerlauf) {
@@ -377,12 +417,21 @@ void TF_Wendelhag::BB_StepClick()
 
 void TF_Wendelhag::BB_DauerlaufClick()
 {
+    // Looking back, the history plays forward at the pace; from the live frame on the search
+    // runs on by itself.
+    if (ImRueckblick()) {
+        if (!FAbspieler.Laeuft()) FAbspieler.Starten();
+        return;
+    }
     DauerlaufAn();
     if (std::exchange(FStand.Angehalten, false)) StandZeigen(true);
 }
 
 void TF_Wendelhag::BB_ResetClick()
 {
+    // Looking back, Reset first returns to the last frame.
+    FAbspieler.Anhalten();
+    if (ImRueckblick()) BildWaehlen(FVerlauf.Letztes());
     if (FSucheLaeuft) {
         // The search's recursion lies beneath this handler: it unwinds at the end of this
         // pass of the messages, and its start handler then does the rest of the Reset.
@@ -406,6 +455,8 @@ template <class TLauf> bool TF_Wendelhag::SucheFuehren(TStand::TSuche art, TLauf
     ZustandSetzen(TZustand::SucheLaeuft);
     FStand = {};
     FStand.Suche = art;
+    FAufzeichnung.Beginnen(Aktuell);
+    FGezeigt = -1;
     StandZeigen(true);
     FSucheLaeuft = true;
     try {
@@ -443,6 +494,8 @@ void TF_Wendelhag::BB_startClick()
     // The way found runs from the start, which shows "S" again at the end.
     Aktuell.Feld[Aktuell.StartX][Aktuell.StartY] = Start;
     Zeichnen(Aktuell, PB_Wendelhag);
+    FAufzeichnung.Beenden(Aktuell);
+    VerlaufZeigen();
     ZustandSetzen(TZustand::NachSuche);
 }
 
@@ -457,10 +510,12 @@ void TF_Wendelhag::BB_StartKreiseClick()
     // Without any way, Kopie is the maze as the search found it, start included.
     Kopie.Feld[Aktuell.StartX][Aktuell.StartY] = Start;
     Zeichnen(Kopie, PB_Wendelhag);
+    FAufzeichnung.Beenden(Kopie);
+    VerlaufZeigen();
     ZustandSetzen(TZustand::NachSuche);
 }
 
-void TF_Wendelhag::SchrittZeigen(TSchritt art, std::int32_t, std::int32_t)
+void TF_Wendelhag::SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y)
 {
     FStand.Letzter = art;
     if (art == TSchritt::Bester) {
@@ -473,17 +528,18 @@ void TF_Wendelhag::SchrittZeigen(TSchritt art, std::int32_t, std::int32_t)
         // The goal is part of the depth-first search's way from the moment it is found.
         FStand.Gefunden = true;
     }
+    // The line counts the steps shown, as the history's row counts its frames.
+    ++FStand.Schritte;
+    FAufzeichnung.Schritt(art, x, y, Aktuell, Kopie, FStand.Beste);
     // At "sofort" the pictures follow once a frame, from the wait.
     if (!OhneBild()) BildZeigen();
     Warten();
-    // A step is counted when it is released, so the count equals the presses of
-    // "Einzelschritt" in single-step mode.
-    ++FStand.Schritte;
 }
 
 void TF_Wendelhag::Abgeschnitten()
 {
     ++FStand.Abgeschnitten;
+    FAufzeichnung.Abgeschnitten();
 }
 
 void TF_Wendelhag::BildZeigen()
@@ -505,10 +561,107 @@ void TF_Wendelhag::StandZeigen(bool sofort)
 
 void TF_Wendelhag::StandAusgeben()
 {
+    VerlaufZeigen();
+    if (ImRueckblick()) {
+        // The line as it read at that frame.
+        const TZahlen z = FRueckblick.Zahlen();
+        TStand damals;
+        damals.Suche = FStand.Suche;
+        damals.Schritte = z.Schritte;
+        damals.Gefunden = z.Gefunden;
+        damals.Weg = z.Weg + (damals.Suche == TStand::TSuche::Tiefe && z.Gefunden);
+        damals.Beste = z.Beste;
+        damals.Bessere = z.Bessere;
+        damals.Abgeschnitten = z.Abgeschnitten;
+        damals.Letzter = SchrittVon(z.Art);
+        LB_Stand.setText(StandZeile(damals) + QStringLiteral(", Rückblick"));
+        return;
+    }
     // The way is counted only when the text is made, at most once a frame: the goal is part
     // of the depth-first search's way once it is found.
     FStand.Weg = WegZellen(Aktuell) + (FStand.Suche == TStand::TSuche::Tiefe && FStand.Gefunden);
     LB_Stand.setText(StandZeile(FStand));
+}
+
+void TF_Wendelhag::VerlaufZeigen()
+{
+    if (!FVerlauf.Da()) {
+        PN_Verlauf.Leeren();
+        return;
+    }
+    PN_Verlauf.Zeigen(FVerlauf.Erstes(), FVerlauf.Letztes(), GezeigtesBild(), FVerlauf.Marken(),
+                      FVerlauf.Beendet());
+}
+
+std::int64_t TF_Wendelhag::GezeigtesBild() const
+{
+    return FGezeigt >= 0 ? FGezeigt : FVerlauf.Letztes();
+}
+
+bool TF_Wendelhag::ImRueckblick() const
+{
+    return FGezeigt >= 0 && FVerlauf.Da() && FGezeigt < FVerlauf.Letztes();
+}
+
+void TF_Wendelhag::BildWaehlen(std::int64_t bild)
+{
+    if (!FVerlauf.Da()) return;
+    bild = std::clamp(bild, FVerlauf.Erstes(), FVerlauf.Letztes());
+    // A look back halts an automatic run first: the search waits where it stands.
+    if (FSucheLaeuft && Dauerlauf && bild < FVerlauf.Letztes()) {
+        DauerlaufAus();
+        FStand.Angehalten = true;
+    }
+    FRueckblick.Gehe(bild);
+    FGezeigt = bild < FVerlauf.Letztes() ? bild : -1;
+    Zeichnen(FRueckblick.Gross(), PB_Wendelhag);
+    if (const TWendelhag* klein = FRueckblick.Klein())
+        Zeichnen(*klein, PB_Loesung);
+    else
+        PB_Loesung.Refresh();
+    StandZeigen(true);
+    RueckblickZustand();
+}
+
+void TF_Wendelhag::Zurueckblicken()
+{
+    if (!PN_Verlauf.TB_Verlauf.isEnabled()) return;
+    FAbspieler.Anhalten();
+    const std::int64_t bild = GezeigtesBild();
+    if (bild > FVerlauf.Erstes()) BildWaehlen(bild - 1);
+}
+
+void TF_Wendelhag::RueckblickZustand()
+{
+    if (FSucheLaeuft) return;
+    const bool zurueck = ImRueckblick();
+    switch (FZustand) {
+    case TZustand::NachSuche:
+    case TZustand::RueckblickNachSuche:
+        ZustandSetzen(zurueck ? TZustand::RueckblickNachSuche : TZustand::NachSuche);
+        break;
+    case TZustand::NachReset:
+    case TZustand::RueckblickNachReset:
+        ZustandSetzen(zurueck ? TZustand::RueckblickNachReset : TZustand::NachReset);
+        break;
+    default:
+        break;
+    }
+}
+
+bool TF_Wendelhag::Abspielen(bool bisZumEnde)
+{
+    if (!ImRueckblick()) return false;
+    BildWaehlen(bisZumEnde ? FVerlauf.Letztes() : FGezeigt + 1);
+    return ImRueckblick();
+}
+
+void TF_Wendelhag::AbspielenAmEnde()
+{
+    if (!FSucheLaeuft) return;
+    DauerlaufAn();
+    FStand.Angehalten = false;
+    StandZeigen(true);
 }
 
 void TF_Wendelhag::closeEvent(QCloseEvent* event)
@@ -533,6 +686,26 @@ void TF_Wendelhag::closeEvent(QCloseEvent* event)
 
 void TF_Wendelhag::keyPressEvent(QKeyEvent* event)
 {
+    // Backspace steps back through the history. A presentation remote sends Page Down and Page
+    // Up, some also Right and Left; they reach the window only when no slider holds the focus,
+    // and step forward and back as "Einzelschritt" and Backspace do.
+    if (event->modifiers() == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_PageUp:
+        case Qt::Key_Left:
+            Zurueckblicken();
+            event->accept();
+            return;
+        case Qt::Key_PageDown:
+        case Qt::Key_Right:
+            if (BB_Step.isEnabled()) BB_Step.click();
+            event->accept();
+            return;
+        default:
+            break;
+        }
+    }
     // With no button holding the focus, Enter presses "Einzelschritt", the default button.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "Aufzeichnung.h"
 #include "ErzeugenInScheiben.h"
+#include "Rueckblick.h"
 #include "Stand.h"
+#include "TAbspieler.h"
 #include "TAnker.h"
 #include "TBildausgabe.h"
 #include "TBildtakt.h"
 #include "TPaintBox.h"
 #include "TRahmen.h"
 #include "TTempo.h"
+#include "TVerlaufzeile.h"
 #include "Wendelhag.h"
 #include "Zustand.h"
 
@@ -64,6 +68,19 @@ class TF_Wendelhag : public QWidget
     /// Brings the pictures and the line up to the search as it stands.
     void BildZeigen();
 
+    /// The history of the current or the last search.
+    const TVerlauf& Verlauf() const { return FVerlauf; }
+    /// The frame of the history that the pictures show; its last while they show the live one.
+    std::int64_t GezeigtesBild() const;
+    /// Whether an earlier frame than the last is shown.
+    bool ImRueckblick() const;
+    /// Shows a frame of the history, halting an automatic run first; the last is the live one.
+    void BildWaehlen(std::int64_t bild);
+    /// One frame back in the history, as Backspace does.
+    void Zurueckblicken();
+    /// Whether the history is being played forward.
+    bool SpieltAb() const { return FAbspieler.Laeuft(); }
+
     // The controls, in the order of the window's layout.
     QPushButton BB_start{this};
     QPushButton BB_Step{this};
@@ -77,6 +94,7 @@ class TF_Wendelhag : public QWidget
     TPaintBox PB_Loesung;
     QLabel LB_Stand{this};
     TTempo PN_Tempo{this, QPoint(56, 420)};
+    TVerlaufzeile PN_Verlauf{this, QPoint(56, 453)};
     /// Copying, saving and printing a box's picture: context menus and shortcuts.
     TBildausgabe Ausgabe;
 
@@ -107,6 +125,15 @@ class TF_Wendelhag : public QWidget
     /// Shows the status line with the next frame, or now.
     void StandZeigen(bool sofort);
     void StandAusgeben();
+    /// The history's row as the history stands and the frame shown.
+    void VerlaufZeigen();
+    /// After a move through the history of an ended search: the state of looking back, or of
+    /// the last frame.
+    void RueckblickZustand();
+    /// The playing forward shows the next frame; false when it has reached the live one.
+    bool Abspielen(bool bisZumEnde);
+    /// The playing forward reached the live frame: a search runs on by itself.
+    void AbspielenAmEnde();
 
     TFrage FFrage;
     TMeldung FMeldung;
@@ -118,11 +145,26 @@ class TF_Wendelhag : public QWidget
     bool FBesterOffen = false;        ///< a new best way waits for the small box's picture
     /// The widgets of the state table's controls, in the order of TSteuer; the commands that
     /// take a picture out have none (Ausgabe switches them).
-    const std::array<QWidget*, SteuerAnzahl> FSteuern{
-        &BB_Zufall,    &BB_Kreise, &BB_start, &BB_StartKreise, &BB_Step,
-        &BB_Dauerlauf, &BB_Reset,  &BB_Ende,  nullptr,         &PN_Tempo.TB_Tempo};
+    const std::array<QWidget*, SteuerAnzahl> FSteuern{&BB_Zufall,
+                                                      &BB_Kreise,
+                                                      &BB_start,
+                                                      &BB_StartKreise,
+                                                      &BB_Step,
+                                                      &BB_Dauerlauf,
+                                                      &BB_Reset,
+                                                      &BB_Ende,
+                                                      nullptr,
+                                                      &PN_Tempo.TB_Tempo,
+                                                      &PN_Verlauf.TB_Verlauf};
     bool FSucheLaeuft = false;
     TErzeugenInScheiben FErzeugenInScheiben;
+
+    TVerlauf FVerlauf; ///< every frame of the current or the last search
+    TAufzeichnung FAufzeichnung{FVerlauf};
+    TRueckblick FRueckblick{FVerlauf};
+    std::int64_t FGezeigt = -1; ///< the frame shown while looking back; -1 for the live one
+    TAbspieler FAbspieler{[this](bool bisZumEnde) { return Abspielen(bisZumEnde); },
+                          [this] { AbspielenAmEnde(); }};
 
     TStand FStand; ///< what the line under the maze tells
     TBildtakt FStandTakt{[this] { StandAusgeben(); }};

@@ -4,9 +4,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-TVerlaufsregler::TVerlaufsregler(QWidget* parent) : QSlider(Qt::Horizontal, parent)
-{
-}
+TVerlaufsregler::TVerlaufsregler(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
 
 void TVerlaufsregler::MarkenSetzen(std::vector<int> marken)
 {

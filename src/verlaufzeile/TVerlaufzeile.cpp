@@ -37,7 +37,7 @@ TVerlaufzeile::TVerlaufzeile(QWidget* parent, QPoint lage) : QWidget(parent)
 }
 
 void TVerlaufzeile::Zeigen(std::int64_t ab, std::int64_t bis, std::int64_t gezeigt,
-                           const std::vector<std::int64_t>& marken)
+                           const std::vector<std::int64_t>& marken, bool mitEnde)
 {
     FStill = true;
     FAb = ab;
@@ -51,7 +51,9 @@ void TVerlaufzeile::Zeigen(std::int64_t ab, std::int64_t bis, std::int64_t gezei
     for (std::int64_t m : marken)
         if (m >= ab && m <= bis) stellen.push_back(int(m - ab));
     TB_Verlauf.MarkenSetzen(std::move(stellen));
-    LB_Schritt.setText(Text(ab, bis, gezeigt));
+    // The finished picture counts as the last step, as the status line counts it.
+    const std::int64_t schritte = mitEnde ? bis - 1 : bis;
+    LB_Schritt.setText(Text(ab, schritte, std::min(gezeigt, schritte)));
     FStill = false;
 }
 

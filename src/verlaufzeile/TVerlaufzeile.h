@@ -27,14 +27,15 @@ class TVerlaufzeile : public QWidget
     /// Where the user's moves go.
     void GewaehltSetzen(TGewaehlt gewaehlt) { FGewaehlt = std::move(gewaehlt); }
     /// Shows frames `ab` .. `bis` (all there are kept), with `gezeigt` among them, and marks
-    /// at the frames `marken`; reports nothing back.
+    /// at the frames `marken`; reports nothing back. With `mitEnde` the last frame is the
+    /// finished picture, which is no step of its own.
     void Zeigen(std::int64_t ab, std::int64_t bis, std::int64_t gezeigt,
-                const std::vector<std::int64_t>& marken);
+                const std::vector<std::int64_t>& marken, bool mitEnde = false);
     /// Shows no history: the slider at its start, no text, no marks.
     void Leeren();
 
-    /// The text for frame `gezeigt` of `ab` .. `bis`: "Schritt 1.234 von 5.678", and from
-    /// where it reaches back when the oldest frames were dropped.
+    /// The text for step `gezeigt` of `bis`: "Schritt 1.234 von 5.678", and from where the
+    /// history reaches back when its oldest steps were dropped (`ab` above 0).
     static QString Text(std::int64_t ab, std::int64_t bis, std::int64_t gezeigt);
 
     QLabel LB_Verlauf{this};

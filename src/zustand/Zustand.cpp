@@ -12,20 +12,25 @@ struct TZeile
 // clang-format off
 constexpr TZeile Tafel[ZustandAnzahl] = {
     // Columns as in TSteuer: Zufall, Kreise, Start, StartKreise, Step, Dauerlauf, Reset, Ende,
-    // Ausgabe, Tempo.
-    {TZustand::NachStart,   "after start-up",             {true,  true,  false, false, false, false, false, true, true,  true}},
+    // Ausgabe, Tempo, Verlauf.
+    {TZustand::NachStart,   "after start-up",             {true,  true,  false, false, false, false, false, true, true,  true, false}},
     // Every maze can be searched by both searches, and a second maze of either kind needs
     // no detour: both generate buttons stay on.
-    {TZustand::OhneKreise,  "after a maze without loops", {true,  true,  true,  true,  false, false, false, true, true,  true}},
-    {TZustand::MitKreisen,  "after a maze with loops",    {true,  true,  true,  true,  false, false, false, true, true,  true}},
+    {TZustand::OhneKreise,  "after a maze without loops", {true,  true,  true,  true,  false, false, false, true, true,  true, false}},
+    {TZustand::MitKreisen,  "after a maze with loops",    {true,  true,  true,  true,  false, false, false, true, true,  true, false}},
     // "Reset" stops a search.
-    {TZustand::SucheLaeuft, "while a search runs",        {false, false, false, false, true,  true,  true,  true, true,  true}},
-    {TZustand::NachSuche,   "after a search",             {false, false, false, false, false, false, true,  true, true,  true}},
+    {TZustand::SucheLaeuft, "while a search runs",        {false, false, false, false, true,  true,  true,  true, true,  true, true}},
+    {TZustand::NachSuche,   "after a search",             {false, false, false, false, false, false, true,  true, true,  true, true}},
     // The maze that was searched can be searched again, by either search.
-    {TZustand::NachReset,   "after Reset",                {true,  true,  true,  true,  false, false, false, true, true,  true}},
+    {TZustand::NachReset,   "after Reset",                {true,  true,  true,  true,  false, false, false, true, true,  true, true}},
     // Nothing but closing may start while the attempts run between the window's messages:
     // a dialog opened there would run inside the generation and eat its time bound.
-    {TZustand::Generieren,  "while generating",           {false, false, false, false, false, false, false, true, false, true}},
+    {TZustand::Generieren,  "while generating",           {false, false, false, false, false, false, false, true, false, true, false}},
+    // While an earlier frame is shown, "Einzelschritt" and "&automatisch" move through the
+    // history; "Reset" first returns to the last frame. The generate commands stay as they
+    // were at that last frame.
+    {TZustand::RueckblickNachSuche, "after a search, looking back", {false, false, false, false, true,  true,  true,  true, true,  true, true}},
+    {TZustand::RueckblickNachReset, "after Reset, looking back",    {true,  true,  true,  true,  true,  true,  false, true, true,  true, true}},
 };
 // clang-format on
 
@@ -53,6 +58,7 @@ std::string_view Steuername(TSteuer steuer)
 {
     constexpr std::string_view namen[SteuerAnzahl] = {
         "Zufalls-Wendelhag", "... mit Kreisen", "left Start", "right Start", "Einzelschritt",
-        "&automatisch",      "Reset",           "Ende",       "Ausgabe",     "Tempo"};
+        "&automatisch",      "Reset",           "Ende",       "Ausgabe",     "Tempo",
+        "Verlauf"};
     return namen[static_cast<std::size_t>(steuer)];
 }

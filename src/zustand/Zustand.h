@@ -9,7 +9,7 @@
 // nothing itself, and it moves the window from one state to the next by a single call.
 
 /// What the table switches: the eight buttons, the commands that take a picture out of the
-/// window (menus and shortcuts), and the pace's slider.
+/// window (menus and shortcuts), and the sliders of the pace and of the history.
 enum class TSteuer : std::size_t {
     Zufall,      ///< "Zufalls-Wendelhag"
     Kreise,      ///< "... mit Kreisen"
@@ -21,8 +21,9 @@ enum class TSteuer : std::size_t {
     Ende,        ///< "Ende"
     Ausgabe,     ///< copy, save and print: the pictures' menus and Ctrl+C, Ctrl+S, Ctrl+P
     Tempo,       ///< the pace's slider
+    Verlauf,     ///< the history's slider, and with it the keys that move through a history
 };
-inline constexpr std::size_t SteuerAnzahl = 10;
+inline constexpr std::size_t SteuerAnzahl = 11;
 
 /// Which controls are enabled, indexed by TSteuer.
 using TFreigabe = std::array<bool, SteuerAnzahl>;
@@ -36,8 +37,10 @@ enum class TZustand : std::size_t {
     NachSuche,   ///< after a search
     NachReset,   ///< after Reset
     Generieren,  ///< while a maze is being generated
+    RueckblickNachSuche, ///< after a search, an earlier frame of it shown
+    RueckblickNachReset, ///< after Reset, an earlier frame of the last search shown
 };
-inline constexpr std::size_t ZustandAnzahl = 7;
+inline constexpr std::size_t ZustandAnzahl = 9;
 
 /// The controls a state enables.
 const TFreigabe& Freigabe(TZustand zustand);

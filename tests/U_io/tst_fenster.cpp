@@ -149,19 +149,21 @@ class TestFenster : public QObject
         QVERIFY(w.rect().contains(w.PB_Loesung.geometry()));
         QVERIFY(w.LB_Stand.text().isEmpty());
         // The tab order runs as designed: left Start, Einzelschritt, &automatisch, Ende, ...,
-        // and the pace's slider after the buttons.
-        QWidget* tab[] = {&w.BB_start,  &w.BB_Step,        &w.BB_Dauerlauf,
-                          &w.BB_Ende,   &w.BB_Zufall,      &w.BB_Reset,
-                          &w.BB_Kreise, &w.BB_StartKreise, &w.PN_Tempo.TB_Tempo};
+        // and the sliders of the pace and the history after the buttons.
+        QWidget* tab[] = {&w.BB_start,          &w.BB_Step,
+                          &w.BB_Dauerlauf,      &w.BB_Ende,
+                          &w.BB_Zufall,         &w.BB_Reset,
+                          &w.BB_Kreise,         &w.BB_StartKreise,
+                          &w.PN_Tempo.TB_Tempo, &w.PN_Verlauf.TB_Verlauf};
         auto naechster = [](QWidget* v) {
             do
                 v = v->nextInFocusChain();
             while (!(v->focusPolicy() & Qt::TabFocus));
             return v;
         };
-        for (int i = 0; i + 1 < 9; ++i)
+        for (int i = 0; i + 1 < 10; ++i)
             QCOMPARE(naechster(tab[i]), tab[i + 1]);
-        QCOMPARE(naechster(tab[8]), tab[0]);
+        QCOMPARE(naechster(tab[9]), tab[0]);
     }
 
     void tempoZeile()
