@@ -562,6 +562,11 @@ void TF_Wendelhag::StandZeigen(bool sofort)
 void TF_Wendelhag::StandAusgeben()
 {
     VerlaufZeigen();
+    LB_Stand.setText(StandText());
+}
+
+QString TF_Wendelhag::StandText() const
+{
     if (ImRueckblick()) {
         // The line as it read at that frame.
         const TZahlen z = FRueckblick.Zahlen();
@@ -574,13 +579,13 @@ void TF_Wendelhag::StandAusgeben()
         damals.Bessere = z.Bessere;
         damals.Abgeschnitten = z.Abgeschnitten;
         damals.Letzter = SchrittVon(z.Art);
-        LB_Stand.setText(StandZeile(damals) + QStringLiteral(", Rückblick"));
-        return;
+        return StandZeile(damals) + QStringLiteral(", Rückblick");
     }
     // The way is counted only when the text is made, at most once a frame: the goal is part
     // of the depth-first search's way once it is found.
-    FStand.Weg = WegZellen(Aktuell) + (FStand.Suche == TStand::TSuche::Tiefe && FStand.Gefunden);
-    LB_Stand.setText(StandZeile(FStand));
+    TStand jetzt = FStand;
+    jetzt.Weg = WegZellen(Aktuell) + (jetzt.Suche == TStand::TSuche::Tiefe && jetzt.Gefunden);
+    return StandZeile(jetzt);
 }
 
 void TF_Wendelhag::VerlaufZeigen()

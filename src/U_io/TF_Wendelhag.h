@@ -78,6 +78,9 @@ class TF_Wendelhag : public QWidget
     void BildWaehlen(std::int64_t bild);
     /// One frame back in the history, as Backspace does.
     void Zurueckblicken();
+    /// The status line for what the pictures show now, whether or not the screen has caught
+    /// up with it yet.
+    QString StandText() const;
     /// Whether the history is being played forward.
     bool SpieltAb() const { return FAbspieler.Laeuft(); }
 
