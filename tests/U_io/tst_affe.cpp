@@ -107,6 +107,7 @@ class TAffe : public QObject
     int geschlossenInSuche = 0;
     int pausen = 0;      ///< automatic runs paused by "Einzelschritt"
     int fortgesetzt = 0; ///< paused runs that went on with "&automatisch"
+    int rueckblicke = 0; ///< looks back from the last frame
 
     void Laufen()
     {
@@ -312,8 +313,10 @@ class TAffe : public QObject
         } else if (art < 82) {
             FLetzteAktion = "Alt+A";
             QTest::keyClick(fenster, Qt::Key_A, Qt::AltModifier);
-        } else if (art < 87) {
+        } else if (art < 85) {
             Tempo(w);
+        } else if (art < 90) {
+            Verlauf(w);
         } else if (art < 92) {
             FLetzteAktion = "Tab";
             QTest::keyClick(fenster, Qt::Key_Tab, Chance(20) ? Qt::ShiftModifier : Qt::NoModifier);
@@ -347,6 +350,36 @@ class TAffe : public QObject
             FLetzteAktion = "Dialoge wechseln";
             DialogeWaehlen();
         }
+    }
+
+    /// Moves through the history: the window's keys (Backspace, a presentation remote's
+    /// Page Up/Down and arrows), the slider's keys after Alt+V, or a click on the slider.
+    void Verlauf(TF_Wendelhag& w)
+    {
+        QWindow* fenster = w.windowHandle();
+        const int art = Wurf(10);
+        const bool vorher = w.ImRueckblick();
+        if (art < 4) {
+            static const Qt::Key tasten[] = {Qt::Key_Backspace, Qt::Key_PageUp, Qt::Key_PageDown,
+                                             Qt::Key_Left, Qt::Key_Right};
+            const Qt::Key k = tasten[Wurf(5)];
+            FLetzteAktion = "Verlaufstaste " + QKeySequence(k).toString();
+            QTest::keyClick(fenster, k);
+        } else if (art < 7) {
+            static const Qt::Key tasten[] = {Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp,
+                                             Qt::Key_PageDown, Qt::Key_Left};
+            const Qt::Key k = tasten[Wurf(5)];
+            FLetzteAktion = "Alt+V, Taste " + QKeySequence(k).toString();
+            QTest::keyClick(fenster, Qt::Key_V, Qt::AltModifier);
+            QTest::keyClick(fenster, k);
+        } else {
+            const QRect s = QRect(w.PN_Verlauf.TB_Verlauf.mapTo(&w, QPoint(0, 0)),
+                                  w.PN_Verlauf.TB_Verlauf.size());
+            const QPoint wo(s.left() + Wurf(s.width()), s.center().y());
+            FLetzteAktion = "Klick auf den Verlauf bei " + QString::number(wo.x());
+            QTest::mouseClick(fenster, Qt::LeftButton, {}, wo);
+        }
+        if (!vorher && w.ImRueckblick()) ++rueckblicke;
     }
 
     /// Moves the pace's slider by keyboard, wheel or directly; mostly towards the fast end,
@@ -552,6 +585,20 @@ class TAffe : public QObject
         if (FFenster->isVisible() && FFenster->LB_Stand.text().endsWith(", angehalten") &&
             (!FFenster->SucheLaeuft() || Dauerlauf))
             return Fehler("\"angehalten\", obwohl keine Suche angehalten ist");
+        // Looking back shows an earlier frame and says so; the search waits meanwhile.
+        const TF_Wendelhag& w = *FFenster;
+        if (w.ImRueckblick() != w.StandText().endsWith(", Rückblick"))
+            return Fehler("die Zeile sagt nicht, ob ein früheres Bild gezeigt wird");
+        if (w.ImRueckblick() && w.SucheLaeuft() && Dauerlauf)
+            return Fehler("die Suche läuft, während ein früheres Bild gezeigt wird");
+        // (A live search's row follows the screen's pace: it may be a frame behind.)
+        if (w.isVisible() && w.Verlauf().Da() && (w.ImRueckblick() || !w.SucheLaeuft()) &&
+            w.PN_Verlauf.TB_Verlauf.value() != int(w.GezeigtesBild() - w.Verlauf().Erstes()))
+            return Fehler("der Verlauf zeigt ein anderes Bild, als die Bilder zeigen");
+        if (w.Verlauf().Da() != w.PN_Verlauf.TB_Verlauf.isEnabled() &&
+            w.Zustand() != TZustand::Generieren)
+            return Fehler(
+                "der Verlauf ist an, obwohl es keinen gibt, oder aus, obwohl es einen gibt");
         if (!FAntworten.isEmpty() && !FFenster->SucheLaeuft() && !QApplication::activeModalWidget())
             return Erzeugung();
         if (!FAntworten.isEmpty()) return; // a command still asking
@@ -799,9 +846,10 @@ class TestAffe : public QObject
         const auto zurueck = qScopeGuard([] { TempoSetzen(StartTempo); });
         affe.Laufen();
         qInfo("%d Fenster, %d Labyrinthe, %d Suchen (%d in der Suche geschlossen, %d angehalten, "
-              "%d fortgesetzt), %d echte Eingaben, %d Kontextmenüs, %d Ausgabedialoge abgebrochen",
+              "%d fortgesetzt, %d Rückblicke), %d echte Eingaben, %d Kontextmenüs, "
+              "%d Ausgabedialoge abgebrochen",
               affe.fenster, affe.gebaut, affe.suchen, affe.geschlossenInSuche, affe.pausen,
-              affe.fortgesetzt, affe.echteDialoge, affe.menues, affe.ausgaben);
+              affe.fortgesetzt, affe.rueckblicke, affe.echteDialoge, affe.menues, affe.ausgaben);
         QVERIFY2(affe.fehler.isEmpty(), qPrintable(affe.fehler));
         // A monkey that never got past the prompts would prove little.
         QVERIFY(affe.gebaut > 10);
@@ -809,6 +857,7 @@ class TestAffe : public QObject
         QVERIFY(affe.geschlossenInSuche > 0);
         QVERIFY(affe.pausen > 0);
         QVERIFY(affe.fortgesetzt > 0);
+        QVERIFY(affe.rueckblicke > 0);
         QVERIFY(affe.echteDialoge > 0);
         QVERIFY(affe.menues > 0);
         QVERIFY(affe.ausgaben > 0);
