@@ -319,10 +319,7 @@ void SucheImFenster(benchmark::State& state)
     double suche = 0, pumpe = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Aktuell = m;
-        w.PB_Wendelhag.Refresh();
-        Zeichnen(Aktuell, w.PB_Wendelhag);
-        (kuerzeste ? w.BB_StartKreise : w.BB_start).setEnabled(true);
+        w.Vorlegen(m, kuerzeste);
         DauerlaufAn();
         Ausruhen(40);
         state.ResumeTiming();
@@ -362,6 +359,77 @@ void SucheOhneAlles(benchmark::State& state)
 }
 BENCHMARK(SucheOhneAlles)->Name("Suche-leer")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+/// When each pass of the pump began, for the longest stretch without one.
+std::vector<double> pumpZeiten;
+
+double Sekunden();
+
+void ZeitPumpe(bool blockieren, TZeit)
+{
+    pumpZeiten.push_back(Sekunden());
+    QCoreApplication::processEvents(blockieren ? QEventLoop::WaitForMoreEvents
+                                               : QEventLoop::AllEvents);
+}
+
+const TWendelhag& Lang();
+
+/// A 50 × 50 maze with loops whose depth-first search takes 8,783,246 steps before it finds
+/// a way: long enough that what a search costs at its start and end does not count.
+const TWendelhag& TiefeLang()
+{
+    static const TWendelhag m = Labyrinth(50, 50, true, 5);
+    return m;
+}
+
+void SucheSofort(benchmark::State& state)
+{
+    // The real window's search at "sofort", its history recorded: a step's processor time,
+    // and the longest stretch in which the window handled no message, which is how late a
+    // pause can come. 0: depth-first on a maze with loops, 1: shortest path, 2: depth-first
+    // on the maze without loops, a search short enough that its start and end weigh.
+    const int lauf = int(state.range(0));
+    const bool kuerzeste = lauf == 1;
+    const TWendelhag& m = lauf == 0 ? TiefeLang() : lauf == 1 ? Lang() : Tiefe();
+    TF_Wendelhag w;
+    w.show();
+    TempoSetzen(Sofort);
+    PumpeSetzen(ZeitPumpe);
+    double suche = 0, luecke = 0;
+    std::int64_t schritte = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Vorlegen(m, lauf < 2);
+        DauerlaufAn();
+        Ausruhen(40);
+        pumpZeiten.clear();
+        state.ResumeTiming();
+        const double vorher = Rechenzeit();
+        pumpZeiten.push_back(Sekunden());
+        (kuerzeste ? w.BB_StartKreise : w.BB_start).click();
+        pumpZeiten.push_back(Sekunden());
+        suche += Rechenzeit() - vorher;
+        state.PauseTiming();
+        schritte = w.Verlauf().Letztes() - 1; // the finished picture is no step
+        for (std::size_t i = 1; i < pumpZeiten.size(); ++i)
+            luecke = std::max(luecke, pumpZeiten[i] - pumpZeiten[i - 1]);
+        w.BB_Reset.click();
+        state.ResumeTiming();
+    }
+    PumpeSetzen(nullptr);
+    TempoSetzen(StartTempo);
+    state.counters["steps"] = double(schritte);
+    state.counters["ns"] = suche / double(state.iterations() * schritte);
+    state.counters["gap"] = luecke / (double(Bild) / 1e9); // in frames
+    state.SetItemsProcessed(state.iterations() * schritte);
+}
+BENCHMARK(SucheSofort)
+    ->Name("Suche-sofort")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 // --- the history of a search ---
 
 /// A 50 × 50 maze with loops whose shortest-path search takes 13,734,520 steps, 22 of them
@@ -372,85 +440,31 @@ const TWendelhag& Lang()
     return m;
 }
 
-/// Tells a history what each wait of a search changed, as the window's callbacks will. The
-/// searches' callbacks name no cell; every step of either changes the cell at the end of its
-/// way or a neighbour of it, so comparing those few with a shadow of the last frame finds it.
-/// Without `Aufnehmen` it finds the cells and records nothing: the same search without a
-/// history.
-template <bool Aufnehmen> class TMitschrift
-{
-  public:
-    TMitschrift(const TWendelhag& m, const TFeld& feld, TVerlauf& verlauf)
-        : FFeld(feld), FVerlauf(verlauf), FSchatten(m.Feld), FStartX(m.StartX), FStartY(m.StartY)
-    {
-        FWeg.reserve(103 * 103);
-    }
-
-    void operator()()
-    {
-        if (FWeg.empty()) {
-            FWeg.push_back({FStartX, FStartY});
-            return Melden(FStartX, FStartY);
-        }
-        const auto [x, y] = FWeg.back();
-        if (FFeld[x][y] != FSchatten[x][y]) {
-            FWeg.pop_back();
-            return Melden(x, y);
-        }
-        constexpr std::int32_t dx[] = {1, 0, -1, 0}, dy[] = {0, -1, 0, 1};
-        for (int i = 0; i < 4; ++i)
-            if (FFeld[x + dx[i]][y + dy[i]] != FSchatten[x + dx[i]][y + dy[i]]) {
-                FWeg.push_back({x + dx[i], y + dy[i]});
-                return Melden(x + dx[i], y + dy[i]);
-            }
-        // Nothing changed: the depth-first search on its way back from the goal.
-        if constexpr (Aufnehmen)
-            FVerlauf.Unveraendert(std::exchange(FErstesMal, false) ? TArt::Ziel : TArt::Leer);
-    }
-
-  private:
-    void Melden(std::int32_t x, std::int32_t y)
-    {
-        FSchatten[x][y] = FFeld[x][y];
-        // The branches cut off are not counted here; a count that varies as a search's does
-        // stands in for them, and what it is costs nothing.
-        if constexpr (Aufnehmen)
-            FVerlauf.Zelle(x, y, FFeld[x][y], static_cast<std::uint32_t>(FWeg.size() & 3));
-    }
-
-    const TFeld& FFeld;
-    TVerlauf& FVerlauf;
-    TFeld FSchatten;
-    std::int32_t FStartX, FStartY;
-    std::vector<std::pair<std::int32_t, std::int32_t>> FWeg;
-    bool FErstesMal = true;
-};
-
-/// Runs a search on m, window-free, telling v every frame when `Aufnehmen`, the end frame
-/// included (the start commands' last picture); gives the steps.
+/// Runs a search on m, window-free, telling v every frame when `Aufnehmen` through the
+/// window's own recording, the end frame included (the start commands' last picture); gives
+/// the steps. Without `Aufnehmen` it only counts them: the same search without a history.
 template <bool Aufnehmen>
 std::int64_t Mitschreiben(const TWendelhag& m, bool kuerzeste, TVerlauf& v)
 {
     TWendelhag a = m, k = m;
     std::int64_t schritte = 0;
-    if constexpr (Aufnehmen) v.Beginnen(m);
-    TMitschrift<Aufnehmen> mitschrift(m, a.Feld, v);
-    auto zeigen = [&] {
-        ++schritte;
-        mitschrift();
-    };
+    TAufzeichnung aufzeichnung(v);
+    if constexpr (Aufnehmen) aufzeichnung.Beginnen(m);
     std::int32_t beste = m.Breite * m.Hoehe;
-    auto zeigenBest = [&] {
+    auto zeigen = [&](TSchritt art, std::int32_t x, std::int32_t y) {
         ++schritte;
-        if constexpr (Aufnehmen) v.Besser(k, beste);
+        if constexpr (Aufnehmen) aufzeichnung.Schritt(art, x, y, a, k, beste);
+    };
+    auto abgeschnitten = [&] {
+        if constexpr (Aufnehmen) aufzeichnung.Abgeschnitten();
     };
     if (kuerzeste) {
-        KuerzesterWegMit(k.Feld, beste, m.StartX, m.StartY, a.Feld, 1, zeigen, zeigenBest);
+        KuerzesterWegMit(k.Feld, beste, m.StartX, m.StartY, a.Feld, 1, zeigen, abgeschnitten);
     } else {
         bool gefunden = false;
         SuchenMit(a.Feld, m.StartX, m.StartY, gefunden, zeigen);
     }
-    if constexpr (Aufnehmen) v.Beenden(kuerzeste ? k : a);
+    if constexpr (Aufnehmen) aufzeichnung.Beenden(kuerzeste ? k : a);
     return schritte;
 }
 
@@ -621,6 +635,38 @@ TTakt Takt(int tempo, double dauer)
     return t;
 }
 
+/// How a history plays forward at a pace: the mean distance between its frames, and the
+/// processor time of the process meanwhile.
+struct TAbspielen
+{
+    double abstand = 0; ///< seconds
+    double cpu = 0;     ///< seconds
+};
+
+TAbspielen Abspielen(int tempo, double dauer)
+{
+    TF_Wendelhag w;
+    w.show();
+    w.Vorlegen(Tiefe(), false);
+    // The whole search at once, recorded; then from its first frame on at the pace.
+    TempoSetzen(Sofort);
+    DauerlaufAn();
+    w.BB_start.click();
+    DauerlaufAus();
+    w.BildWaehlen(0);
+    Ausruhen(100);
+    TempoSetzen(tempo);
+    TAbspielen a;
+    const double cpu = ProzessCpu(), beginn = Sekunden();
+    w.BB_Dauerlauf.click();
+    Ausruhen(int(dauer * 1000));
+    a.cpu = ProzessCpu() - cpu;
+    a.abstand = (Sekunden() - beginn) / double(w.GezeigtesBild());
+    w.BB_Step.click();
+    TempoSetzen(StartTempo);
+    return a;
+}
+
 double WartenCpu()
 {
     // Two seconds of waiting for a step that never comes until the timer releases it.
@@ -725,6 +771,31 @@ int main(int argc, char** argv)
     zeile("history: jump to midway between pictures, back", z("Verlauf-Sprung/1") / fillGross,
           "fills", "");
     zeile("history: one frame back or forward", p("Verlauf-Bild"), "ns", "");
+    {
+        // The recording's own cost against a whole step of the window at full speed.
+        const double fenster = p("Suche-Fenster/1/iterations:6");
+        const std::string n = "Verlauf-Aufnahme/1/iterations:3";
+        const double eigen = zaehler(n + ":mit") - zaehler(n + ":ohne");
+        if (fenster > 0 && zaehler(n + ":mit") > 0)
+            std::printf("  %-46s %10.4f %-14s %s\n", "recording's own cost, of a window step",
+                        eigen / fenster, "of a step", "goal <= 0.03");
+    }
+    for (const auto& [lauf, was] :
+         {std::pair{"1", "shortest-path 50x50"}, std::pair{"0", "depth-first 50x50 with loops"},
+          std::pair{"2", "depth-first 50x50, start and end included"}}) {
+        const std::string n = std::string("Suche-sofort/") + lauf + "/iterations:3";
+        if (zaehler(n + ":ns") <= 0) continue;
+        const bool ziel = std::string(lauf) != "2";
+        std::printf("  \"sofort\", history on, %s, %.0f steps:\n", was, zaehler(n + ":steps"));
+        std::printf("  %-46s %10.4f %-14s %s\n", "  a step", zaehler(n + ":ns") / pumpe,
+                    "pump passes", ziel ? "goal <= 0.01" : "");
+        // The same against the search with drawing and waiting replaced by nothing.
+        const double leer = p(std::string("Suche-leer/") + (lauf == std::string("1") ? "1" : "0"));
+        if (leer > 0 && lauf != std::string("0"))
+            zeile("  against the search alone", zaehler(n + ":ns") / leer, "x limit", "");
+        zeile("  longest stretch without a pass of the pump", zaehler(n + ":gap"), "frames",
+              ziel ? "goal <= 1.5" : "");
+    }
     zeile("bare pump pass", pumpe, "ns", "");
     zeile("CPU time over 2 s waiting for a step", WartenCpu() * 1e3, "ms", "goal: not measurable");
     const TTakt langsam = Takt(1, 10);
@@ -734,6 +805,12 @@ int main(int argc, char** argv)
     const double abstand =
         (fuenfzig.enden.back() - fuenfzig.enden.front()) / double(fuenfzig.enden.size() - 1);
     zeile("mean step distance over 5 s at 50 steps/s", abstand / 0.020, "x 20 ms",
+          "goal 0.98 to 1.02");
+    const TAbspielen spielLangsam = Abspielen(1, 10);
+    std::printf("  %-46s %10.2f %-14s %s\n", "CPU time, 10 s playing a history at 1 step/s",
+                spielLangsam.cpu * 1e3, "ms", "goal < 10");
+    const TAbspielen spielFuenfzig = Abspielen(50, 5);
+    zeile("mean frame distance, playing at 50 steps/s", spielFuenfzig.abstand / 0.020, "x 20 ms",
           "goal 0.98 to 1.02");
     // Minutes of work: only in a run that measures the attempts too.
     if (p("Versuch/10/50") > 0) {

@@ -10,6 +10,8 @@
 bool Weiter = false;
 bool Dauerlauf = false;
 bool Abbruch = false;
+bool SofortTempo = false;
+int SofortRest = 0;
 
 namespace {
 
@@ -46,14 +48,13 @@ TBildgeber bildgeber = nullptr;
 int tempo = StartTempo;
 TZeit beginn = 0;        ///< t0: when automatic run began or the pace last changed
 std::int64_t getan = 0;  ///< steps of automatic run since beginn
-int bisZurUhr = 0;       ///< steps at "sofort" until the clock is read again
 TZeit naechstesBild = 0; ///< when the window catches up next at "sofort"
 
 void PlanNeu()
 {
     beginn = uhr();
     getan = 0;
-    bisZurUhr = SofortUhrAlle;
+    SofortRest = SofortUhrAlle;
     naechstesBild = beginn + Bild;
 }
 
@@ -62,13 +63,12 @@ void Malen()
     if (bildgeber) bildgeber();
 }
 
-/// A wait in automatic run at "sofort": nothing at most steps; once a frame is due, the
-/// pictures, one pass of the messages, and a look at what the user did meanwhile.
+/// A wait in automatic run at "sofort" whose count of steps ran out: once a frame is due,
+/// the pictures, one pass of the messages, and a look at what the user did meanwhile.
 /// Whether the step may go on without a further wait.
 bool Sofortig()
 {
-    if (--bisZurUhr > 0) return true;
-    bisZurUhr = SofortUhrAlle;
+    SofortRest = SofortUhrAlle;
     const TZeit jetzt = uhr();
     if (jetzt < naechstesBild) return true;
     naechstesBild = jetzt + Bild;
@@ -95,7 +95,7 @@ bool Faellig(TZeit& wann)
 
 } // namespace
 
-void Warten()
+void WartenVoll()
 {
     if (OhneBild()) {
         if (Sofortig()) {
@@ -129,11 +129,6 @@ void Warten()
     Weiter = false;
 }
 
-bool OhneBild()
-{
-    return Dauerlauf && tempo == Sofort;
-}
-
 void Schritt()
 {
     Weiter = true;
@@ -159,6 +154,7 @@ void TempoSetzen(int schritteProSekunde)
 {
     if (schritteProSekunde == tempo) return;
     tempo = schritteProSekunde;
+    SofortTempo = tempo == Sofort;
     PlanNeu();
 }
 

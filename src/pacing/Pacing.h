@@ -52,14 +52,34 @@ inline constexpr int SofortUhrAlle = 1024;
 /// The pace at program start, in steps a second.
 inline constexpr int StartTempo = 50;
 
+/// The pace is "sofort". With SofortRest it is read at every step of a search at "sofort",
+/// where a call costs more than the step itself, so both live here for the inline wait.
+extern bool SofortTempo;
+/// Steps at "sofort" until the wait reads the clock again.
+extern int SofortRest;
+
+/// Whether the steps paint nothing of their own now: automatic run at "sofort", where the
+/// Bildgeber paints once a frame.
+inline bool OhneBild()
+{
+    return Dauerlauf && SofortTempo;
+}
+
+/// The wait of Warten beyond its count at "sofort".
+void WartenVoll();
+
 /// Handles the waiting messages at least once, then waits until a step is released or, in
 /// automatic run, the step is due, and uses up a released step. In automatic run at
 /// "sofort" it returns at once, and lets the window catch up (the Bildgeber, then one pass of
 /// the pump) only when a frame is due. Throws TAbbruch once after Abbrechen.
-void Warten();
-/// Whether the steps paint nothing of their own now: automatic run at "sofort", where the
-/// Bildgeber paints once a frame.
-bool OhneBild();
+inline void Warten()
+{
+    if (OhneBild() && --SofortRest > 0) {
+        Weiter = false;
+        return;
+    }
+    WartenVoll();
+}
 /// Releases one step.
 void Schritt();
 /// Switches automatic run on; its schedule starts now.
