@@ -35,8 +35,22 @@ void TPaintBox::Refresh()
 
 void TPaintBox::Vormerken(const TWendelhag& m)
 {
+    if (const QSize raster(m.Breite, m.Hoehe); raster != FRaster) {
+        FRaster = raster;
+        emit RasterGeaendert(raster);
+    }
     FNeu = m;
     FVorgemerkt = true;
+    Zeigen({});
+}
+
+void TPaintBox::RuheSetzen(QSize ruhe)
+{
+    if (ruhe == FLeinwand.Ruhe) return;
+    Nachholen();
+    FLeinwand.Ruhe = ruhe;
+    // The maze shown moves to where the new rest size puts it.
+    if (const std::optional<TWendelhag> m = Gezeigt(FLeinwand)) FOffen |= Zeichnen(*m, FLeinwand);
     Zeigen({});
 }
 
