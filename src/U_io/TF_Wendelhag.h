@@ -7,6 +7,7 @@
 #include "TPaintBox.h"
 #include "TRahmen.h"
 #include "TTempo.h"
+#include "TZoom.h"
 #include "Wendelhag.h"
 
 #include <QLabel>
@@ -108,6 +109,10 @@ class TF_Wendelhag : public QWidget
 
     TAnker FAnker{*this}; ///< how the controls follow when the window grows
     TRahmen FRahmen;      ///< the outer size once a window manager has framed the window
+
+  public:
+    /// The zoom of everything in the window: Ctrl++, Ctrl+-, Ctrl+0, Ctrl with the wheel.
+    TZoom Zoom{*this, FAnker};
 };
 
 /// The window's font, also that of the small paint box and the status line: "System" has no

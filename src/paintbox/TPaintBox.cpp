@@ -44,12 +44,17 @@ void TPaintBox::Vormerken(const TWendelhag& m)
     Zeigen({});
 }
 
-void TPaintBox::RuheSetzen(QSize ruhe)
+void TPaintBox::LageSetzen(const QRect& lage, QSize ruhe)
 {
-    if (ruhe == FLeinwand.Ruhe) return;
-    Nachholen();
-    FLeinwand.Ruhe = ruhe;
-    // The maze shown moves to where the new rest size puts it.
+    const bool neueRuhe = ruhe != FLeinwand.Ruhe;
+    if (neueRuhe) {
+        Nachholen();
+        FLeinwand.Ruhe = ruhe;
+    }
+    setGeometry(lage);
+    // A picture of another size is drawn again when the box learns its new size; one of the
+    // same size only when the maze moves in it.
+    if (!neueRuhe || FLeinwand.Bild.deviceIndependentSize().toSize() != lage.size()) return;
     if (const std::optional<TWendelhag> m = Gezeigt(FLeinwand)) FOffen |= Zeichnen(*m, FLeinwand);
     Zeigen({});
 }

@@ -45,9 +45,11 @@ class TPaintBox : public QWidget
     }
     /// Paints m now when the screen is due for a frame, else keeps it for the next frame.
     void Vormerken(const TWendelhag& m);
-    /// Up to this size the maze keeps to the box's top-left corner; as the box grows beyond
-    /// it, the maze moves towards the middle (Rasterversatz). Invalid: always at the corner.
-    void RuheSetzen(QSize ruhe);
+    /// Gives the box its place in the window, and the size up to which the maze keeps to the
+    /// box's top-left corner: as the box grows beyond it, the maze moves towards the middle
+    /// (Rasterversatz). Without a rest size it stays at the corner. The maze shown is drawn
+    /// again once, where and as large as the new place puts it.
+    void LageSetzen(const QRect& lage, QSize ruhe);
     /// The cell under a point of the box, in the maze it shows (ZelleAn); nothing outside the
     /// maze or while the box shows none.
     std::optional<QPoint> Zelle(QPoint punkt) const

@@ -11,33 +11,6 @@
 
 namespace {
 
-/// The controls with their place at the first size and how they follow a growth.
-struct TSoll
-{
-    QWidget* steuer;
-    QRect lage;
-    TAnker::TRegel regel;
-};
-
-std::vector<TSoll> Layout(TF_Wendelhag& w)
-{
-    using R = TAnker::TRegel;
-    return {
-        {&w.PB_Wendelhag, QRect(56, 16, 377, 337), R::Wachsen},
-        {&w.PB_Loesung, QRect(480, 208, 241, 249), R::RechtsHoeher},
-        {&w.BB_Zufall, QRect(456, 8, 137, 25), R::Rechts},
-        {&w.BB_Kreise, QRect(600, 8, 137, 25), R::Rechts},
-        {&w.BB_start, QRect(456, 40, 137, 25), R::Rechts},
-        {&w.BB_StartKreise, QRect(600, 40, 137, 25), R::Rechts},
-        {&w.BB_Step, QRect(528, 72, 137, 25), R::Rechts},
-        {&w.BB_Dauerlauf, QRect(528, 104, 137, 25), R::Rechts},
-        {&w.BB_Reset, QRect(528, 136, 137, 25), R::Rechts},
-        {&w.BB_Ende, QRect(528, 168, 137, 25), R::Rechts},
-        {&w.LB_Stand, QRect(56, 361, 377, 36), R::Unten},
-        {&w.PN_Tempo, QRect(56, 420, 420, 25), R::Unten},
-    };
-}
-
 /// Shows the window and waits until the window system has framed it.
 void Zeigen(TF_Wendelhag& w)
 {
@@ -109,10 +82,10 @@ class TestWachsen : public QObject
     }
     void wachsenUndZurueck()
     {
-        // At a larger size the large box grows, what is right of it moves right (the small
-        // box also grows in height), what is under it moves down; both boxes show their
-        // records drawn anew at the new size. Back at the first size, every pixel of the
-        // window is what it was.
+        // At a larger size the controls go where Aufteilen puts them for the maze shown:
+        // the large box grows, the right column follows it, the rows under it move with its
+        // lower edge; both boxes show their records drawn anew at the new size. Back at the
+        // first size, every pixel of the window is what it was.
         QFETCH(QSize, mehr);
         TF_Wendelhag w;
         Zeigen(w);
@@ -127,8 +100,10 @@ class TestWachsen : public QObject
 
         w.resize(basis + mehr);
         QCOMPARE(w.size(), basis + mehr);
+        const TAufteilung a = Aufteilen(Entwurf(basis), basis + mehr, Raster(w));
         for (const TSoll& s : Layout(w))
-            QCOMPARE(s.steuer->geometry(), Verschoben(s.lage, s.regel, mehr));
+            QCOMPARE(s.steuer->geometry(), Soll(s, a));
+        QCOMPARE(w.PB_Wendelhag.Leinwand().Ruhe, QSize(377, 337));
         QCOMPARE(w.PB_Wendelhag.Bild().deviceIndependentSize().toSize(), w.PB_Wendelhag.size());
         QCOMPARE(w.PB_Wendelhag.Bild(), Frisch(w.PB_Wendelhag, Labyrinthschrift()));
         QCOMPARE(w.PB_Loesung.Bild(), Frisch(w.PB_Loesung, Fensterschrift()));
@@ -143,7 +118,8 @@ class TestWachsen : public QObject
 
     void maximiert()
     {
-        // Maximised, the window fills the screen and the maze grows with it.
+        // Maximised, the window fills the screen, the controls go where Aufteilen puts them
+        // and the maze grows with its box.
         TF_Wendelhag w;
         Zeigen(w);
         const QSize basis = w.size();
@@ -151,10 +127,10 @@ class TestWachsen : public QObject
         const int vorher = w.PB_Wendelhag.Leinwand().s;
         w.showMaximized();
         QTRY_VERIFY(w.size().width() > basis.width() || w.size().height() > basis.height());
-        const QSize mehr = w.size() - basis;
-        QCOMPARE(w.PB_Wendelhag.size(), QSize(377, 337) + mehr);
-        QCOMPARE(w.BB_Ende.pos(), QPoint(528 + mehr.width(), 168));
-        QVERIFY(w.PB_Wendelhag.Leinwand().s >= vorher);
+        const TAufteilung a = Aufteilen(Entwurf(basis), w.size(), Raster(w));
+        for (const TSoll& s : Layout(w))
+            QCOMPARE(s.steuer->geometry(), Soll(s, a));
+        QVERIFY(w.PB_Wendelhag.Leinwand().s > vorher);
         QCOMPARE(w.PB_Wendelhag.Bild(), Frisch(w.PB_Wendelhag, Labyrinthschrift()));
     }
 
