@@ -159,11 +159,21 @@ void TAnker::Anpassen()
             pb->LageSetzen(r, e.Gross.size());
         else
             t.Steuer->setGeometry(r);
+        // A wider row gives its room to the child at its right edge, usually a text; a
+        // narrower one takes the lack from its widest child, usually a slider, and moves
+        // what lies right of it.
+        const int breiter = t.Regel == TRegel::Unten ? a.ZeilenBreiter : 0;
+        const TKind* breitestes = nullptr;
+        for (const TKind& k : t.Kinder)
+            if (!breitestes || k.Lage.width() > breitestes->Lage.width()) breitestes = &k;
         for (const TKind& k : t.Kinder) {
             if (!k.Steuer) continue;
             QRect kr = Skaliert(k.Lage, FZoom);
-            if (t.Regel == TRegel::Unten && k.Lage.x() + k.Lage.width() == t.Lage.width())
-                kr.setWidth(kr.width() + a.ZeilenBreiter);
+            if (breiter > 0 && k.Lage.x() + k.Lage.width() == t.Lage.width())
+                kr.setWidth(kr.width() + breiter);
+            if (breiter < 0 && &k == breitestes) kr.setWidth(std::max(0, kr.width() + breiter));
+            if (breiter < 0 && k.Lage.x() >= breitestes->Lage.x() + breitestes->Lage.width())
+                kr.translate(breiter, 0);
             k.Steuer->setGeometry(kr);
         }
     }

@@ -24,7 +24,8 @@ class TAnker : public QObject
         Rechts,       ///< a button of the right column
         Unten,        ///< a row under the large picture: it follows the picture's lower edge
                       ///< and widens with the room beside it; a child that reaches its right
-                      ///< edge widens with it
+                      ///< edge widens with it, and a row narrower than designed narrows its
+                      ///< widest child
         RechtsHoeher, ///< the small picture's box
     };
 

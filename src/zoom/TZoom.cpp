@@ -45,21 +45,22 @@ TZoom::TZoom(QWidget& fenster, TAnker& anker) : QObject(&fenster), FFenster(fens
         QList<QKeySequence> tasten;
         void (TZoom::*befehl)();
     };
+    // The keypad's keys come with a modifier of their own.
+    const Qt::KeyboardModifiers Block = Qt::ControlModifier | Qt::KeypadModifier;
     const TEintrag eintraege[] = {
         {AktionGroesser,
          "Größer",
          {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-          QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Plus)},
+          QKeySequence(QKeyCombination(Block, Qt::Key_Plus))},
          &TZoom::Groesser},
         {AktionKleiner,
          "Kleiner",
          {QKeySequence(Qt::CTRL | Qt::Key_Minus),
-          QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Minus)},
+          QKeySequence(QKeyCombination(Block, Qt::Key_Minus))},
          &TZoom::Kleiner},
         {AktionNormal,
          "Normalgröße",
-         {QKeySequence(Qt::CTRL | Qt::Key_0),
-          QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_0)},
+         {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(QKeyCombination(Block, Qt::Key_0))},
          &TZoom::Normal},
     };
     for (const TEintrag& e : eintraege) {

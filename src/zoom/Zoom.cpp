@@ -42,3 +42,12 @@ QString Zoomfehler(const QString& text)
                           "(Prozent), zum Beispiel: wendelhag --zoom 175")
         .arg(text, stufen.join(QStringLiteral(", ")), letzte);
 }
+
+QCommandLineOption Zoomoption()
+{
+    return QCommandLineOption(
+        QStringLiteral("zoom"),
+        QStringLiteral("Startet mit diesem Zoom: 100, 125, 150, 175, 200, 250 oder 300 Prozent. "
+                       "Strg++, Strg+- und Strg+0 ändern ihn im Fenster."),
+        QStringLiteral("Prozent"), QStringLiteral("100"));
+}

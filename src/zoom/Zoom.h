@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCommandLineOption>
 #include <QString>
 
 #include <array>
@@ -18,3 +19,6 @@ std::optional<int> ZoomAusText(const QString& text);
 
 /// What the program says when a command line names a zoom that is not one of the steps.
 QString Zoomfehler(const QString& text);
+
+/// The command line's option "--zoom <Prozent>", 100 unless given.
+QCommandLineOption Zoomoption();

@@ -2,10 +2,13 @@
 
 #include "Anordnung.h"
 #include "Bilder.h"
+#include "Erzeugen.h"
+#include "Kreise.h"
 #include "Pacing.h"
 #include "TF_Wendelhag.h"
 
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -180,4 +183,35 @@ inline QSize Raster(TF_Wendelhag& w)
 {
     const auto m = w.PB_Wendelhag.Labyrinth();
     return m ? QSize(m->Breite, m->Hoehe) : QSize();
+}
+
+/// What a freshly wiped paint box of this size and rest size shows after drawing its record
+/// once.
+inline QImage Frisch(TPaintBox& pb, const QFont& schrift)
+{
+    const TLeinwand& l = pb.Leinwand();
+    TLeinwand neu = NeueLeinwand(pb.size(), schrift, QColor::fromRgb(l.Hintergrund), l.Faktor);
+    neu.Ruhe = l.Ruhe;
+    if (const auto m = pb.Labyrinth()) Zeichnen(*m, neu);
+    return neu.Bild;
+}
+
+/// A maze of w × h rooms as the generate commands build it from a seeded clock; with loops
+/// when `kreise`. Its size is 0 when that shape could not be built.
+inline TWendelhag Gebaut(int w, int h, bool kreise, std::uint64_t saat)
+{
+    UhrStellen(saat);
+    TWendelhag m;
+    if (!Erzeugen(m, 2 * w + 1, 2 * h + 1)) return TWendelhag{};
+    if (kreise) KreiseEinbauen(m, w, h);
+    return m;
+}
+
+/// Shows the window and waits until the window system has framed it.
+inline void Zeigen(TF_Wendelhag& w)
+{
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The offscreen platform frames its windows like a window manager.
+    QTRY_COMPARE(w.frameGeometry().size(), QSize(754, 523));
 }

@@ -9,37 +9,6 @@
 // The window as it grows: the layout at its first size, how the controls follow a larger
 // client area, and the pictures drawn again at their new sizes, also during a search.
 
-namespace {
-
-/// Shows the window and waits until the window system has framed it.
-void Zeigen(TF_Wendelhag& w)
-{
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    // The offscreen platform frames its windows like a window manager.
-    QTRY_COMPARE(w.frameGeometry().size(), QSize(754, 523));
-}
-
-/// What a freshly wiped paint box of this size shows after drawing its record once.
-QImage Frisch(TPaintBox& pb, const QFont& schrift)
-{
-    const TLeinwand& l = pb.Leinwand();
-    TLeinwand neu = NeueLeinwand(pb.size(), schrift, QColor::fromRgb(l.Hintergrund), l.Faktor);
-    if (const auto m = pb.Labyrinth()) Zeichnen(*m, neu);
-    return neu.Bild;
-}
-
-TWendelhag Labyrinth(int w, int h, bool kreise, std::uint64_t saat)
-{
-    UhrStellen(saat);
-    TWendelhag m;
-    if (!Erzeugen(m, 2 * w + 1, 2 * h + 1)) return m;
-    if (kreise) KreiseEinbauen(m, w, h);
-    return m;
-}
-
-} // namespace
-
 class TestWachsen : public QObject
 {
     Q_OBJECT
@@ -89,7 +58,7 @@ class TestWachsen : public QObject
         QFETCH(QSize, mehr);
         TF_Wendelhag w;
         Zeigen(w);
-        Vorlegen(w, Labyrinth(5, 4, true, 11), true);
+        Vorlegen(w, Gebaut(5, 4, true, 11), true);
         TTreiber t(w, [](TTreiber& t) { t.fenster.BB_Dauerlauf.click(); });
         w.BB_StartKreise.click();
         QVERIFY(w.PB_Loesung.Labyrinth());
@@ -123,7 +92,7 @@ class TestWachsen : public QObject
         TF_Wendelhag w;
         Zeigen(w);
         const QSize basis = w.size();
-        Vorlegen(w, Labyrinth(30, 30, false, 3), false);
+        Vorlegen(w, Gebaut(30, 30, false, 3), false);
         const int vorher = w.PB_Wendelhag.Leinwand().s;
         w.showMaximized();
         QTRY_VERIFY(w.size().width() > basis.width() || w.size().height() > basis.height());
@@ -150,7 +119,7 @@ class TestWachsen : public QObject
         // at the end are those of the same search in a window that never changed size.
         QFETCH(bool, kreise);
         QFETCH(bool, automatisch);
-        const TWendelhag m = Labyrinth(7, 6, kreise, 29);
+        const TWendelhag m = Gebaut(7, 6, kreise, 29);
         QVERIFY(m.Breite == 15);
         auto treiben = [&](TTreiber& t, const std::function<void(int)>& nebenbei) {
             const int n = int(t.bilder.size());
