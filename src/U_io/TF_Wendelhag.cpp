@@ -1,6 +1,7 @@
 #include "TF_Wendelhag.h"
 
 #include "Eingabe.h"
+#include "Hinweise.h"
 #include "Knopfbilder.h"
 #include "Kreise.h"
 #include "Pacing.h"
@@ -117,7 +118,8 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
               [this](QMessageBox::Icon icon, const QString& text) { Melden(icon, text); }),
       // Framed, the window gets its designed outer size; that client area is then the one
       // the layout grows from.
-      FRahmen(*this, AussenGroesse, Innen, [this](QSize innen) { FAnker.BasisSetzen(innen); })
+      FRahmen(*this, AussenGroesse, Innen, [this](QSize innen) { FAnker.BasisSetzen(innen); }),
+      Hilfe(*this, Fensterschrift(), Labyrinthschrift())
 {
     F_Wendelhag = this;
     setWindowTitle(QStringLiteral("Wendelhag"));
@@ -204,6 +206,9 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
 
     FStandTakt.setSingleShot(true);
     connect(&FStandTakt, &QTimer::timeout, this, [this] { StandZeigen(true); });
+
+    HinweiseSetzen(*this);
+    connect(&Zoom, &TZoom::Geaendert, &Hilfe, &THilfe::ZoomSetzen);
 
     BB_Ende.setFocus();
 }

@@ -4,6 +4,7 @@
 #include "Stand.h"
 #include "TAnker.h"
 #include "TBildausgabe.h"
+#include "THilfe.h"
 #include "TPaintBox.h"
 #include "TRahmen.h"
 #include "TTempo.h"
@@ -113,6 +114,8 @@ class TF_Wendelhag : public QWidget
   public:
     /// The zoom of everything in the window: Ctrl++, Ctrl+-, Ctrl+0, Ctrl with the wheel.
     TZoom Zoom{*this, FAnker};
+    /// The help window, opened by F1.
+    THilfe Hilfe;
 };
 
 /// The window's font, also that of the small paint box and the status line: "System" has no
