@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QSlider>
+#include <QStyleFactory>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -20,6 +21,8 @@ QFont Gezoomt(QFont f, int prozent)
 }
 
 } // namespace
+
+TZoomstil::TZoomstil() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
 
 int TZoomstil::pixelMetric(PixelMetric metrik, const QStyleOption* option,
                            const QWidget* widget) const

@@ -17,6 +17,9 @@
 class TZoomstil : public QProxyStyle
 {
   public:
+    /// Over a style of the application's kind, so that a zoomed slider looks like the rest.
+    TZoomstil();
+
     int pixelMetric(PixelMetric metrik, const QStyleOption* option,
                     const QWidget* widget) const override;
 
