@@ -108,7 +108,7 @@ class TF_Wendelhag : public QWidget
     QElapsedTimer FStandZuletzt;
     QTimer FStandTakt;
 
-    TAnker FAnker{*this}; ///< how the controls follow when the window grows
+    TAnker FAnker{*this}; ///< where the controls go at a zoom and when the window grows
     TRahmen FRahmen;      ///< the outer size once a window manager has framed the window
 
   public:
