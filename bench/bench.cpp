@@ -549,6 +549,48 @@ void EinBild(benchmark::State& state)
 }
 BENCHMARK(EinBild)->Name("Verlauf-Bild");
 
+void ZoomWechsel(benchmark::State& state)
+{
+    // The window as maximised on a screen of 1920 × 1080 (its client area 1,916 × 1,076),
+    // 50 × 50 mazes in both boxes, zoomed from 100 to 125 % and back: fonts, button pictures,
+    // the layout, both pictures drawn again at their new sizes, and the whole window painted
+    // anew, as every font in it has changed. The letters for both cell sizes are fitted once
+    // before, as after the first change. Each change against a fill of an image of the
+    // window's size, what is redrawn, measured alongside.
+    TF_Wendelhag w;
+    w.show();
+    w.resize(1916, 1076);
+    const TWendelhag m = Labyrinth(50, 50, true, 9);
+    Aktuell = Kopie = m;
+    Zeichnen(Aktuell, w.PB_Wendelhag);
+    Zeichnen(Kopie, w.PB_Loesung);
+    for (const int p : {125, 100}) {
+        w.Zoom.Setzen(p);
+        Ausruhen(40);
+    }
+    double wechsel = 0, fuellen = 0;
+    for (auto _ : state) {
+        for (const int p : {125, 100}) {
+            const double vorher = Rechenzeit();
+            w.Zoom.Setzen(p);
+            QCoreApplication::processEvents();
+            wechsel += Rechenzeit() - vorher;
+            state.PauseTiming();
+            QImage bild(w.size(), QImage::Format_RGB32);
+            bild.fill(Qt::gray);
+            const double leer = Rechenzeit();
+            for (int i = 0; i < 10; ++i) {
+                bild.fill(i % 2 ? Qt::gray : Qt::white);
+                benchmark::DoNotOptimize(bild.constBits());
+            }
+            fuellen += (Rechenzeit() - leer) / 10;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["fills"] = wechsel / fuellen;
+}
+BENCHMARK(ZoomWechsel)->Name("Zoom-1920x1080")->Unit(benchmark::kMillisecond)->Iterations(50);
+
 /// Keeps every run's time per iteration (or per item) for the table at the end.
 class TSammler : public benchmark::ConsoleReporter
 {
@@ -558,6 +600,8 @@ class TSammler : public benchmark::ConsoleReporter
     std::map<std::string, double> proStueck;   // ns per item
     std::map<std::string, double> durchlaeufe; // a step's cost in bare pump passes
     std::map<std::string, double> zaehler;     // "name:counter", every counter of a run
+
+    std::map<std::string, double> fuellungen;  // a cost in fills, measured alongside
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -578,6 +622,8 @@ class TSammler : public benchmark::ConsoleReporter
                 zaehler[r.benchmark_name() + ":" + name] = wert.value;
             auto d = r.counters.find("passes");
             if (d != r.counters.end()) durchlaeufe[r.benchmark_name()] = d->second.value;
+            auto f = r.counters.find("fills");
+            if (f != r.counters.end()) fuellungen[r.benchmark_name()] = f->second.value;
         }
     }
 };
@@ -732,6 +778,11 @@ int main(int argc, char** argv)
     zeile("whole frame 101x101, small box", z("Zeichnen-voll/50/0") / fillKlein, "fills", "");
     zeile("whole frame 11x11, small box", z("Zeichnen-voll/5/0") / fillKlein, "fills", "");
     zeile("redraw after resize to 1500x900, 101x101", z("Groesse-1500x900") / z("fill-1500x900"),
+          "fills", "goal <= 20");
+    zeile("redraw after zoom change, 1920x1080 window",
+          sammler.fuellungen.count("Zoom-1920x1080/iterations:50")
+              ? sammler.fuellungen["Zoom-1920x1080/iterations:50"]
+              : 0,
           "fills", "goal <= 20");
     zeile("one changed cell 101x101, large box", z("Zeichnen-eine-Zelle/50/1") / fillGross, "fills",
           "goal <= 0.5");

@@ -1,6 +1,7 @@
 #include "TF_Wendelhag.h"
 
 #include "Eingabe.h"
+#include "Hinweise.h"
 #include "Knopfbilder.h"
 #include "Kreise.h"
 #include "Pacing.h"
@@ -137,7 +138,8 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
               [this](QMessageBox::Icon icon, const QString& text) { Melden(icon, text); }),
       // Framed, the window gets its designed outer size; that client area is then the one
       // the layout grows from.
-      FRahmen(*this, AussenGroesse, Innen, [this](QSize innen) { FAnker.BasisSetzen(innen); })
+      FRahmen(*this, AussenGroesse, Innen, [this](QSize innen) { FAnker.BasisSetzen(innen); }),
+      Hilfe(*this, Fensterschrift(), Labyrinthschrift())
 {
     F_Wendelhag = this;
     setWindowTitle(QStringLiteral("Wendelhag"));
@@ -227,6 +229,9 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     verbinden(BB_StartKreise, &TF_Wendelhag::BB_StartKreiseClick);
 
     ZustandSetzen(TZustand::NachStart);
+    HinweiseSetzen(*this);
+    connect(&Zoom, &TZoom::Geaendert, &Hilfe, &THilfe::ZoomSetzen);
+
     BB_Ende.setFocus();
     BildgeberSetzen([] {
         if (F_Wendelhag) F_Wendelhag->BildZeigen();

@@ -8,10 +8,12 @@
 #include "TAnker.h"
 #include "TBildausgabe.h"
 #include "TBildtakt.h"
+#include "THilfe.h"
 #include "TPaintBox.h"
 #include "TRahmen.h"
 #include "TTempo.h"
 #include "TVerlaufzeile.h"
+#include "TZoom.h"
 #include "Wendelhag.h"
 #include "Zustand.h"
 
@@ -172,8 +174,14 @@ class TF_Wendelhag : public QWidget
     TStand FStand; ///< what the line under the maze tells
     TBildtakt FStandTakt{[this] { StandAusgeben(); }};
 
-    TAnker FAnker{*this}; ///< how the controls follow when the window grows
+    TAnker FAnker{*this}; ///< where the controls go at a zoom and when the window grows
     TRahmen FRahmen;      ///< the outer size once a window manager has framed the window
+
+  public:
+    /// The zoom of everything in the window: Ctrl++, Ctrl+-, Ctrl+0, Ctrl with the wheel.
+    TZoom Zoom{*this, FAnker};
+    /// The help window, opened by F1.
+    THilfe Hilfe;
 };
 
 /// The window's font, also that of the small paint box and the status line: "System" has no

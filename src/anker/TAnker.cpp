@@ -1,6 +1,10 @@
 #include "TAnker.h"
 
+#include "TPaintBox.h"
+
 #include <QEvent>
+#include <QScreen>
+#include <QWindow>
 
 TAnker::TAnker(QWidget& fenster) : QObject(&fenster), FFenster(fenster)
 {
@@ -9,15 +13,84 @@ TAnker::TAnker(QWidget& fenster) : QObject(&fenster), FFenster(fenster)
 
 void TAnker::Setzen(QWidget& steuer, TRegel regel)
 {
-    FEintraege.push_back({&steuer, steuer.geometry(), regel});
+    TEintrag e{&steuer, steuer.geometry(), regel, {}};
+    for (QWidget* kind : steuer.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        e.Kinder.push_back({kind, kind->geometry()});
+    if (regel == TRegel::Wachsen)
+        if (auto* pb = qobject_cast<TPaintBox*>(&steuer))
+            // The room is made before the new maze is painted into it.
+            connect(pb, &TPaintBox::RasterGeaendert, this, [this](QSize z) { RasterSetzen(z); });
+    FEintraege.push_back(std::move(e));
     Anpassen();
 }
 
 void TAnker::BasisSetzen(QSize basis)
 {
     FBasis = basis;
-    FFenster.setMinimumSize(basis);
+    // The window takes its new first-shown size, whatever it had before.
+    Einpassen(FFenster.size());
+}
+
+void TAnker::ZoomSetzen(int prozent)
+{
+    if (!FBasis.isValid()) FBasis = FFenster.size();
+    const QSize vorher = Skaliert(FBasis, FZoom).boundedTo(Platz().expandedTo(FBasis));
+    FZoom = prozent;
+    Einpassen(vorher);
+}
+
+void TAnker::RasterSetzen(QSize zellen)
+{
+    if (zellen == FRaster) return;
+    FRaster = zellen;
     Anpassen();
+}
+
+TEntwurf TAnker::Entwurf() const
+{
+    TEntwurf e;
+    e.Basis = Skaliert(FBasis, FZoom);
+    e.Spalte = e.Basis.width();
+    e.ZeilenOben = e.Basis.height();
+    bool zeilen = false;
+    for (const TEintrag& t : FEintraege) {
+        const QRect r = Skaliert(t.Lage, FZoom);
+        switch (t.Regel) {
+        case TRegel::Wachsen:
+            e.Gross = r;
+            break;
+        case TRegel::RechtsHoeher:
+            e.Klein = r;
+            break;
+        case TRegel::Rechts:
+            e.Spalte = std::min(e.Spalte, r.x());
+            break;
+        case TRegel::Unten:
+            e.ZeilenOben = std::min(e.ZeilenOben, r.y());
+            e.ZeilenRechts = std::max(e.ZeilenRechts, r.x() + r.width());
+            zeilen = true;
+            break;
+        }
+    }
+    if (!zeilen) e.ZeilenOben = e.Gross.y() + e.Gross.height();
+    return e;
+}
+
+TAufteilung TAnker::Aufteilung() const
+{
+    return Aufteilen(Entwurf(), FFenster.size(), FRaster);
+}
+
+QSize TAnker::Platz() const
+{
+    const QScreen* schirm = FFenster.screen();
+    if (!schirm) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Before the window manager has framed the window its frame is not known yet; once it
+    // has, the window is fitted again.
+    const QMargins rahmen =
+        FFenster.windowHandle() ? FFenster.windowHandle()->frameMargins() : QMargins();
+    return schirm->availableGeometry().size() -
+           QSize(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom());
 }
 
 bool TAnker::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -31,28 +104,77 @@ bool TAnker::eventFilter(QObject* objekt, QEvent* ereignis)
     return QObject::eventFilter(objekt, ereignis);
 }
 
+void TAnker::Einpassen(QSize vorher)
+{
+    // A zoom makes the window no larger than the screen, but never smaller than at 100 %,
+    // however small the screen.
+    const QSize platz = Platz().expandedTo(FBasis);
+    const QSize soll = Skaliert(FBasis, FZoom).boundedTo(platz);
+    FFenster.setMinimumSize(soll);
+    if (!(FFenster.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QSize jetzt = FFenster.size();
+        const QSize neu = jetzt == vorher ? soll : jetzt.expandedTo(soll);
+        if (neu != jetzt) FFenster.resize(neu);
+        // A window that has grown past the screen's edge comes back onto it.
+        if (const QScreen* schirm = FFenster.screen(); schirm && FFenster.isWindow()) {
+            const QRect frei = schirm->availableGeometry();
+            const QMargins rahmen =
+                FFenster.windowHandle() ? FFenster.windowHandle()->frameMargins() : QMargins();
+            const QSize aussen =
+                neu + QSize(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom());
+            QPoint ecke = FFenster.pos();
+            ecke.setX(std::max(frei.left(), std::min(ecke.x(), frei.right() + 1 - aussen.width())));
+            ecke.setY(
+                std::max(frei.top(), std::min(ecke.y(), frei.bottom() + 1 - aussen.height())));
+            if (ecke != FFenster.pos()) FFenster.move(ecke);
+        }
+    }
+    Anpassen();
+}
+
 void TAnker::Anpassen()
 {
     if (!FBasis.isValid()) return;
-    // Smaller than the base size only for a moment, before the window system has applied the
-    // smallest size: the controls then stay as laid out.
-    const QSize mehr = (FFenster.size() - FBasis).expandedTo(QSize(0, 0));
-    for (const TEintrag& e : FEintraege)
-        if (e.Steuer) e.Steuer->setGeometry(Verschoben(e.Lage, e.Regel, mehr));
-}
-
-QRect Verschoben(const QRect& lage, TAnker::TRegel regel, QSize mehr)
-{
-    const int dw = mehr.width(), dh = mehr.height();
-    switch (regel) {
-    case TAnker::TRegel::Wachsen:
-        return lage.adjusted(0, 0, dw, dh);
-    case TAnker::TRegel::Rechts:
-        return lage.translated(dw, 0);
-    case TAnker::TRegel::Unten:
-        return lage.translated(0, dh);
-    case TAnker::TRegel::RechtsHoeher:
-        return lage.translated(dw, 0).adjusted(0, 0, 0, dh);
+    const TEntwurf e = Entwurf();
+    const TAufteilung a = Aufteilen(e, FFenster.size(), FRaster);
+    for (const TEintrag& t : FEintraege) {
+        if (!t.Steuer) continue;
+        QRect r = Skaliert(t.Lage, FZoom);
+        switch (t.Regel) {
+        case TRegel::Wachsen:
+            r = a.Gross;
+            break;
+        case TRegel::RechtsHoeher:
+            r = a.Klein;
+            break;
+        case TRegel::Rechts:
+            r.translate(a.KnoepfeRechts, 0);
+            break;
+        case TRegel::Unten:
+            r.translate(0, a.ZeilenUnten);
+            r.setWidth(r.width() + a.ZeilenBreiter);
+            break;
+        }
+        if (auto* pb = qobject_cast<TPaintBox*>(t.Steuer.data()); pb && t.Regel == TRegel::Wachsen)
+            pb->LageSetzen(r, e.Gross.size());
+        else
+            t.Steuer->setGeometry(r);
+        // A wider row gives its room to the child at its right edge, usually a text; a
+        // narrower one takes the lack from its widest child, usually a slider, and moves
+        // what lies right of it.
+        const int breiter = t.Regel == TRegel::Unten ? a.ZeilenBreiter : 0;
+        const TKind* breitestes = nullptr;
+        for (const TKind& k : t.Kinder)
+            if (!breitestes || k.Lage.width() > breitestes->Lage.width()) breitestes = &k;
+        for (const TKind& k : t.Kinder) {
+            if (!k.Steuer) continue;
+            QRect kr = Skaliert(k.Lage, FZoom);
+            if (breiter > 0 && k.Lage.x() + k.Lage.width() == t.Lage.width())
+                kr.setWidth(kr.width() + breiter);
+            if (breiter < 0 && &k == breitestes) kr.setWidth(std::max(0, kr.width() + breiter));
+            if (breiter < 0 && k.Lage.x() >= breitestes->Lage.x() + breitestes->Lage.width())
+                kr.translate(breiter, 0);
+            k.Steuer->setGeometry(kr);
+        }
     }
-    return lage;
 }

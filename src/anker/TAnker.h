@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Anordnung.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -7,48 +9,74 @@
 
 #include <vector>
 
-/// The controls of a window as laid out for its base size, and how each follows when the
-/// client area grows beyond that size by (dw, dh). The base size is the client area when the
-/// window is first shown, unless set later; the window cannot be made smaller than it, and at
-/// it every control is where it was registered.
+/// The controls of the window as designed for its first-shown size at 100 %, and where
+/// they go at another zoom and when the client area grows (Aufteilen). Each control has a
+/// part in the design; the large picture's box follows the size in cells of the maze it
+/// shows. At the first-shown size every control is where it was registered, scaled by the
+/// zoom; the window cannot be made smaller than that, nor does a zoom make it larger than
+/// the screen.
 class TAnker : public QObject
 {
   public:
-    /// How a control follows a growth of (dw, dh).
+    /// A control's part in the layout.
     enum class TRegel {
-        Wachsen,      ///< keeps its left and top, grows by (dw, dh)
-        Rechts,       ///< moves right by dw
-        Unten,        ///< moves down by dh
-        RechtsHoeher, ///< moves right by dw and grows by dh in height
+        Wachsen,      ///< the large picture's box
+        Rechts,       ///< a button of the right column
+        Unten,        ///< a row under the large picture: it follows the picture's lower edge
+                      ///< and widens with the room beside it; a child that reaches its right
+                      ///< edge widens with it, and a row narrower than designed narrows its
+                      ///< widest child
+        RechtsHoeher, ///< the small picture's box
     };
 
     explicit TAnker(QWidget& fenster);
 
-    /// Registers a control with its present geometry as that for the base size.
+    /// Registers a control with its present geometry as that of the design at 100 %.
     void Setzen(QWidget& steuer, TRegel regel);
-    /// Makes `basis` the base size and the window's smallest size, and lays the controls out.
+    /// Makes `basis` the client area of the first-shown size at 100 %, and gives the window
+    /// that size at the zoom.
     void BasisSetzen(QSize basis);
-    /// The base size; invalid until the window was first shown or a base size was set.
+    /// The first-shown size at 100 %; invalid until the window was first shown or zoomed or a
+    /// base size was set.
     QSize Basis() const { return FBasis; }
+    /// Lays the window out at a zoom in percent. A window at its first-shown size keeps to
+    /// it at the new zoom, a larger one grows only when it must, a maximised one stays so.
+    void ZoomSetzen(int prozent);
+    int Zoom() const { return FZoom; }
+    /// The size in cells of the maze the large picture shows.
+    void RasterSetzen(QSize zellen);
+    /// The design at the present zoom.
+    TEntwurf Entwurf() const;
+    /// Where the controls are now.
+    TAufteilung Aufteilung() const;
+    /// The largest client area the window's screen has room for.
+    QSize Platz() const;
 
   protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
   private:
     void Anpassen();
+    /// Gives the window the first-shown size at the zoom, or keeps a larger one; `vorher` is
+    /// that size before the change.
+    void Einpassen(QSize vorher);
 
+    struct TKind
+    {
+        QPointer<QWidget> Steuer;
+        QRect Lage; ///< in its parent, at 100 %
+    };
     struct TEintrag
     {
         QPointer<QWidget> Steuer;
-        QRect Lage; ///< at the base size
+        QRect Lage; ///< at the first-shown size at 100 %
         TRegel Regel = TRegel::Wachsen;
+        std::vector<TKind> Kinder;
     };
 
     QWidget& FFenster;
     std::vector<TEintrag> FEintraege;
     QSize FBasis;
+    int FZoom = 100;
+    QSize FRaster;
 };
-
-/// Where a control of geometry `lage` at the base size goes when the client area is larger
-/// by `mehr` (both at least 0).
-QRect Verschoben(const QRect& lage, TAnker::TRegel regel, QSize mehr);

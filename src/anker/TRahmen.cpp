@@ -51,6 +51,8 @@ void TRahmen::Pruefen()
     const QSize innen =
         (FAussen - QSize(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom()))
             .expandedTo(FInnen);
-    if (FGerahmt) FGerahmt(innen);
-    FFenster.resize(innen);
+    if (FGerahmt)
+        FGerahmt(innen);
+    else
+        FFenster.resize(innen);
 }

@@ -15,7 +15,8 @@
 class TRahmen : public QObject
 {
   public:
-    /// `gerahmt` hears the new client area just before the window is resized to it.
+    /// `gerahmt` hears the client area of the designed outer size and gives the window its
+    /// size, that one or one made from it; without it the window is resized to it.
     TRahmen(QWidget& fenster, QSize aussen, QSize innenMindestens,
             std::function<void(QSize)> gerahmt);
 

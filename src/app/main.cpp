@@ -1,8 +1,12 @@
 #include "Programmsymbol.h"
 #include "Sprache.h"
 #include "TF_Wendelhag.h"
+#include "Zoom.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -10,10 +14,29 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(Programmicon());
     // Lets Wayland compositors and task bars match the window to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("wendelhag"));
-    // Installed before the first dialog exists, which takes its button texts when it is built.
+    // Installed before the first dialog exists, which takes its button texts when it is built,
+    // and before the command line is read, whose help it translates too.
     QTranslator qtDeutsch;
     QtDeutschEinsetzen(qtDeutsch);
+
+    QCommandLineParser befehlszeile;
+    befehlszeile.setApplicationDescription(
+        QStringLiteral("Wendelhag baut zufällige Irrgärten und zeigt, wie zwei Suchen sie "
+                       "durchlaufen. Im Fenster öffnet F1 die Hilfe."));
+    befehlszeile.addHelpOption();
+    const QCommandLineOption zoom = Zoomoption();
+    befehlszeile.addOption(zoom);
+    befehlszeile.process(app);
+    // A zoom that is not one of the steps is a typing error: said, not guessed at.
+    const std::optional<int> prozent = ZoomAusText(befehlszeile.value(zoom));
+    if (!prozent) {
+        std::fprintf(stderr, "%s\n",
+                     Zoomfehler(befehlszeile.value(zoom)).toLocal8Bit().constData());
+        return 1;
+    }
+
     TF_Wendelhag fenster;
+    fenster.Zoom.Setzen(*prozent);
     fenster.show();
     return app.exec();
 }

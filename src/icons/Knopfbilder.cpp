@@ -94,19 +94,17 @@ QImage Grau(const QImage& bild)
 
 QIcon Knopfbild(const QImage& bild)
 {
-    // On a screen with two device pixels per pixel the icon would otherwise scale the
-    // picture up itself, smoothly, and blur its one-pixel lines; doubling every pixel keeps
-    // the picture as it was drawn.
-    auto doppelt = [](const QImage& b) {
-        return QPixmap::fromImage(
-            b.scaled(b.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    };
+    // Asked for a size it does not hold, an icon scales the nearest picture smoothly and
+    // blurs its one-pixel lines. It holds every size a zoomed button on a screen of one or
+    // two device pixels a pixel asks for, each with every pixel repeated as often as the size
+    // needs: all of them sharp, as drawn.
     const QImage grau = Grau(bild);
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(bild), QIcon::Normal);
-    icon.addPixmap(doppelt(bild), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(grau), QIcon::Disabled);
-    icon.addPixmap(doppelt(grau), QIcon::Disabled);
+    for (int seite = KnopfbildMin; seite <= KnopfbildMax; seite += KnopfbildSchritt)
+        for (const auto& [b, modus] : {std::pair{&bild, QIcon::Normal}, {&grau, QIcon::Disabled}})
+            icon.addPixmap(QPixmap::fromImage(b->scaled(seite, seite, Qt::IgnoreAspectRatio,
+                                                        Qt::FastTransformation)),
+                           modus);
     return icon;
 }
 

@@ -10,8 +10,13 @@
 QImage BildAusText(const char* const zeilen[16]);
 /// The grey picture of a disabled button: dark outline, light shadow one pixel down-right.
 QImage Grau(const QImage& bild);
-/// A button icon with its normal and its disabled picture, each also at twice the size
-/// with every pixel doubled, for screens with two device pixels per pixel.
+/// The sizes in device pixels at which a button icon holds its pictures: every multiple of
+/// 4 from 16 to 96, which are 16 pixels at each zoom of 100 to 300 % on a screen of one or
+/// two device pixels a pixel.
+inline constexpr int KnopfbildMin = 16, KnopfbildMax = 96, KnopfbildSchritt = 4;
+
+/// A button icon with its normal and its disabled picture, each at every size from
+/// KnopfbildMin to KnopfbildMax, every pixel repeated as the size needs and none blended.
 QIcon Knopfbild(const QImage& bild);
 
 QIcon Taschenrechner(); ///< the two generate buttons

@@ -52,10 +52,11 @@ void ZeileMalen(const TWendelhag& m, TLeinwand& l, const TSchnitt& sch, std::int
     QImage& bild = l.Bild;
     const int k = l.Faktor;
     const int s = l.s;
-    const int bildBreite = bild.width();
+    // From here on the grid's top-left corner is column 0 of row 0.
+    const int bildBreite = bild.width() - l.Versatz.x() * k;
     const qsizetype zeilenLaenge = bild.bytesPerLine() / qsizetype(sizeof(QRgb));
-    QRgb* zeile =
-        reinterpret_cast<QRgb*>(bild.bits()) + qsizetype((y - 1) * s + 1) * k * zeilenLaenge;
+    QRgb* zeile = reinterpret_cast<QRgb*>(bild.bits()) +
+                  qsizetype((y - 1) * s + 1 + l.Versatz.y()) * k * zeilenLaenge + l.Versatz.x() * k;
 
     std::array<const TStempel*, 103> stempel;
     int buchstabe = 0;
@@ -97,11 +98,13 @@ void QuerlinienMalen(const TWendelhag& m, TLeinwand& l)
 {
     QImage& bild = l.Bild;
     const int k = l.Faktor;
-    const int rechts = std::min((m.Breite * l.s + 1) * k, bild.width());
+    const int links = l.Versatz.x() * k;
+    const int rechts = std::min(links + (m.Breite * l.s + 1) * k, bild.width());
     for (std::int32_t y = 0; y <= m.Hoehe; ++y)
-        for (int r = y * l.s * k; r < (y * l.s + 1) * k && r < bild.height(); ++r) {
+        for (int r = (y * l.s + l.Versatz.y()) * k;
+             r < (y * l.s + 1 + l.Versatz.y()) * k && r < bild.height(); ++r) {
             auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(r));
-            std::fill(zeile, zeile + rechts, l.Hintergrund);
+            std::fill(zeile + links, zeile + rechts, l.Hintergrund);
         }
 }
 
@@ -187,6 +190,32 @@ int Zellgroesse(const TWendelhag& m, QSize groesse)
 {
     if (m.Breite < 1 || m.Hoehe < 1) return 0;
     return std::min(groesse.width() / m.Breite, groesse.height() / m.Hoehe);
+}
+
+QPoint Rasterversatz(QSize groesse, QSize raster, QSize ruhe)
+{
+    if (!ruhe.isValid()) return {};
+    auto achse = [](int g, int r, int ruhig) {
+        return std::max(0, std::min((g - r) / 2, g - ruhig));
+    };
+    return {achse(groesse.width(), raster.width(), ruhe.width()),
+            achse(groesse.height(), raster.height(), ruhe.height())};
+}
+
+std::optional<QPoint> ZelleAn(const TLeinwand& l, QPoint punkt)
+{
+    if (!l.Zeigt || !l.Gueltig || l.s < 1) return std::nullopt;
+    const QPoint p = punkt - l.Versatz;
+    if (p.x() < 0 || p.y() < 0 || p.x() >= l.Breite * l.s || p.y() >= l.Hoehe * l.s)
+        return std::nullopt;
+    return QPoint(p.x() / l.s + 1, p.y() / l.s + 1);
+}
+
+QRect Zellquadrat(const TLeinwand& l, QPoint zelle)
+{
+    if (!l.Zeigt || !l.Gueltig || l.s < 1) return {};
+    return QRect(l.Versatz + QPoint((zelle.x() - 1) * l.s + 1, (zelle.y() - 1) * l.s + 1),
+                 QSize(l.s - 1, l.s - 1));
 }
 
 std::optional<QFont> Buchstabenschrift(const QFont& schrift, int s)
@@ -307,7 +336,16 @@ QRect Zeichnen(const TWendelhag& m, TLeinwand& l)
         it = l.Schnitte.emplace(s, Zuschnitt(l.Schrift, s, l.Faktor, l.Hintergrund)).first;
     const TSchnitt& sch = it->second;
 
-    const bool alles = !l.Gueltig || l.s != s || l.Breite != m.Breite || l.Hoehe != m.Hoehe;
+    // A grid that moves leaves nothing of itself behind where it was.
+    const QPoint versatz = Rasterversatz(groesse, QSize(m.Breite * s + 1, m.Hoehe * s + 1), l.Ruhe);
+    const bool verschoben = versatz != l.Versatz;
+    if (verschoben) {
+        l.Bild.fill(l.Hintergrund);
+        l.Versatz = versatz;
+    }
+
+    const bool alles =
+        verschoben || !l.Gueltig || l.s != s || l.Breite != m.Breite || l.Hoehe != m.Hoehe;
     l.Gueltig = true;
     l.Zeigt = true;
     l.s = s;
@@ -335,8 +373,12 @@ QRect Zeichnen(const TWendelhag& m, TLeinwand& l)
         letzte = y;
     }
     if (alles) l.Zellen = m.Feld;
-    const int breite = std::min(m.Breite * s + 1, groesse.width());
-    if (alles) return QRect(0, 0, breite, std::min(m.Hoehe * s + 1, groesse.height()));
+    if (verschoben) return QRect(QPoint(0, 0), groesse);
+    const int breite = std::min(m.Breite * s + 1, groesse.width() - versatz.x());
+    if (alles)
+        return QRect(versatz,
+                     QSize(breite, std::min(m.Hoehe * s + 1, groesse.height() - versatz.y())));
     if (!erste) return {};
-    return QRect(0, (erste - 1) * s + 1, breite, (letzte - erste) * s + s - 1);
+    return QRect(versatz.x(), versatz.y() + (erste - 1) * s + 1, breite,
+                 (letzte - erste) * s + s - 1);
 }

@@ -46,6 +46,12 @@ struct TLeinwand
     QFont Schrift;                 ///< face and style of the letters; the size is fitted
     QRgb Hintergrund = 0xfff0f0f0; ///< the colour of the last wipe: the grid lines' colour
 
+    /// Up to this logical size the grid keeps to the picture's top-left corner; beyond it,
+    /// it moves towards the middle by as much as the picture has grown. Invalid: always at
+    /// the corner.
+    QSize Ruhe;
+    QPoint Versatz; ///< the grid's top-left corner as last painted, in logical pixels
+
     bool Gueltig = false; ///< Bild shows exactly the cells below at pitch s
     bool Zeigt = false;   ///< a maze was drawn since the last wipe: Breite, Hoehe, Zellen
     int s = 0;
@@ -75,6 +81,20 @@ void SchriftSetzen(TLeinwand& l, const QFont& schrift);
 
 /// The cell size of m on a picture of the given logical size: the smaller whole quotient.
 int Zellgroesse(const TWendelhag& m, QSize groesse);
+
+/// Where a grid of `raster` logical pixels goes on a picture of `groesse`: in the middle of
+/// the room it leaves, but on each axis no further from the corner than the picture has grown
+/// beyond `ruhe`, so that a picture of that size or smaller shows the grid at the corner.
+QPoint Rasterversatz(QSize groesse, QSize raster, QSize ruhe);
+
+/// The cell of the maze last painted under a logical point of the picture: x 1..Breite,
+/// y 1..Hoehe. A point on the grid line left of or above a square belongs to its cell; nothing
+/// outside the grid or while the picture shows no maze.
+std::optional<QPoint> ZelleAn(const TLeinwand& l, QPoint punkt);
+
+/// The square of cell (x, y) as last painted, in logical pixels: side s − 1, the grid lines
+/// round it left out; empty while the picture shows no maze.
+QRect Zellquadrat(const TLeinwand& l, QPoint zelle);
 
 /// The largest size in points, counting down from s, at which "X" of `schrift` is lower
 /// than s pixels at 96 dpi; 0 when not even 1 point is.
@@ -112,10 +132,10 @@ std::optional<TWendelhag> Gezeigt(const TLeinwand& l);
 /// record it showed again at the cell size that fits the new size.
 void GroesseSetzen(TLeinwand& l, QSize groesse);
 
-/// Paints m's grid area (Breite·s + 1 by Hoehe·s + 1 pixels from the top-left corner) as a
-/// wipe followed by painting every cell would leave it: each cell a square of side s − 1 at
-/// pitch s with its letter, the grid lines in the background colour except where a letter's
-/// box covers them. Leaves everything outside the grid area as it was. Rows whose cells are
-/// as last painted are skipped, which leaves the same picture. Returns the logical rectangle
-/// that changed.
+/// Paints m's grid area (Breite·s + 1 by Hoehe·s + 1 pixels from Rasterversatz) as a wipe
+/// followed by painting every cell would leave it: each cell a square of side s − 1 at pitch
+/// s with its letter, the grid lines in the background colour except where a letter's box
+/// covers them. Leaves everything outside the grid area as it was, unless the grid moved,
+/// which wipes the whole picture first. Rows whose cells are as last painted are skipped,
+/// which leaves the same picture. Returns the logical rectangle that changed.
 QRect Zeichnen(const TWendelhag& m, TLeinwand& l);

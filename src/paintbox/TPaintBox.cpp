@@ -28,8 +28,27 @@ void TPaintBox::Refresh()
 
 void TPaintBox::Vormerken(const TWendelhag& m)
 {
+    if (const QSize raster(m.Breite, m.Hoehe); raster != FRaster) {
+        FRaster = raster;
+        emit RasterGeaendert(raster);
+    }
     FNeu = m;
     FVorgemerkt = true;
+    Zeigen({});
+}
+
+void TPaintBox::LageSetzen(const QRect& lage, QSize ruhe)
+{
+    const bool neueRuhe = ruhe != FLeinwand.Ruhe;
+    if (neueRuhe) {
+        Nachholen();
+        FLeinwand.Ruhe = ruhe;
+    }
+    setGeometry(lage);
+    // A picture of another size is drawn again when the box learns its new size; one of the
+    // same size only when the maze moves in it.
+    if (!neueRuhe || FLeinwand.Bild.deviceIndependentSize().toSize() != lage.size()) return;
+    if (const std::optional<TWendelhag> m = Gezeigt(FLeinwand)) FOffen |= Zeichnen(*m, FLeinwand);
     Zeigen({});
 }
 

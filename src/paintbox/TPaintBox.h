@@ -44,10 +44,27 @@ class TPaintBox : public QWidget
     }
     /// Paints m now when the screen is due for a frame, else keeps it for the next frame.
     void Vormerken(const TWendelhag& m);
+    /// Gives the box its place in the window, and the size up to which the maze keeps to the
+    /// box's top-left corner: as the box grows beyond it, the maze moves towards the middle
+    /// (Rasterversatz). Without a rest size it stays at the corner. The maze shown is drawn
+    /// again once, where and as large as the new place puts it.
+    void LageSetzen(const QRect& lage, QSize ruhe);
+    /// The cell under a point of the box, in the maze it shows (ZelleAn); nothing outside the
+    /// maze or while the box shows none.
+    std::optional<QPoint> Zelle(QPoint punkt) const
+    {
+        Nachholen();
+        return ZelleAn(FLeinwand, punkt);
+    }
     /// Brings a changed part of the picture to the screen, or schedules it.
     void Zeigen(const QRect& geaendert);
     /// Whether a change is waiting for the next frame.
     bool ZeigenAusstehend() const { return FVorgemerkt || !FOffen.isEmpty(); }
+
+  signals:
+    /// The box is given a maze of another width or height in cells than the one before; it
+    /// is said before the maze is painted, so that whoever makes room for it can do so first.
+    void RasterGeaendert(QSize zellen);
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -65,6 +82,7 @@ class TPaintBox : public QWidget
     mutable bool FVorgemerkt = false; ///< FNeu is not yet painted
     QColor FHintergrund;              ///< the colour the picture was last wiped with
     mutable QRect FOffen;
+    QSize FRaster; ///< width and height in cells of the last maze given
     TBildtakt FTakt{[this] { Ausgeben(); }};
 };
 

@@ -1,6 +1,7 @@
 #include "Bilder.h"
 #include "Pacing.h"
 #include "TF_Wendelhag.h"
+#include "Zoom.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -24,9 +25,9 @@
 // A monkey on the real window: random buttons by mouse and keyboard, random answers to the
 // prompts, the real dialogs some of the time, the paint boxes' menus and the shortcuts that
 // copy, save and print (whose dialogs it cancels), and the window closed at random moments,
-// also in the middle of a search. After every action the window must still be in one of the
-// states the program knows, and the maze must be the last one generated or what a search
-// makes of it.
+// also in the middle of a search; it zooms and opens and closes the help. After every action
+// the window must still be in one of the states the program knows, with every control inside
+// it, and the maze must be the last one generated or what a search makes of it.
 
 namespace {
 
@@ -105,6 +106,8 @@ class TAffe : public QObject
     int menues = 0;       ///< context menus opened
     int ausgaben = 0;     ///< save dialogs and print previews cancelled
     int geschlossenInSuche = 0;
+    int zooms = 0;       ///< zoom changes
+    int hilfen = 0;      ///< times the help was opened
     int pausen = 0;      ///< automatic runs paused by "Einzelschritt"
     int fortgesetzt = 0; ///< paused runs that went on with "&automatisch"
     int rueckblicke = 0; ///< looks back from the last frame
@@ -315,11 +318,13 @@ class TAffe : public QObject
             QTest::keyClick(fenster, Qt::Key_A, Qt::AltModifier);
         } else if (art < 85) {
             Tempo(w);
-        } else if (art < 90) {
+        } else if (art < 88) {
             Verlauf(w);
-        } else if (art < 92) {
+        } else if (art < 90) {
             FLetzteAktion = "Tab";
             QTest::keyClick(fenster, Qt::Key_Tab, Chance(20) ? Qt::ShiftModifier : Qt::NoModifier);
+        } else if (art < 93) {
+            Zoomen(w);
         } else if (art < 95) {
             const int i = Wurf(8);
             FLetzteAktion = "click() auf " + Knopfname(i);
@@ -341,6 +346,8 @@ class TAffe : public QObject
                 FLetzteAktion = "Strg+" + QKeySequence(taste).toString();
                 QTest::keyClick(fenster, taste, Qt::ControlModifier);
             }
+        } else if (Chance(30)) {
+            Hilfe(w);
         } else if (!inSuche && Chance(50)) {
             // A pause lets what the buttons delay by themselves arrive, as it would between
             // a user's presses.
@@ -380,6 +387,57 @@ class TAffe : public QObject
             QTest::mouseClick(fenster, Qt::LeftButton, {}, wo);
         }
         if (!vorher && w.ImRueckblick()) ++rueckblicke;
+    }
+
+    /// Zooms by key or by Ctrl with the wheel over any control.
+    void Zoomen(TF_Wendelhag& w)
+    {
+        const int vorher = w.Zoom.Prozent();
+        if (Chance(60)) {
+            static const std::pair<Qt::Key, Qt::KeyboardModifiers> tasten[] = {
+                {Qt::Key_Plus, Qt::ControlModifier},
+                {Qt::Key_Plus, Qt::ControlModifier},
+                {Qt::Key_Equal, Qt::ControlModifier},
+                {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier},
+                {Qt::Key_Minus, Qt::ControlModifier},
+                {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier},
+                {Qt::Key_0, Qt::ControlModifier}};
+            const auto [taste, mit] = tasten[Wurf(7)];
+            FLetzteAktion = "Zoomtaste " + QKeySequence(taste | mit).toString();
+            QTest::keyClick(w.windowHandle(), taste, mit);
+        } else {
+            const auto steuer = w.findChildren<QWidget*>();
+            QWidget* ziel = steuer[Wurf(int(steuer.size()))];
+            const int delta = (Wurf(2) ? 1 : -1) * (Chance(70) ? 120 : 60);
+            FLetzteAktion = "Strg+Rad " + QString::number(delta);
+            const QPoint mitte = ziel->rect().center();
+            QWheelEvent e(mitte, ziel->mapToGlobal(mitte), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(ziel, &e);
+        }
+        if (w.Zoom.Prozent() != vorher) ++zooms;
+    }
+
+    /// Opens the help with F1, or closes it with Esc, or leaves it by clicking into the main
+    /// window again.
+    void Hilfe(TF_Wendelhag& w)
+    {
+        THilfefenster* h = w.Hilfe.Fenster();
+        if (h && h->isVisible() && Chance(60)) {
+            FLetzteAktion = "Esc in der Hilfe";
+            QTest::keyClick(h, Qt::Key_Escape);
+            if (h->isVisible()) Fehler("Esc schloss die Hilfe nicht");
+            return;
+        }
+        FLetzteAktion = "F1";
+        // Keys go to the active window: a user who pressed F1 before looks at the help now.
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w)) return Fehler("das Fenster wurde nicht aktiv");
+        QTest::keyClick(w.windowHandle(), Qt::Key_F1);
+        if (!w.Hilfe.Fenster() || !w.Hilfe.Fenster()->isVisible())
+            return Fehler("F1 öffnete die Hilfe nicht");
+        ++hilfen;
+        if (Chance(50)) w.activateWindow();
     }
 
     /// Moves the pace's slider by keyboard, wheel or directly; mostly towards the fast end,
@@ -435,7 +493,8 @@ class TAffe : public QObject
         }
         // In automatic run every step is a pass; acting on only some keeps the budget for
         // the rest of the run.
-        if (Dauerlauf && !Chance(3)) return;
+        // At "sofort" a pass comes only once a frame: each of them counts.
+        if (Dauerlauf && ::Tempo() != Sofort && !Chance(3)) return;
         --FRest;
         Aktion(true);
         Pruefen();
@@ -582,6 +641,15 @@ class TAffe : public QObject
         if (::Tempo() != Tempi[std::size_t(tempo.TB_Tempo.value())] ||
             tempo.LB_Wert.text() != TempoText(::Tempo()))
             return Fehler("der Schieber zeigt ein anderes Tempo, als gilt");
+        // Zoomed or not, every control lies inside the window, and the modal dialogs and
+        // the help leave the zoom at a step.
+        if (std::find(Zoomstufen.begin(), Zoomstufen.end(), FFenster->Zoom.Prozent()) ==
+            Zoomstufen.end())
+            return Fehler("ein Zoom außerhalb der Stufen");
+        for (const QWidget* k : FFenster->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!k->isWindow() && !FFenster->rect().contains(k->geometry()))
+                return Fehler(
+                    QString("%1 liegt außerhalb des Fensters").arg(k->metaObject()->className()));
         if (FFenster->isVisible() && FFenster->LB_Stand.text().endsWith(", angehalten") &&
             (!FFenster->SucheLaeuft() || Dauerlauf))
             return Fehler("\"angehalten\", obwohl keine Suche angehalten ist");
@@ -828,9 +896,9 @@ class TestAffe : public QObject
     {
         QTest::addColumn<uint>("saat");
         QTest::addColumn<int>("aktionen");
-        QTest::newRow("seed 1") << 1u << 1500;
-        QTest::newRow("seed 2") << 2u << 1500;
-        QTest::newRow("seed 3") << 20240611u << 1500;
+        QTest::newRow("seed 1") << 1u << 2500;
+        QTest::newRow("seed 2") << 2u << 2500;
+        QTest::newRow("seed 3") << 20240611u << 2500;
     }
     void affe()
     {
@@ -847,9 +915,10 @@ class TestAffe : public QObject
         affe.Laufen();
         qInfo("%d Fenster, %d Labyrinthe, %d Suchen (%d in der Suche geschlossen, %d angehalten, "
               "%d fortgesetzt, %d Rückblicke), %d echte Eingaben, %d Kontextmenüs, "
-              "%d Ausgabedialoge abgebrochen",
+              "%d Ausgabedialoge abgebrochen, %d Zoomwechsel, %d Hilfen",
               affe.fenster, affe.gebaut, affe.suchen, affe.geschlossenInSuche, affe.pausen,
-              affe.fortgesetzt, affe.rueckblicke, affe.echteDialoge, affe.menues, affe.ausgaben);
+              affe.fortgesetzt, affe.rueckblicke, affe.echteDialoge, affe.menues, affe.ausgaben,
+              affe.zooms, affe.hilfen);
         QVERIFY2(affe.fehler.isEmpty(), qPrintable(affe.fehler));
         // A monkey that never got past the prompts would prove little.
         QVERIFY(affe.gebaut > 10);
@@ -861,6 +930,8 @@ class TestAffe : public QObject
         QVERIFY(affe.echteDialoge > 0);
         QVERIFY(affe.menues > 0);
         QVERIFY(affe.ausgaben > 0);
+        QVERIFY(affe.zooms > 10);
+        QVERIFY(affe.hilfen > 0);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "Erzeugen.h"
 #include "Kreise.h"
+#include "TAnker.h"
 #include "Treiber.h"
 #include "Zufall.h"
 
@@ -7,70 +8,6 @@
 
 // The window as it grows: the layout at its first size, how the controls follow a larger
 // client area, and the pictures drawn again at their new sizes, also during a search.
-
-namespace {
-
-/// The controls in the order of the tables below.
-std::vector<QWidget*> Steuer(TF_Wendelhag& w)
-{
-    return {&w.PB_Wendelhag,   &w.BB_Zufall,  &w.BB_Kreise,    &w.BB_start,
-            &w.BB_StartKreise, &w.BB_Step,    &w.BB_Dauerlauf, &w.BB_Reset,
-            &w.BB_Ende,        &w.PB_Loesung, &w.LB_Stand,     &w.PN_Tempo};
-}
-
-/// Their places at the first size.
-const QList<QRect> Basislayout{
-    QRect(56, 16, 377, 337),   // the large box
-    QRect(456, 8, 137, 25),    // Zufalls-Wendelhag
-    QRect(600, 8, 137, 25),    // ... mit Kreisen
-    QRect(456, 40, 137, 25),   // left Start
-    QRect(600, 40, 137, 25),   // right Start
-    QRect(528, 72, 137, 25),   // Einzelschritt
-    QRect(528, 104, 137, 25),  // &automatisch
-    QRect(528, 136, 137, 25),  // Reset
-    QRect(528, 168, 137, 25),  // Ende
-    QRect(480, 208, 241, 249), // the small box
-    QRect(56, 361, 377, 48),   // the status line
-    QRect(56, 420, 420, 25),   // the pace's row
-};
-
-/// Where the controls are.
-QList<QRect> Lagen(TF_Wendelhag& w)
-{
-    QList<QRect> lagen;
-    for (QWidget* s : Steuer(w))
-        lagen << s->geometry();
-    return lagen;
-}
-
-/// Shows the window and waits until the window system has framed it.
-void Zeigen(TF_Wendelhag& w)
-{
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    // The offscreen platform frames its windows like a window manager.
-    QTRY_COMPARE(w.frameGeometry().size(), QSize(754, 523));
-}
-
-/// What a freshly wiped paint box of this size shows after drawing its record once.
-QImage Frisch(TPaintBox& pb, const QFont& schrift)
-{
-    const TLeinwand& l = pb.Leinwand();
-    TLeinwand neu = NeueLeinwand(pb.size(), schrift, QColor::fromRgb(l.Hintergrund), l.Faktor);
-    if (const auto m = pb.Labyrinth()) Zeichnen(*m, neu);
-    return neu.Bild;
-}
-
-TWendelhag Labyrinth(int w, int h, bool kreise, std::uint64_t saat)
-{
-    UhrStellen(saat);
-    TWendelhag m;
-    if (!Erzeugen(m, 2 * w + 1, 2 * h + 1)) return m;
-    if (kreise) KreiseEinbauen(m, w, h);
-    return m;
-}
-
-} // namespace
 
 class TestWachsen : public QObject
 {
@@ -98,7 +35,8 @@ class TestWachsen : public QObject
         TF_Wendelhag w;
         Zeigen(w);
         QCOMPARE(w.minimumSize(), w.size());
-        QCOMPARE(Lagen(w), Basislayout);
+        for (const TSoll& s : Layout(w))
+            QCOMPARE(s.steuer->geometry(), s.lage);
         w.resize(400, 300);
         QCOMPARE(w.size(), w.minimumSize());
     }
@@ -106,51 +44,55 @@ class TestWachsen : public QObject
     void wachsenUndZurueck_data()
     {
         QTest::addColumn<QSize>("mehr");
-        QTest::addColumn<QList<QRect>>("lagen"); // in the order of Basislayout
-        // The large box grows by the growth; the buttons move right by its width; the small
-        // box moves right and grows by its height; the status line and the pace's row move
-        // down.
+        QTest::addColumn<QList<QRect>>("lagen"); // in the order of Layout
+        // A maze of 5 × 4 rooms, 11 × 9 cells, with loops, searched. The large box fits its
+        // picture and the rows under it follow its lower edge; the right column follows its
+        // right edge, the small box takes what width is left over.
         QTest::newRow("one pixel")
-            << QSize(1, 1) << QList<QRect>{QRect(56, 16, 378, 338),  QRect(457, 8, 137, 25),
-                                           QRect(601, 8, 137, 25),   QRect(457, 40, 137, 25),
-                                           QRect(601, 40, 137, 25),  QRect(529, 72, 137, 25),
-                                           QRect(529, 104, 137, 25), QRect(529, 136, 137, 25),
-                                           QRect(529, 168, 137, 25), QRect(481, 208, 241, 250),
-                                           QRect(56, 362, 377, 48),  QRect(56, 421, 420, 25)};
+            << QSize(1, 1) << QList<QRect>{QRect(56, 16, 377, 335),  QRect(480, 208, 242, 250),
+                                           QRect(456, 8, 137, 25),   QRect(600, 8, 137, 25),
+                                           QRect(456, 40, 137, 25),  QRect(600, 40, 137, 25),
+                                           QRect(528, 72, 137, 25),  QRect(528, 104, 137, 25),
+                                           QRect(528, 136, 137, 25), QRect(528, 168, 137, 25),
+                                           QRect(56, 359, 377, 48),  QRect(56, 418, 420, 25),
+                                           QRect(56, 451, 682, 28)};
         QTest::newRow("wider") << QSize(400, 0)
-                               << QList<QRect>{QRect(56, 16, 777, 337),  QRect(856, 8, 137, 25),
-                                               QRect(1000, 8, 137, 25),  QRect(856, 40, 137, 25),
-                                               QRect(1000, 40, 137, 25), QRect(928, 72, 137, 25),
-                                               QRect(928, 104, 137, 25), QRect(928, 136, 137, 25),
-                                               QRect(928, 168, 137, 25), QRect(880, 208, 241, 249),
-                                               QRect(56, 361, 377, 48),  QRect(56, 420, 420, 25)};
+                               << QList<QRect>{QRect(56, 16, 408, 334),  QRect(511, 208, 610, 249),
+                                               QRect(515, 8, 137, 25),   QRect(659, 8, 137, 25),
+                                               QRect(515, 40, 137, 25),  QRect(659, 40, 137, 25),
+                                               QRect(587, 72, 137, 25),  QRect(587, 104, 137, 25),
+                                               QRect(587, 136, 137, 25), QRect(587, 168, 137, 25),
+                                               QRect(56, 358, 408, 48),  QRect(56, 417, 451, 25),
+                                               QRect(56, 450, 713, 28)};
         QTest::newRow("taller") << QSize(0, 300)
-                                << QList<QRect>{QRect(56, 16, 377, 637),  QRect(456, 8, 137, 25),
-                                                QRect(600, 8, 137, 25),   QRect(456, 40, 137, 25),
-                                                QRect(600, 40, 137, 25),  QRect(528, 72, 137, 25),
-                                                QRect(528, 104, 137, 25), QRect(528, 136, 137, 25),
-                                                QRect(528, 168, 137, 25), QRect(480, 208, 241, 549),
-                                                QRect(56, 661, 377, 48),  QRect(56, 720, 420, 25)};
+                                << QList<QRect>{QRect(56, 16, 377, 307),  QRect(480, 208, 241, 549),
+                                                QRect(456, 8, 137, 25),   QRect(600, 8, 137, 25),
+                                                QRect(456, 40, 137, 25),  QRect(600, 40, 137, 25),
+                                                QRect(528, 72, 137, 25),  QRect(528, 104, 137, 25),
+                                                QRect(528, 136, 137, 25), QRect(528, 168, 137, 25),
+                                                QRect(56, 331, 377, 48),  QRect(56, 390, 420, 25),
+                                                QRect(56, 423, 682, 28)};
         QTest::newRow("full HD") << QSize(1920 - 754, 1080 - 523)
                                  << QList<QRect>{
-                                        QRect(56, 16, 1543, 894),  QRect(1622, 8, 137, 25),
-                                        QRect(1766, 8, 137, 25),   QRect(1622, 40, 137, 25),
-                                        QRect(1766, 40, 137, 25),  QRect(1694, 72, 137, 25),
-                                        QRect(1694, 104, 137, 25), QRect(1694, 136, 137, 25),
-                                        QRect(1694, 168, 137, 25), QRect(1646, 208, 241, 806),
-                                        QRect(56, 918, 377, 48),   QRect(56, 977, 420, 25)};
+                                        QRect(56, 16, 1090, 892),  QRect(1193, 208, 694, 806),
+                                        QRect(1395, 8, 137, 25),   QRect(1539, 8, 137, 25),
+                                        QRect(1395, 40, 137, 25),  QRect(1539, 40, 137, 25),
+                                        QRect(1467, 72, 137, 25),  QRect(1467, 104, 137, 25),
+                                        QRect(1467, 136, 137, 25), QRect(1467, 168, 137, 25),
+                                        QRect(56, 916, 1090, 48),  QRect(56, 975, 1133, 25),
+                                        QRect(56, 1008, 1395, 28)};
     }
     void wachsenUndZurueck()
     {
-        // At a larger size the large box grows, what is right of it moves right (the small
-        // box also grows in height), what is under it moves down; both boxes show their
+        // At a larger size the large box grows to fit its maze's picture, the right column
+        // follows it, the rows under it move with its lower edge; both boxes show their
         // records drawn anew at the new size. Back at the first size, every pixel of the
         // window is what it was.
         QFETCH(QSize, mehr);
         QFETCH(QList<QRect>, lagen);
         TF_Wendelhag w;
         Zeigen(w);
-        Vorlegen(w, Labyrinth(5, 4, true, 11), true);
+        Vorlegen(w, Gebaut(5, 4, true, 11), true);
         TTreiber t(w, [](TTreiber& t) { t.fenster.BB_Dauerlauf.click(); });
         w.BB_StartKreise.click();
         QVERIFY(w.PB_Loesung.Labyrinth());
@@ -161,32 +103,48 @@ class TestWachsen : public QObject
 
         w.resize(basis + mehr);
         QCOMPARE(w.size(), basis + mehr);
-        QCOMPARE(Lagen(w), lagen);
+        QList<QRect> jetzt;
+        for (const TSoll& s : Layout(w))
+            jetzt << s.steuer->geometry();
+        QCOMPARE(jetzt, lagen);
+        QCOMPARE(w.PB_Wendelhag.Leinwand().Ruhe, QSize(377, 337));
         QCOMPARE(w.PB_Wendelhag.Bild().deviceIndependentSize().toSize(), w.PB_Wendelhag.size());
         QCOMPARE(w.PB_Wendelhag.Bild(), Frisch(w.PB_Wendelhag, Labyrinthschrift()));
         QCOMPARE(w.PB_Loesung.Bild(), Frisch(w.PB_Loesung, Fensterschrift()));
         QVERIFY(w.PB_Wendelhag.Labyrinth()->Feld == Kopie.Feld);
 
         w.resize(basis);
-        QCOMPARE(Lagen(w), Basislayout);
+        for (const TSoll& s : Layout(w))
+            QCOMPARE(s.steuer->geometry(), s.lage);
         QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend() && !w.PB_Loesung.ZeigenAusstehend());
         QCOMPARE(w.grab().toImage(), vorher);
     }
 
     void maximiert()
     {
-        // Maximised, the window fills the screen and the maze grows with it.
+        // Maximised, the window fills the screen, the controls share it and the maze grows
+        // with its box.
         TF_Wendelhag w;
         Zeigen(w);
         const QSize basis = w.size();
-        Vorlegen(w, Labyrinth(30, 30, false, 3), false);
+        Vorlegen(w, Gebaut(30, 30, false, 3), false);
         const int vorher = w.PB_Wendelhag.Leinwand().s;
         w.showMaximized();
         QTRY_VERIFY(w.size().width() > basis.width() || w.size().height() > basis.height());
-        const QSize mehr = w.size() - basis;
-        QCOMPARE(w.PB_Wendelhag.size(), QSize(377, 337) + mehr);
-        QCOMPARE(w.BB_Ende.pos(), QPoint(528 + mehr.width(), 168));
-        QVERIFY(w.PB_Wendelhag.Leinwand().s >= vorher);
+        // The offscreen screen is 800 × 800 pixels: a maze of 61 cells either way gets cells
+        // of 6 pixels, and the width left over goes to the small box.
+        QCOMPARE(w.size(), QSize(796, 796));
+        const QList<QRect> lagen{
+            QRect(56, 16, 377, 367),  QRect(480, 208, 287, 526), QRect(458, 8, 137, 25),
+            QRect(602, 8, 137, 25),   QRect(458, 40, 137, 25),   QRect(602, 40, 137, 25),
+            QRect(530, 72, 137, 25),  QRect(530, 104, 137, 25),  QRect(530, 136, 137, 25),
+            QRect(530, 168, 137, 25), QRect(56, 391, 377, 48),   QRect(56, 450, 420, 25),
+            QRect(56, 483, 682, 28)};
+        QList<QRect> jetzt;
+        for (const TSoll& s : Layout(w))
+            jetzt << s.steuer->geometry();
+        QCOMPARE(jetzt, lagen);
+        QVERIFY(w.PB_Wendelhag.Leinwand().s > vorher);
         QCOMPARE(w.PB_Wendelhag.Bild(), Frisch(w.PB_Wendelhag, Labyrinthschrift()));
     }
 
@@ -206,7 +164,7 @@ class TestWachsen : public QObject
         // at the end are those of the same search in a window that never changed size.
         QFETCH(bool, kreise);
         QFETCH(bool, automatisch);
-        const TWendelhag m = Labyrinth(7, 6, kreise, 29);
+        const TWendelhag m = Gebaut(7, 6, kreise, 29);
         QVERIFY(m.Breite == 15);
         auto treiben = [&](TTreiber& t, const std::function<void(int)>& nebenbei) {
             const int n = int(t.bilder.size());

@@ -226,6 +226,25 @@ class TestBildausgabe : public QObject
         QVERIFY(GleicheZellen(Gelesen(bild, Kopie, s, Fensterschrift()), Kopie));
     }
 
+    void kopieVomVersetztenBild()
+    {
+        // A maze moved towards the middle of a box grown beyond its rest size copies as the
+        // same grid, pixel for pixel what the box shows where it put it.
+        TF_Wendelhag w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Vorlegen(w, Gebaut(6, 4, false, 5), false);
+        w.PB_Wendelhag.LageSetzen(QRect(56, 16, 700, 500), QSize(377, 337));
+        const TLeinwand& l = w.PB_Wendelhag.Leinwand();
+        const QSize raster(13 * l.s + 1, 9 * l.s + 1);
+        QCOMPARE(l.Versatz, QPoint((700 - raster.width()) / 2, (500 - raster.height()) / 2));
+        QVERIFY(l.Versatz != QPoint());
+        w.Ausgabe.Kopieren(w.PB_Wendelhag);
+        const QImage kopie =
+            QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(kopie, l.Bild.copy(QRect(l.Versatz, raster)));
+    }
+
     void speichernWaehrendDerSuche()
     {
         // Saving works while a search waits for a step, while it runs by itself and after it

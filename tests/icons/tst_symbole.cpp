@@ -57,6 +57,54 @@ class TestSymbole : public QObject
         QVERIFY(deckend > 0);
     }
 
+    void knopfbildInJederZoomgroesse_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<double>("faktor");
+        // 16 pixels at each zoom, on screens of one and two device pixels a pixel.
+        for (const int seite : {16, 20, 24, 28, 32, 40, 48})
+            for (const double faktor : {1.0, 2.0})
+                QTest::addRow("%d px at %g", seite, faktor) << seite << faktor;
+    }
+    void knopfbildInJederZoomgroesse()
+    {
+        // At every size a zoomed button asks for, each picture comes exactly at that size in
+        // device pixels, and every pixel is one of the 16 × 16 picture's own pixels, taken
+        // from where it lies on the grown picture: nothing blended, nothing shifted.
+        QFETCH(int, seite);
+        QFETCH(double, faktor);
+        for (const auto& bild :
+             {Taschenrechner, Rueckpfeil, Haken, Doppelhaken, Ausgang, Ignorieren})
+            for (const QIcon::Mode modus : {QIcon::Normal, QIcon::Disabled}) {
+                const QIcon icon = bild();
+                const QImage klein = icon.pixmap(QSize(16, 16), 1.0, modus)
+                                         .toImage()
+                                         .convertToFormat(QImage::Format_ARGB32);
+                const QImage gross = icon.pixmap(QSize(seite, seite), faktor, modus)
+                                         .toImage()
+                                         .convertToFormat(QImage::Format_ARGB32);
+                const int n = int(seite * faktor);
+                QCOMPARE(gross.size(), QSize(n, n));
+                for (int y = 0; y < n; ++y)
+                    for (int x = 0; x < n; ++x) {
+                        // The source pixel under the middle of the device pixel, or its
+                        // neighbour where the middle lies on a boundary.
+                        const int sx = (2 * x + 1) * 16 / (2 * n), sy = (2 * y + 1) * 16 / (2 * n);
+                        const QRgb p = gross.pixel(x, y);
+                        const bool nah = p == klein.pixel(sx, sy) ||
+                                         p == klein.pixel(std::max(0, sx - 1), sy) ||
+                                         p == klein.pixel(sx, std::max(0, sy - 1)) ||
+                                         p == klein.pixel(std::max(0, sx - 1), std::max(0, sy - 1));
+                        if (!nah)
+                            QFAIL(qPrintable(QString("pixel %1,%2 of %3: %4 is not the picture's")
+                                                 .arg(x)
+                                                 .arg(y)
+                                                 .arg(n)
+                                                 .arg(p, 8, 16)));
+                    }
+            }
+    }
+
     void grauBehaeltDieLinien()
     {
         // A disabled picture keeps the lines of the normal one: dark pixels turn grey, light

@@ -545,6 +545,133 @@ class TestZeichnen : public QObject
         }
     }
 
+    void rasterversatz_data()
+    {
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<QSize>("ruhe");
+        QTest::addColumn<QPoint>("versatz");
+        QTest::newRow("no rest size: the corner") << QSize(900, 700) << QSize() << QPoint();
+        QTest::newRow("at the rest size") << QSize(377, 337) << QSize(377, 337) << QPoint();
+        QTest::newRow("smaller than at rest") << QSize(350, 300) << QSize(377, 337) << QPoint();
+        QTest::newRow("grown a little: by the growth")
+            << QSize(387, 357) << QSize(377, 337) << QPoint(10, 20);
+        QTest::newRow("grown much: in the middle")
+            << QSize(901, 701) << QSize(377, 337) << QPoint(300, 300);
+        QTest::newRow("no room left: the corner") << QSize(301, 101) << QSize(100, 50) << QPoint();
+        QTest::newRow("grid larger than the picture")
+            << QSize(200, 80) << QSize(100, 50) << QPoint();
+    }
+    void rasterversatz()
+    {
+        // The grid moves towards the middle of the room it leaves, but never further from the
+        // corner than the picture has grown beyond its rest size: at that size and below it
+        // keeps to the corner, where it always was.
+        QFETCH(QSize, groesse);
+        QFETCH(QSize, ruhe);
+        QFETCH(QPoint, versatz);
+        QCOMPARE(Rasterversatz(groesse, QSize(301, 101), ruhe), versatz);
+    }
+
+    void versetztWieVerschoben_data()
+    {
+        QTest::addColumn<int>("faktor");
+        QTest::newRow("1 device pixel a pixel") << 1;
+        QTest::newRow("2 device pixels a pixel") << 2;
+    }
+    void versetztWieVerschoben()
+    {
+        // A grid drawn away from the corner is the grid drawn at the corner, moved: every
+        // pixel of it, letters and lines included, and only background around it. Changed
+        // cells drawn afterwards give the picture a full drawing gives. The copy of the grid
+        // as a file sees it does not depend on where the box puts it.
+        QFETCH(int, faktor);
+        std::mt19937 zufall(17);
+        TWendelhag m = Zufaellig(15, 11, zufall);
+        const QSize box(700, 500);
+        TLeinwand l = NeueLeinwand(box, Arial(), QColor::fromRgb(Marke), faktor);
+        l.Ruhe = QSize(377, 337);
+        Zeichnen(m, l);
+        const int s = l.s;
+        QCOMPARE(s, 45);
+        const QSize raster(15 * s + 1, 11 * s + 1);
+        const QPoint versatz = Rasterversatz(box, raster, l.Ruhe);
+        QCOMPARE(versatz, QPoint((700 - raster.width()) / 2, (500 - raster.height()) / 2));
+        QCOMPARE(l.Versatz, versatz);
+        for (int schritt = 0; schritt < 20; ++schritt) {
+            TLeinwand ecke = NeueLeinwand(raster, Arial(), QColor::fromRgb(Marke), faktor);
+            Zeichnen(m, ecke);
+            QImage erwartet(box * faktor, QImage::Format_RGB32);
+            erwartet.fill(Marke);
+            erwartet.setDevicePixelRatio(faktor);
+            QPainter p(&erwartet);
+            p.drawImage(versatz, ecke.Bild);
+            p.end();
+            QCOMPARE(l.Bild, erwartet);
+            m.Feld[1 + zufall() % 15][1 + zufall() % 11] = std::uint8_t(zufall() % 5);
+            const QRect r = Zeichnen(m, l);
+            QVERIFY(r.isEmpty() || QRect(versatz, raster).contains(r));
+        }
+    }
+
+    void versatzWechselWischt()
+    {
+        // When the grid moves, nothing of it stays where it was.
+        std::mt19937 zufall(3);
+        const TWendelhag m = Zufaellig(9, 9, zufall);
+        TLeinwand l = NeueLeinwand(QSize(600, 400), Arial(), QColor::fromRgb(Marke));
+        Zeichnen(m, l);
+        QCOMPARE(l.Versatz, QPoint());
+        l.Ruhe = QSize(377, 337);
+        QCOMPARE(Zeichnen(m, l), QRect(0, 0, 600, 400));
+        TLeinwand neu = NeueLeinwand(QSize(600, 400), Arial(), QColor::fromRgb(Marke));
+        neu.Ruhe = l.Ruhe;
+        Zeichnen(m, neu);
+        QVERIFY(l.Versatz != QPoint());
+        QCOMPARE(l.Bild, neu.Bild);
+    }
+
+    void zelleUnterDemPunkt_data()
+    {
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("ruhe");
+        QTest::newRow("at the corner") << QSize(377, 337) << QSize();
+        QTest::newRow("moved to the middle") << QSize(1200, 900) << QSize(377, 337);
+    }
+    void zelleUnterDemPunkt()
+    {
+        // Every pixel of a cell's square and of the grid lines left of and above it names that
+        // cell; the square is where the cell was painted; nothing outside the grid names a
+        // cell, nor anything while the picture shows no maze.
+        QFETCH(QSize, box);
+        QFETCH(QSize, ruhe);
+        const TWendelhag m =
+            AusBild({"#########", "S   #   #", "# # # # #", "#   #   Z", "#########"});
+        TLeinwand l = NeueLeinwand(box, Arial(), QColor::fromRgb(Marke));
+        l.Ruhe = ruhe;
+        QVERIFY(!ZelleAn(l, QPoint(10, 10)));
+        Zeichnen(m, l);
+        const int s = l.s;
+        for (int y = 1; y <= m.Hoehe; ++y)
+            for (int x = 1; x <= m.Breite; ++x) {
+                const QRect q = Zellquadrat(l, QPoint(x, y));
+                QCOMPARE(q.size(), QSize(s - 1, s - 1));
+                QCOMPARE(QColor(l.Bild.pixel(q.bottomRight())),
+                         QColor::fromRgb(Farben[m.Feld[x][y]]));
+                for (const QPoint p : {q.topLeft(), q.bottomRight(), q.topLeft() - QPoint(1, 1),
+                                       QPoint(q.right(), q.top() - 1)})
+                    QCOMPARE(ZelleAn(l, p), std::optional<QPoint>(QPoint(x, y)));
+            }
+        const QRect gitter(l.Versatz, QSize(m.Breite * s, m.Hoehe * s));
+        for (const QPoint aussen :
+             {gitter.topLeft() - QPoint(1, 0), gitter.topLeft() - QPoint(0, 1),
+              gitter.bottomRight() + QPoint(1, 0), gitter.bottomRight() + QPoint(0, 1)})
+            QVERIFY2(!ZelleAn(l, aussen),
+                     qPrintable(QString("%1,%2").arg(aussen.x()).arg(aussen.y())));
+        Fuellen(l, QColor::fromRgb(Marke));
+        QVERIFY(!ZelleAn(l, gitter.center()));
+        QVERIFY(Zellquadrat(l, QPoint(1, 1)).isEmpty());
+    }
+
     void buchstabeGehtLinieBleibtNicht()
     {
         // A letter whose box covers the grid line to its right leaves nothing there when its

@@ -1,3 +1,6 @@
+#include "Anordnung.h"
+#include "Zeichnen.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -97,6 +100,48 @@ std::array<int, 4> Quadrate(const QImage& schirm, QPoint box, int b, int h, int 
             n[3] += c == 0xff0000;
         }
     return n;
+}
+
+/// The maze a picture on the screen shows, found inside `bereich`: its top-left square is a
+/// wall, black, as every maze's corner is; the cell size is that square's side and the grid
+/// line's width. One character per cell, row by row: '#' black, ' ' white, 'O' lime, 'Z' red,
+/// '?' anything else, each by the bottom-right pixel of its square, which no letter covers.
+struct TRaster
+{
+    QPoint ecke; ///< the top-left grid line's corner on the screen
+    int s = 0;
+    QStringList zeilen;
+};
+TRaster Lesen(const QImage& schirm, const QRect& bereich, int b, int h)
+{
+    TRaster r;
+    auto schwarz = [&](QPoint p) { return (schirm.pixel(p) & 0xffffff) == 0; };
+    QPoint erst(-1, -1);
+    for (int y = bereich.top(); y <= bereich.bottom() && erst.x() < 0; ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x)
+            if (schwarz(QPoint(x, y))) {
+                erst = QPoint(x, y);
+                break;
+            }
+    if (erst.x() < 0) return r;
+    int seite = 0;
+    while (schwarz(erst + QPoint(0, seite)))
+        ++seite;
+    r.s = seite + 1;
+    r.ecke = erst - QPoint(1, 1);
+    for (int y = 1; y <= h; ++y) {
+        QString zeile;
+        for (int x = 1; x <= b; ++x) {
+            const QRgb c = schirm.pixel(r.ecke + QPoint(x * r.s - 1, y * r.s - 1)) & 0xffffff;
+            zeile += c == 0          ? u'#'
+                     : c == 0xffffff ? u' '
+                     : c == 0x00ff00 ? u'O'
+                     : c == 0xff0000 ? u'Z'
+                                     : u'?';
+        }
+        r.zeilen << zeile;
+    }
+    return r;
 }
 
 void Klicken(const QString& id, QPoint p)
@@ -272,7 +317,8 @@ class TestEchtesFenster : public QObject
     {
         // Framed by the window manager, the window is 754 × 523 pixels from the outer edge
         // of its frame to the other. Made larger by the user, it gives the room to the maze:
-        // the large box shows the same maze at larger cells, and the buttons moved right.
+        // the large box shows the same maze at larger cells where the layout puts it, and the
+        // buttons moved right beside it.
         QProcess programm;
         programm.start(WENDELHAG_PROGRAMM, {});
         QVERIFY(programm.waitForStarted());
@@ -292,11 +338,25 @@ class TestEchtesFenster : public QObject
                  QString::number(basis.height() + mehr.height())});
         QTRY_COMPARE_WITH_TIMEOUT(Innen(id), basis + mehr, 5000);
         QTest::qWait(300);
-        // The box is 677 × 537 now: squares of 45 pixels for 15 × 11 cells.
+        // The window's own layout says where the box and the buttons are now.
+        TEntwurf e;
+        e.Basis = basis;
+        e.Gross = QRect(56, 16, 377, 337);
+        e.Klein = QRect(480, 208, 241, 249);
+        e.Spalte = 456;
+        e.ZeilenOben = 361;
+        e.ZeilenRechts = 476;
+        const TAufteilung a = Aufteilen(e, basis + mehr, QSize(15, 11));
+        const int s = std::min(a.Gross.width() / 15, a.Gross.height() / 11);
+        QVERIFY(s > 25);
+        const QPoint versatz =
+            Rasterversatz(a.Gross.size(), QSize(15 * s + 1, 11 * s + 1), e.Gross.size());
         const std::array<int, 4> quadrate{15 * 11 - 2 * 7 * 5 - 1, 2 * 7 * 5 - 1, 1, 1};
-        QCOMPARE(Quadrate(Bildschirm(), Lage(id) + QPoint(56, 16), 15, 11, 45), quadrate);
+        QCOMPARE(Quadrate(Bildschirm(), Lage(id) + a.Gross.topLeft() + versatz, 15, 11, s),
+                 quadrate);
+        QVERIFY(a.KnoepfeRechts > 0);
 
-        Klicken(id, Ende + QPoint(mehr.width(), 0));
+        Klicken(id, Ende + QPoint(a.KnoepfeRechts, 0));
         QVERIFY(programm.waitForFinished(10000));
         QCOMPARE(programm.exitCode(), 0);
     }
@@ -398,6 +458,125 @@ class TestEchtesFenster : public QObject
         Klicken(id, Ende);
         QVERIFY(programm.waitForFinished(10000));
         QCOMPARE(programm.exitCode(), 0);
+    }
+
+    void zoomUndMaximiert()
+    {
+        // A user asks for a maze and zooms to 175 % by pressing Ctrl++ three times: the
+        // window grows to the zoomed design's size and shows the same maze at larger cells;
+        // Ctrl+0 brings it back. A search under way and paused, the user maximises the window
+        // by a double click on its title bar: the maze and the search grow with it. The
+        // picture taken then is the README's.
+        QProcess programm;
+        programm.start(WENDELHAG_PROGRAMM, {});
+        QVERIFY(programm.waitForStarted());
+        const QString id = Fenster("Wendelhag");
+        QVERIFY(!id.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(Aussen(id), QSize(754, 523), 5000);
+        const QSize basis = Innen(id);
+        Klicken(id, Kreise);
+        Antworten("Breite", "15");
+        Antworten("Höhe", "10");
+        QTest::qWait(500);
+        const QPoint lage = Lage(id);
+        // 31 × 21 cells in the box of 377 × 337 pixels: cells of 12.
+        const TRaster vorher =
+            Lesen(Bildschirm(), QRect(lage + QPoint(56, 16), QSize(377, 337)), 31, 21);
+        QCOMPARE(vorher.s, 12);
+        QCOMPARE(vorher.ecke, lage + QPoint(56, 16));
+        QVERIFY(!vorher.zeilen.join("").contains('?'));
+
+        Xdotool({"windowfocus", "--sync", id});
+        for (int i = 0; i < 3; ++i)
+            Xdotool({"key", "ctrl+plus"});
+        const QSize gross((basis.width() * 175 + 50) / 100, (basis.height() * 175 + 50) / 100);
+        QTRY_COMPARE_WITH_TIMEOUT(Innen(id), gross, 5000);
+        QTest::qWait(500);
+        // The large box is at (98, 28) and 660 × 590 now: cells of 21.
+        const QPoint neu = Lage(id);
+        const TRaster gezoomt =
+            Lesen(Bildschirm(), QRect(neu + QPoint(98, 28), QSize(660, 590)), 31, 21);
+        QCOMPARE(gezoomt.s, 21);
+        QCOMPARE(gezoomt.ecke, neu + QPoint(98, 28));
+        QCOMPARE(gezoomt.zeilen, vorher.zeilen);
+        Xdotool({"key", "ctrl+0"});
+        QTRY_COMPARE_WITH_TIMEOUT(Innen(id), basis, 5000);
+        QTest::qWait(300);
+
+        // The shortest-path search, at 200 steps a second, paused after a while.
+        const QPoint hier = Lage(id);
+        Klicken(id, StartRechts);
+        Xdotool({"key", "alt+t", "Right", "Right"});
+        Klicken(id, Auto);
+        QTest::qWait(2500);
+        Klicken(id, Step);
+        QTest::qWait(300);
+        const TRaster unterwegs =
+            Lesen(Bildschirm(), QRect(hier + QPoint(56, 16), QSize(377, 337)), 31, 21);
+        QCOMPARE(unterwegs.s, 12);
+        QVERIFY(unterwegs.zeilen.join("").count('O') > 3);
+
+        // A double click on the title bar maximises the window under openbox.
+        const QPoint titel = hier + QPoint(300, -10);
+        Xdotool({"mousemove", QString::number(titel.x()), QString::number(titel.y())});
+        Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+        QTRY_VERIFY_WITH_TIMEOUT(Innen(id).width() > 1800, 5000);
+        QTest::qWait(700);
+        const QImage schirm = Bildschirm();
+        const QPoint voll = Lage(id);
+        const TRaster maximiert =
+            Lesen(schirm, QRect(voll + QPoint(56, 16), QSize(300, 300)), 31, 21);
+        QVERIFY2(maximiert.s >= 2 * vorher.s, qPrintable(QString::number(maximiert.s)));
+        QCOMPARE(maximiert.zeilen, unterwegs.zeilen);
+        QDir().mkpath(WENDELHAG_BILDER);
+        QVERIFY(schirm.copy(QRect(voll, Innen(id))).save(WENDELHAG_BILDER "/maximiert.png"));
+
+        // Closed during the paused search, the program ends normally.
+        Xdotool({"windowactivate", "--sync", id});
+        Xdotool({"key", "alt+F4"});
+        QVERIFY(programm.waitForFinished(10000));
+        QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programm.exitCode(), 0);
+    }
+
+    void zoomAufDerBefehlszeile()
+    {
+        // Started with --zoom 150, the window opens framed at 150 % of its designed client
+        // area, and "Ende" where 150 % of the design puts it ends the program.
+        QProcess programm;
+        programm.start(WENDELHAG_PROGRAMM, {"--zoom", "150"});
+        QVERIFY(programm.waitForStarted());
+        const QString id = Fenster("Wendelhag");
+        QVERIFY(!id.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(Innen(id).width() > 1000, 5000);
+        QTest::qWait(500);
+        const QSize rahmen = Aussen(id) - Innen(id);
+        const QSize basis = (QSize(754, 523) - rahmen).expandedTo(QSize(738, 484));
+        QCOMPARE(Innen(id), QSize((basis.width() * 3 + 1) / 2, (basis.height() * 3 + 1) / 2));
+        // "Ende" at (528, 168), 137 × 25, at 150 %: (792, 252), 206 × 38.
+        Klicken(id, QPoint(792 + 103, 252 + 19));
+        QVERIFY(programm.waitForFinished(10000));
+        QCOMPARE(programm.exitCode(), 0);
+    }
+
+    void falscherZoom()
+    {
+        // A zoom that is not a step is refused with a German message and a failing exit;
+        // --help names the option.
+        QProcess programm;
+        programm.start(WENDELHAG_PROGRAMM, {"--zoom", "180"});
+        QVERIFY(programm.waitForFinished(10000));
+        QCOMPARE(programm.exitCode(), 1);
+        const QString fehler = QString::fromLocal8Bit(programm.readAllStandardError());
+        QVERIFY2(fehler.contains(QStringLiteral("Den Zoom „180“ gibt es nicht")),
+                 qPrintable(fehler));
+        QVERIFY(fehler.contains("100, 125, 150, 175, 200, 250 und 300"));
+        QVERIFY(!Offen("Wendelhag"));
+        programm.start(WENDELHAG_PROGRAMM, {"--help"});
+        QVERIFY(programm.waitForFinished(10000));
+        QCOMPARE(programm.exitCode(), 0);
+        QVERIFY(
+            QString::fromLocal8Bit(programm.readAllStandardOutput()).contains("--zoom <Prozent>"));
     }
 
     void endeWaehrendDerGenerierung()

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QAction>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QObject>
+#include <QTextBrowser>
+#include <QWidget>
+
+#include <map>
+#include <optional>
+
+/// The help window, "Wendelhag – Hilfe": the help text with the pictures of its legend drawn
+/// as the program draws its mazes. A window of its own beside the main window, not modal;
+/// Esc closes it. It grows with the zoom as the main window does.
+class THilfefenster : public QTextBrowser
+{
+  public:
+    THilfefenster(QWidget& eltern, const QFont& textschrift, const QFont& labyrinthschrift,
+                  int prozent);
+
+    /// Sets text and pictures at a zoom in percent.
+    void ZoomSetzen(int prozent);
+
+  protected:
+    QVariant loadResource(int art, const QUrl& name) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+  private:
+    QFont FTextschrift;
+    QFont FLabyrinthschrift;
+    std::map<QString, QImage> FBilder;
+};
+
+/// The window's help: F1 opens the help window, or brings it to the front; it is made the
+/// first time it is asked for and kept for the rest of the run.
+class THilfe : public QObject
+{
+    Q_OBJECT
+
+  public:
+    THilfe(QWidget& fenster, const QFont& textschrift, const QFont& labyrinthschrift);
+
+    /// Opens the help window beside the main window, or raises it.
+    void Zeigen();
+    /// The help window; nothing until it was first opened.
+    THilfefenster* Fenster() { return FHilfe ? &*FHilfe : nullptr; }
+
+    /// F1, in the whole main window.
+    QAction AktionHilfe{this};
+
+  public slots:
+    void ZoomSetzen(int prozent);
+
+  private:
+    QWidget& FFenster;
+    QFont FTextschrift;
+    QFont FLabyrinthschrift;
+    int FProzent = 100;
+    std::optional<THilfefenster> FHilfe;
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "TAnker.h"
+#include "Zoom.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFont>
+#include <QObject>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QWidget>
+
+#include <vector>
+
+/// The styles' measures of a slider at a zoom: groove, handle and ticks grow with the text.
+class TZoomstil : public QProxyStyle
+{
+  public:
+    /// Over a style of the application's kind, so that a zoomed slider looks like the rest.
+    TZoomstil();
+
+    int pixelMetric(PixelMetric metrik, const QStyleOption* option,
+                    const QWidget* widget) const override;
+
+    int Prozent = 100;
+};
+
+/// The window's zoom: Ctrl++ (also Ctrl+= and the keypad's +), Ctrl+- and Ctrl+0, or Ctrl
+/// with the mouse wheel, go through the steps. Everything grows with it: the fonts of the
+/// window, of its dialogs, menus and tool tips, the buttons' pictures, the sliders, and the
+/// layout (TAnker), which also sizes the window. At 100 % every font, picture size and style
+/// is the one the window was built with.
+class TZoom : public QObject
+{
+    Q_OBJECT
+
+  public:
+    TZoom(QWidget& fenster, TAnker& anker);
+    ~TZoom() override;
+
+    int Prozent() const { return FProzent; }
+    /// Sets a zoom of the steps (Zoomstufen); nothing else.
+    void Setzen(int prozent);
+    void Groesser() { Setzen(Zoomstufe(FProzent, +1)); }
+    void Kleiner() { Setzen(Zoomstufe(FProzent, -1)); }
+    void Normal() { Setzen(100); }
+
+    // The window's shortcuts.
+    QAction AktionGroesser{this};
+    QAction AktionKleiner{this};
+    QAction AktionNormal{this};
+
+  signals:
+    /// Everything of the window has its new size.
+    void Geaendert(int prozent);
+
+  protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+  private:
+    void Anwenden();
+    void Merken();
+
+    struct TSchrift
+    {
+        QPointer<QWidget> Steuer;
+        QFont Schrift; ///< as built, at 100 %
+    };
+    struct TBild
+    {
+        QPointer<QAbstractButton> Knopf;
+        QSize Groesse; ///< as built, at 100 %
+    };
+    struct TKlasse
+    {
+        const char* Name;
+        QFont Schrift; ///< the application's font for it before the first zoom
+    };
+
+    QWidget& FFenster;
+    TAnker& FAnker;
+    int FProzent = 100;
+    int FRad = 0; ///< wheel turning not yet worth a step
+    std::vector<TSchrift> FSchriften;
+    std::vector<TBild> FBilder;
+    std::vector<TKlasse> FKlassen;
+    std::vector<QPointer<QWidget>> FGestylt; ///< the sliders given FStil
+    TZoomstil FStil;
+};
