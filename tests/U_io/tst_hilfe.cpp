@@ -387,6 +387,19 @@ class TestHilfe : public QObject
                 QVERIFY2(steuer->toolTip().contains(n), qPrintable(steuer->toolTip() + " / " + n));
     }
 
+    /// A maze searched to its end, so that there is a history to look back through.
+    static void Durchsucht(TF_Wendelhag& w)
+    {
+        Vorlegen(w, Gebaut(4, 4, false, 1), false);
+        const int tempo = Tempo();
+        TempoSetzen(Sofort);
+        TTreiber t(w, [](TTreiber& t) {
+            if (!Dauerlauf) t.fenster.BB_Dauerlauf.click();
+        });
+        w.BB_start.click();
+        TempoSetzen(tempo);
+    }
+
     void jedeTasteGibtEs()
     {
         // Every key the help names does what the help says in the window, or belongs to a
@@ -461,6 +474,20 @@ class TestHilfe : public QObject
                  Druecken(w, k);
                  QVERIFY(w.Hilfe.Fenster() && w.Hilfe.Fenster()->isVisible());
              }},
+            {"Alt+V",
+             [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
+                 Durchsucht(w);
+                 Druecken(w, k);
+                 QCOMPARE(QApplication::focusWidget(), &w.PN_Verlauf.TB_Verlauf);
+             }},
+            {"Rücktaste",
+             [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
+                 Durchsucht(w);
+                 w.setFocus();
+                 Druecken(w, k);
+                 QVERIFY(w.ImRueckblick());
+                 QCOMPARE(w.GezeigtesBild(), w.Verlauf().Letztes() - 1);
+             }},
             {"Esc",
              [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
                  w.Hilfe.Zeigen();
@@ -469,11 +496,10 @@ class TestHilfe : public QObject
                  QVERIFY(!w.Hilfe.Fenster()->isVisible());
              }},
         };
-        // The keys of commands still to come: the history row (Alt+V, Backspace), opening
-        // mazes (Ctrl+O) and editing them (Ctrl+E, Ctrl+Z, Ctrl+Y). Each moves into the
-        // table above, with its check, when its command is built.
-        const QStringList ausstehend = {"Alt+V",  "Rücktaste", "Strg+O",
-                                        "Strg+E", "Strg+Z",    "Strg+Y"};
+        // The keys of commands still to come: opening mazes (Ctrl+O) and editing them
+        // (Ctrl+E, Ctrl+Z, Ctrl+Y). Each moves into the table above, with its check, when its
+        // command is built.
+        const QStringList ausstehend = {"Strg+O", "Strg+E", "Strg+Z", "Strg+Y"};
 
         QStringList geprueft;
         for (const QString& name : namen) {
