@@ -15,5 +15,7 @@ int main(int argc, char* argv[])
     QtDeutschEinsetzen(qtDeutsch);
     TF_Wendelhag fenster;
     fenster.show();
+    // A maze file named on the command line, as a file manager passes it, opens at once.
+    DateiBeimStart(fenster, app.arguments().mid(1));
     return app.exec();
 }

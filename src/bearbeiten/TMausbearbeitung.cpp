@@ -111,7 +111,9 @@ bool TMausbearbeitung::eventFilter(QObject* objekt, QEvent* ereignis)
     case QEvent::MouseButtonRelease: {
         const auto* maus = static_cast<QMouseEvent*>(ereignis);
         if (maus->button() != Qt::LeftButton) break;
+        const bool zog = FModell.Zieht();
         FModell.Loslassen();
+        if (zog) emit StrichBeendet();
         return true;
     }
     default:

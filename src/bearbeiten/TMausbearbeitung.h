@@ -53,6 +53,11 @@ class TMausbearbeitung : public QObject
     QAction AktionRueckgaengig{this};
     QAction AktionWiederholen{this};
 
+  signals:
+    /// The mouse let go of a stroke: what it changed is one step of the history now, or,
+    /// turned back to where it began, none.
+    void StrichBeendet();
+
   protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
