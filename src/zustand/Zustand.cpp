@@ -45,6 +45,24 @@ constexpr bool Geordnet()
 }
 static_assert(Geordnet(), "the table's rows follow the order of TZustand");
 
+constexpr bool An(std::size_t zeile, TSteuer steuer)
+{
+    return Tafel[zeile].An[static_cast<std::size_t>(steuer)];
+}
+
+/// Opening replaces the maze as generating does, and editing changes it: neither may start
+/// where a new maze could not.
+constexpr bool WieGenerieren()
+{
+    for (std::size_t i = 0; i < ZustandAnzahl; ++i) {
+        const bool generieren = An(i, TSteuer::Zufall) || An(i, TSteuer::Kreise);
+        if (An(i, TSteuer::Oeffnen) != generieren) return false;
+        if (An(i, TSteuer::Bearbeiten) && !generieren) return false;
+    }
+    return true;
+}
+static_assert(WieGenerieren(), "opening and editing only where a maze can be generated");
+
 } // namespace
 
 const TFreigabe& Freigabe(TZustand zustand)

@@ -173,6 +173,32 @@ class TestMausbearbeitung : public QObject
         QCOMPARE(f.bearbeitung.Labyrinth().StartY, 1);
     }
 
+    void strichBeendet()
+    {
+        // The end of a stroke is told once, at the left button's release, whether or not it
+        // changed the maze; a release without a stroke, or with editing off, tells nothing.
+        TFenster f;
+        QSignalSpy ende(&f.bearbeitung, &TMausbearbeitung::StrichBeendet);
+        f.Druecken(3, 2);
+        f.Loslassen(3, 2);
+        QCOMPARE(ende.size(), 0);
+        f.bearbeitung.Einschalten(true);
+        f.Druecken(3, 2);
+        f.Ziehen(3, 3);
+        QCOMPARE(ende.size(), 0);
+        f.Loslassen(3, 3);
+        QCOMPARE(ende.size(), 1);
+        QVERIFY(f.bearbeitung.Modell().KannRueckgaengig());
+        f.Druecken(1, 1); // the start, carried off and back: no change, still an end
+        f.Ziehen(2, 1);
+        f.Ziehen(1, 1);
+        f.Loslassen(1, 1);
+        QCOMPARE(ende.size(), 2);
+        Maus(f.pb, QEvent::MouseButtonRelease, Mitte(1, 1, f.s()), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(ende.size(), 2);
+        QCOMPARE(f.gemeldet.size(), 3); // the wall opened, the start there and back
+    }
+
     void doppelklick()
     {
         // The second press of a double click turns the cell back, as a second click does.
