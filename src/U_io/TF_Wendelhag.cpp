@@ -553,8 +553,9 @@ void TF_Wendelhag::BB_ResetClick()
 
 template <class TLauf> bool TF_Wendelhag::SucheFuehren(TStand::TSuche art, TLauf&& lauf)
 {
-    // A maze that was searched before is searched as it was before its first search.
+    // The way of an earlier search is no worksheet's solution once another search starts.
     FLoesung.reset();
+    // A maze that was searched before is searched as it was before its first search.
     if (std::exchange(FDurchsucht, true)) {
         Aktuell = Vorlage();
         PB_Wendelhag.Refresh();
