@@ -4,15 +4,18 @@
 #include "Hinweise.h"
 #include "Knopfbilder.h"
 #include "Kreise.h"
+#include "Kreistest.h"
 #include "Pacing.h"
 #include "Suche.h"
 #include "Umwandlung.h"
+#include "Wendelhagdatei.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 TWendelhag Aktuell;
 TWendelhag Kopie;
@@ -228,6 +231,32 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     verbinden(BB_Kreise, &TF_Wendelhag::BB_KreiseClick);
     verbinden(BB_StartKreise, &TF_Wendelhag::BB_StartKreiseClick);
 
+    // The maze files and the worksheets get the maze itself, not the picture of a search.
+    Ausgabe.LabyrinthquelleSetzen([this]() -> std::optional<TWendelhag> {
+        if (Vorlage().Breite == 0) return std::nullopt;
+        return Vorlage();
+    });
+    Ausgabe.ArbeitsblattquelleSetzen([this]() -> std::optional<TArbeitsblatt> {
+        if (Vorlage().Breite == 0) return std::nullopt;
+        return TArbeitsblatt{Vorlage(), FLoesung};
+    });
+    Ausgabe.OeffnenSetzen([this](const QString& pfad) { Oeffnen(pfad); });
+    Ausgabe.GesichertSetzen([this](const QString& pfad, const TWendelhag&) {
+        // The file holds the maze shown now, changes and all.
+        Bearbeitung.Modell().GesichertMerken();
+        setWindowTitle(Fenstertitel(pfad));
+    });
+    // Editing, undo and redo act on the whole window, as the other commands' shortcuts do.
+    const QList<QAction*> bearbeiten{&Bearbeitung.AktionBearbeiten, &Bearbeitung.AktionRueckgaengig,
+                                     &Bearbeitung.AktionWiederholen};
+    addActions(bearbeiten);
+    Ausgabe.ZusatzSetzen(bearbeiten);
+    connect(&Bearbeitung.AktionBearbeiten, &QAction::toggled, this,
+            &TF_Wendelhag::BearbeitenGeschaltet);
+    // A stroke that ends may leave a change to take back, or, turned back, none.
+    connect(&Bearbeitung, &TMausbearbeitung::StrichBeendet, this,
+            [this] { ZustandSetzen(FZustand); });
+
     ZustandSetzen(TZustand::NachStart);
     HinweiseSetzen(*this);
     connect(&Zoom, &TZoom::Geaendert, &Hilfe, &THilfe::ZoomSetzen);
@@ -256,13 +285,19 @@ void TF_Wendelhag::MeldungSetzen(TMeldung meldung)
     FMeldung = std::move(meldung);
 }
 
+void TF_Wendelhag::VerwerfenFrageSetzen(TVerwerfenFrage frage)
+{
+    FVerwerfenFrage = std::move(frage);
+}
+
 TFreigabe TF_Wendelhag::Freigaben() const
 {
     TFreigabe an{};
-    for (std::size_t i = 0; i < SteuerAnzahl; ++i) {
-        const QWidget* s = FSteuern[i];
-        an[i] = s ? s->isEnabled() : Ausgabe.Frei();
-    }
+    for (std::size_t i = 0; i < SteuerAnzahl; ++i)
+        if (const QWidget* s = FSteuern[i]) an[i] = s->isEnabled();
+    an[std::size_t(TSteuer::Ausgabe)] = Ausgabe.Frei();
+    an[std::size_t(TSteuer::Oeffnen)] = Ausgabe.AktionOeffnen.isEnabled();
+    an[std::size_t(TSteuer::Bearbeiten)] = Bearbeitung.AktionBearbeiten.isEnabled();
     return an;
 }
 
@@ -273,6 +308,17 @@ void TF_Wendelhag::ZustandSetzen(TZustand zustand)
     for (std::size_t i = 0; i < SteuerAnzahl; ++i)
         if (FSteuern[i]) Schalten(*FSteuern[i], an[i]);
     Ausgabe.Freigeben(an[std::size_t(TSteuer::Ausgabe)]);
+    // The menu entry, Ctrl+O and drops: one switch.
+    const bool oeffnen = an[std::size_t(TSteuer::Oeffnen)];
+    Ausgabe.AktionOeffnen.setEnabled(oeffnen);
+    FAblage.Einschalten(oeffnen);
+    // Editing ends where the state does not allow it: a search starts, a maze is generated.
+    const bool bearbeiten = an[std::size_t(TSteuer::Bearbeiten)];
+    if (!bearbeiten) Bearbeitung.Einschalten(false);
+    Bearbeitung.AktionBearbeiten.setEnabled(bearbeiten);
+    const TBearbeitung& modell = Bearbeitung.Modell();
+    Bearbeitung.AktionRueckgaengig.setEnabled(Umkehrbar(zustand, modell.KannRueckgaengig()));
+    Bearbeitung.AktionWiederholen.setEnabled(Umkehrbar(zustand, modell.KannWiederholen()));
 }
 
 void TF_Wendelhag::Schalten(QWidget& steuer, bool an)
@@ -344,7 +390,9 @@ void TF_Wendelhag::Generieren(std::int32_t w, std::int32_t h, bool kreise)
         ZustandSetzen(vorher);
     }
     if (ergebnis == TErzeugenInScheiben::TErgebnis::Abgebrochen) {
-        // The close request that ended the generation, now that nothing runs beneath it.
+        // The close request that ended the generation, now that nothing runs beneath it. A
+        // changed maze was let go before the generation began: no second question.
+        FSchliessenVerlangt = true;
         close();
         return;
     }
@@ -364,31 +412,91 @@ void TF_Wendelhag::Generieren(std::int32_t w, std::int32_t h, bool kreise)
 
 void TF_Wendelhag::Vorlegen(const TWendelhag& m, bool kreise)
 {
-    FVorlage = m;
+    // A new maze: editing ends, and the changes to take back count from here.
+    Bearbeitung.Neu(m);
+    // Nothing of a larger maze before may survive beside a smaller one.
+    PB_Wendelhag.Refresh();
+    Auslegen(kreise);
+    setWindowTitle(QStringLiteral("Wendelhag"));
+}
+
+void TF_Wendelhag::Auslegen(bool kreise)
+{
     FDurchsucht = false;
+    FLoesung.reset();
     // The history belongs to the search of the maze it showed.
     FAbspieler.Anhalten();
     FVerlauf.Verwerfen();
     FGezeigt = -1;
     PN_Verlauf.Leeren();
-    Aktuell = m;
-    PB_Wendelhag.Refresh();
+    Aktuell = Vorlage();
     Zeichnen(Aktuell, PB_Wendelhag);
     // The small box never shows a way of the last maze beside the new one.
-    PB_Loesung.Refresh();
+    if (PB_Loesung.Labyrinth()) PB_Loesung.Refresh();
     FStand = {};
-    LB_Stand.clear();
+    StandZeigen(true);
     ZustandSetzen(kreise ? TZustand::MitKreisen : TZustand::OhneKreise);
+}
+
+void TF_Wendelhag::Oeffnen(const QString& pfad)
+{
+    // A drop is opened after it has ended, and the state may have moved on meanwhile.
+    if (!Ausgabe.AktionOeffnen.isEnabled()) return;
+    const TGelesen gelesen = WendelhagLaden(pfad);
+    if (!gelesen.Labyrinth) {
+        Melden(QMessageBox::Warning, Ablehnung(pfad, gelesen.Grund));
+        return;
+    }
+    // Asked only now: a file that is refused would have replaced nothing.
+    if (!VerwerfenErlaubt()) return;
+    const TWendelhag& m = *gelesen.Labyrinth;
+    Vorlegen(m, HatKreis(m));
+    setWindowTitle(Fenstertitel(pfad));
+}
+
+void TF_Wendelhag::Bearbeitet(const TWendelhag& m)
+{
+    // The changed maze is a new maze to search, in the state its loops call for; the
+    // history of a search in the old one has nothing more to show.
+    Auslegen(HatKreis(m));
+}
+
+void TF_Wendelhag::BearbeitenGeschaltet(bool an)
+{
+    if (an) {
+        // What is changed is the maze itself: the marks, way and history of an earlier
+        // search go, as with any change.
+        Auslegen(HatKreis(Vorlage()));
+        return;
+    }
+    // Off, also from ZustandSetzen: a stroke it ended may have changed what can be undone.
+    StandZeigen(true);
+    ZustandSetzen(FZustand);
+}
+
+bool TF_Wendelhag::VerwerfenErlaubt()
+{
+    if (!Bearbeitung.Modell().Ungesichert()) return true;
+    FFragt = true;
+    const TVerwerfen antwort = FVerwerfenFrage ? FVerwerfenFrage() : VerwerfenFragen(this);
+    bool weiter = antwort == TVerwerfen::Verwerfen;
+    // Saved through the save dialog with the maze's type chosen; cancelled or failed, the
+    // command does not take place.
+    if (antwort == TVerwerfen::Speichern) weiter = Ausgabe.WendelhagSpeichern();
+    FFragt = false;
+    return weiter;
 }
 
 void TF_Wendelhag::BB_ZufallClick()
 {
+    if (!VerwerfenErlaubt()) return;
     const auto groesse = GroesseErfragen();
     if (groesse) Generieren(groesse->first, groesse->second, false);
 }
 
 void TF_Wendelhag::BB_KreiseClick()
 {
+    if (!VerwerfenErlaubt()) return;
     const auto groesse = GroesseErfragen();
     if (groesse) Generieren(groesse->first, groesse->second, true);
 }
@@ -450,9 +558,11 @@ void TF_Wendelhag::BB_ResetClick()
 
 template <class TLauf> bool TF_Wendelhag::SucheFuehren(TStand::TSuche art, TLauf&& lauf)
 {
+    // The way of an earlier search is no worksheet's solution once another search starts.
+    FLoesung.reset();
     // A maze that was searched before is searched as it was before its first search.
     if (std::exchange(FDurchsucht, true)) {
-        Aktuell = FVorlage;
+        Aktuell = Vorlage();
         PB_Wendelhag.Refresh();
         Zeichnen(Aktuell, PB_Wendelhag);
         PB_Loesung.Refresh();
@@ -499,6 +609,7 @@ void TF_Wendelhag::BB_startClick()
     // The way found runs from the start, which shows "S" again at the end.
     Aktuell.Feld[Aktuell.StartX][Aktuell.StartY] = Start;
     Zeichnen(Aktuell, PB_Wendelhag);
+    if (found) FLoesung = Aktuell;
     FAufzeichnung.Beenden(Aktuell);
     VerlaufZeigen();
     ZustandSetzen(TZustand::NachSuche);
@@ -515,6 +626,7 @@ void TF_Wendelhag::BB_StartKreiseClick()
     // Without any way, Kopie is the maze as the search found it, start included.
     Kopie.Feld[Aktuell.StartX][Aktuell.StartY] = Start;
     Zeichnen(Kopie, PB_Wendelhag);
+    if (FStand.Beste > 0) FLoesung = Kopie;
     FAufzeichnung.Beenden(Kopie);
     VerlaufZeigen();
     ZustandSetzen(TZustand::NachSuche);
@@ -572,6 +684,8 @@ void TF_Wendelhag::StandAusgeben()
 
 QString TF_Wendelhag::StandText() const
 {
+    if (Bearbeitung.An())
+        return QStringLiteral("Bearbeiten: Klicken ändert eine Zelle, S und Z lassen sich ziehen");
     if (ImRueckblick()) {
         // The line as it read at that frame.
         const TZahlen z = FRueckblick.Zahlen();
@@ -676,6 +790,12 @@ void TF_Wendelhag::AbspielenAmEnde()
 
 void TF_Wendelhag::closeEvent(QCloseEvent* event)
 {
+    // The generation comes first: its command has asked already, and no dialog may open
+    // inside it. While the question is up, it is answered first.
+    if (!FErzeugenInScheiben.Laeuft() && !FSchliessenVerlangt && (FFragt || !VerwerfenErlaubt())) {
+        event->ignore();
+        return;
+    }
     if (FSucheLaeuft) {
         // The search's recursion lies beneath this handler: let it unwind first; its start
         // handler closes the window once it is out.
@@ -724,4 +844,10 @@ void TF_Wendelhag::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void DateiBeimStart(TF_Wendelhag& fenster, const QStringList& dateien)
+{
+    if (dateien.isEmpty()) return;
+    QTimer::singleShot(0, &fenster, [&fenster, pfad = dateien.first()] { fenster.Oeffnen(pfad); });
 }

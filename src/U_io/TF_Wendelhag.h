@@ -4,22 +4,26 @@
 #include "ErzeugenInScheiben.h"
 #include "Rueckblick.h"
 #include "Stand.h"
+#include "TAblage.h"
 #include "TAbspieler.h"
 #include "TAnker.h"
 #include "TBildausgabe.h"
 #include "TBildtakt.h"
 #include "THilfe.h"
+#include "TMausbearbeitung.h"
 #include "TPaintBox.h"
 #include "TRahmen.h"
 #include "TTempo.h"
 #include "TVerlaufzeile.h"
 #include "TZoom.h"
+#include "Verwerfen.h"
 #include "Wendelhag.h"
 #include "Zustand.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -31,7 +35,8 @@
 /// The main window: two paint boxes, eight buttons, the line that tells how a search goes
 /// and the row that sets the pace of automatic run.
 /// Every command is a click handler; the searches run inside theirs, and the pacing
-/// buttons' handlers run nested inside the searches' waits.
+/// buttons' handlers run nested inside the searches' waits. A maze comes from a generate
+/// command, from a file, or from changing the one shown by hand.
 class TF_Wendelhag : public QWidget
 {
     Q_OBJECT
@@ -42,6 +47,8 @@ class TF_Wendelhag : public QWidget
         std::function<std::optional<QString>(const QString&, const QString&, const QString&)>;
     /// Tells the user something in a message box with the given icon.
     using TMeldung = std::function<void(QMessageBox::Icon, const QString&)>;
+    /// Asks what is to become of a changed maze that is not saved.
+    using TVerwerfenFrage = std::function<TVerwerfen()>;
 
     explicit TF_Wendelhag(QWidget* parent = nullptr);
     ~TF_Wendelhag() override;
@@ -50,13 +57,28 @@ class TF_Wendelhag : public QWidget
     void FrageSetzen(TFrage frage);
     /// Replaces the message box (tests); an empty function restores it.
     void MeldungSetzen(TMeldung meldung);
+    /// Replaces the question whether a changed maze may go (tests); an empty function
+    /// restores the box.
+    void VerwerfenFrageSetzen(TVerwerfenFrage frage);
     /// Whether a search is running, with its recursion beneath the current handler.
     bool SucheLaeuft() const { return FSucheLaeuft; }
     /// The generation of mazes in slices: whether one runs; its clock and bound (tests).
     TErzeugenInScheiben& ErzeugenInScheiben() { return FErzeugenInScheiben; }
     /// Shows a maze as a generate command leaves it, ready for its search: the large picture
-    /// anew, the status line empty, the state after a maze with or without loops.
+    /// anew, the small one and the status line empty, no history, editing off and its
+    /// changes counted from here, the title "Wendelhag", the state after a maze with or
+    /// without loops.
     void Vorlegen(const TWendelhag& m, bool kreise);
+    /// Opens the maze file at pfad, as "Wendelhag öffnen …", Ctrl+O and a drop do, where
+    /// opening is on. A refused file is named in a message box and changes nothing; a
+    /// good one, once a changed maze that is not saved may go, is laid out as Vorlegen does,
+    /// in the state its loops call for, with the file's name in the title.
+    void Oeffnen(const QString& pfad);
+    /// The maze as generated, opened or last changed by hand, without the marks of a search:
+    /// what every search starts from, what a maze file and a worksheet get.
+    const TWendelhag& Vorlage() const { return Bearbeitung.Labyrinth(); }
+    /// The finished picture of the last search, when it found a way and was not stopped.
+    const std::optional<TWendelhag>& Loesung() const { return FLoesung; }
     /// The state the window is in.
     TZustand Zustand() const { return FZustand; }
     /// Which of the controls that the state table switches are enabled, as they stand.
@@ -102,6 +124,8 @@ class TF_Wendelhag : public QWidget
     TVerlaufzeile PN_Verlauf{this, QPoint(56, 453)};
     /// Copying, saving and printing a box's picture: context menus and shortcuts.
     TBildausgabe Ausgabe;
+    /// Changing the maze with the mouse, with undo and redo; the large box's menu offers it.
+    TMausbearbeitung Bearbeitung{PB_Wendelhag, [this](const TWendelhag& m) { Bearbeitet(m); }};
 
   public slots:
     void BB_ZufallClick();
@@ -122,6 +146,16 @@ class TF_Wendelhag : public QWidget
     std::optional<std::int32_t> ZahlErfragen(const QString& titel, const QString& frage,
                                              const QString& seite);
     void Generieren(std::int32_t w, std::int32_t h, bool kreise);
+    /// Lays out Vorlage() as a command leaves a new maze: the search's marks, way and history
+    /// gone, the state after a maze with or without loops.
+    void Auslegen(bool kreise);
+    /// The maze was changed by hand, or a change taken back or done again.
+    void Bearbeitet(const TWendelhag& m);
+    /// "Bearbeiten" was switched on or off.
+    void BearbeitenGeschaltet(bool an);
+    /// Before a command replaces a changed maze that is not saved: asks, and saves it when
+    /// asked to; whether the command may go on.
+    bool VerwerfenErlaubt();
     void Melden(QMessageBox::Icon icon, const QString& text);
     /// Moves the window to a state: enables what its row of the table enables, and nothing else.
     void ZustandSetzen(TZustand zustand);
@@ -142,14 +176,16 @@ class TF_Wendelhag : public QWidget
 
     TFrage FFrage;
     TMeldung FMeldung;
+    TVerwerfenFrage FVerwerfenFrage;
     TZustand FZustand = TZustand::NachStart;
-    TWendelhag FVorlage;              ///< the maze as generated, before any search marked it
-    bool FDurchsucht = false;         ///< a search has marked Aktuell since
-    bool FResetVerlangt = false;      ///< "Reset" stops the running search
-    bool FSchliessenVerlangt = false; ///< the window closes once the search is out
-    bool FBesterOffen = false;        ///< a new best way waits for the small box's picture
+    bool FDurchsucht = false;           ///< a search has marked Aktuell since
+    std::optional<TWendelhag> FLoesung; ///< the way of the last search, as it finished
+    bool FFragt = false;                ///< the question about a changed maze is up
+    bool FResetVerlangt = false;        ///< "Reset" stops the running search
+    bool FSchliessenVerlangt = false;   ///< the window closes once the search is out
+    bool FBesterOffen = false;          ///< a new best way waits for the small box's picture
     /// The widgets of the state table's controls, in the order of TSteuer; the commands that
-    /// take a picture out have none (Ausgabe switches them).
+    /// take a picture out, opening and editing have none (they are actions).
     const std::array<QWidget*, SteuerAnzahl> FSteuern{&BB_Zufall,
                                                       &BB_Kreise,
                                                       &BB_start,
@@ -160,7 +196,9 @@ class TF_Wendelhag : public QWidget
                                                       &BB_Ende,
                                                       nullptr,
                                                       &PN_Tempo.TB_Tempo,
-                                                      &PN_Verlauf.TB_Verlauf};
+                                                      &PN_Verlauf.TB_Verlauf,
+                                                      nullptr,
+                                                      nullptr};
     bool FSucheLaeuft = false;
     TErzeugenInScheiben FErzeugenInScheiben;
 
@@ -173,6 +211,9 @@ class TF_Wendelhag : public QWidget
 
     TStand FStand; ///< what the line under the maze tells
     TBildtakt FStandTakt{[this] { StandAusgeben(); }};
+
+    /// Opens a maze file dropped on the window, where opening is on.
+    TAblage FAblage{*this, [this](const QString& pfad) { Oeffnen(pfad); }};
 
     TAnker FAnker{*this}; ///< where the controls go at a zoom and when the window grows
     TRahmen FRahmen;      ///< the outer size once a window manager has framed the window
@@ -192,6 +233,10 @@ QFont Fensterschrift();
 QPalette Fensterpalette();
 /// The large paint box's font: Arial bold, 13 pixels, or Liberation Sans with Arial's metrics.
 QFont Labyrinthschrift();
+
+/// Opens the first of the files named on the command line once the window's messages run,
+/// so that the message box of a refused file comes up over the window.
+void DateiBeimStart(TF_Wendelhag& fenster, const QStringList& dateien);
 
 /// The current maze.
 extern TWendelhag Aktuell;

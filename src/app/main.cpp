@@ -24,6 +24,10 @@ int main(int argc, char* argv[])
         QStringLiteral("Wendelhag baut zufällige Irrgärten und zeigt, wie zwei Suchen sie "
                        "durchlaufen. Im Fenster öffnet F1 die Hilfe."));
     befehlszeile.addHelpOption();
+    befehlszeile.addPositionalArgument(
+        QStringLiteral("DATEI"),
+        QStringLiteral("Ein Wendelhag (.wendelhag), der gleich geöffnet wird."),
+        QStringLiteral("[DATEI]"));
     const QCommandLineOption zoom = Zoomoption();
     befehlszeile.addOption(zoom);
     befehlszeile.process(app);
@@ -38,5 +42,7 @@ int main(int argc, char* argv[])
     TF_Wendelhag fenster;
     fenster.Zoom.Setzen(*prozent);
     fenster.show();
+    // A maze file named on the command line, as a file manager passes it, opens at once.
+    DateiBeimStart(fenster, befehlszeile.positionalArguments());
     return app.exec();
 }

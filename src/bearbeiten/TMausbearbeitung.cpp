@@ -42,26 +42,13 @@ bool TMausbearbeitung::Wiederholen()
     return true;
 }
 
-std::optional<QPoint> TMausbearbeitung::ZelleBei(QPoint punkt, int s, QPoint ursprung,
-                                                 std::int32_t breite, std::int32_t hoehe)
-{
-    // Cell x takes the pixel columns (x − 1)·s to x·s − 1: its square and the grid line
-    // left of it, so that every pixel of the grid but its right and bottom edge has a cell.
-    if (s < 1) return std::nullopt;
-    const QPoint p = punkt - ursprung;
-    if (p.x() < 0 || p.y() < 0) return std::nullopt;
-    const std::int32_t x = p.x() / s + 1, y = p.y() / s + 1;
-    if (x > breite || y > hoehe) return std::nullopt;
-    return QPoint(x, y);
-}
-
 std::optional<QPoint> TMausbearbeitung::Zelle(QPoint punkt) const
 {
     // Only a picture of this very maze's size tells where its cells are.
     const TLeinwand& l = FBox.Leinwand();
     const TWendelhag& m = FModell.Labyrinth();
     if (!l.Zeigt || l.Breite != m.Breite || l.Hoehe != m.Hoehe) return std::nullopt;
-    return ZelleBei(punkt, l.s, QPoint(0, 0), m.Breite, m.Hoehe);
+    return FBox.Zelle(punkt);
 }
 
 void TMausbearbeitung::ZeigerSetzen(QPoint punkt)
@@ -111,7 +98,9 @@ bool TMausbearbeitung::eventFilter(QObject* objekt, QEvent* ereignis)
     case QEvent::MouseButtonRelease: {
         const auto* maus = static_cast<QMouseEvent*>(ereignis);
         if (maus->button() != Qt::LeftButton) break;
+        const bool zog = FModell.Zieht();
         FModell.Loslassen();
+        if (zog) emit StrichBeendet();
         return true;
     }
     default:

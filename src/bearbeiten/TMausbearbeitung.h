@@ -43,15 +43,14 @@ class TMausbearbeitung : public QObject
     /// Does the change taken back last again, as Ctrl+Y does; whether there was one.
     bool Wiederholen();
 
-    /// The cell whose square (or the grid line above or left of it) holds a point of the
-    /// box, for a maze of breite × hoehe cells drawn at cell size s from `ursprung`; nothing
-    /// outside the maze proper.
-    static std::optional<QPoint> ZelleBei(QPoint punkt, int s, QPoint ursprung, std::int32_t breite,
-                                          std::int32_t hoehe);
-
     QAction AktionBearbeiten{this};
     QAction AktionRueckgaengig{this};
     QAction AktionWiederholen{this};
+
+  signals:
+    /// The mouse let go of a stroke: what it changed is one step of the history now, or,
+    /// turned back to where it began, none.
+    void StrichBeendet();
 
   protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

@@ -9,7 +9,8 @@
 // nothing itself, and it moves the window from one state to the next by a single call.
 
 /// What the table switches: the eight buttons, the commands that take a picture out of the
-/// window (menus and shortcuts), and the sliders of the pace and of the history.
+/// window (menus and shortcuts), the sliders of the pace and of the history, opening a maze
+/// file and changing the maze by hand.
 enum class TSteuer : std::size_t {
     Zufall,      ///< "Zufalls-Wendelhag"
     Kreise,      ///< "... mit Kreisen"
@@ -22,21 +23,24 @@ enum class TSteuer : std::size_t {
     Ausgabe,     ///< copy, save and print: the pictures' menus and Ctrl+C, Ctrl+S, Ctrl+P
     Tempo,       ///< the pace's slider
     Verlauf,     ///< the history's slider, and with it the keys that move through a history
+    Oeffnen,     ///< "Wendelhag öffnen …" in both pictures' menus, Ctrl+O, and dropping a file
+    /// "Bearbeiten" (Ctrl+E); undo and redo (Ctrl+Z, Ctrl+Y) follow it, see Umkehrbar
+    Bearbeiten,
 };
-inline constexpr std::size_t SteuerAnzahl = 11;
+inline constexpr std::size_t SteuerAnzahl = 13;
 
 /// Which controls are enabled, indexed by TSteuer.
 using TFreigabe = std::array<bool, SteuerAnzahl>;
 
 /// The states of the window.
 enum class TZustand : std::size_t {
-    NachStart,   ///< after start-up
-    OhneKreise,  ///< after a maze without loops
-    MitKreisen,  ///< after a maze with loops
-    SucheLaeuft, ///< while a search runs or waits
-    NachSuche,   ///< after a search
-    NachReset,   ///< after Reset
-    Generieren,  ///< while a maze is being generated
+    NachStart,           ///< after start-up
+    OhneKreise,          ///< after a maze without loops
+    MitKreisen,          ///< after a maze with loops
+    SucheLaeuft,         ///< while a search runs or waits
+    NachSuche,           ///< after a search
+    NachReset,           ///< after Reset
+    Generieren,          ///< while a maze is being generated
     RueckblickNachSuche, ///< after a search, an earlier frame of it shown
     RueckblickNachReset, ///< after Reset, an earlier frame of the last search shown
 };
@@ -44,6 +48,11 @@ inline constexpr std::size_t ZustandAnzahl = 9;
 
 /// The controls a state enables.
 const TFreigabe& Freigabe(TZustand zustand);
+
+/// Whether undo, or redo, is enabled: where the state enables "Bearbeiten", and there only
+/// while there is a change to take back, or one to do again. Off while a search has marked
+/// the maze, so that taking a change back never mixes with a search's picture.
+bool Umkehrbar(TZustand zustand, bool aenderungDa);
 
 /// The state's name in the words of the table, for messages.
 std::string_view Zustandsname(TZustand zustand);

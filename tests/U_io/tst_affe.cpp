@@ -1,4 +1,6 @@
 #include "Bilder.h"
+#include "Eigene.h"
+#include "Kreistest.h"
 #include "Pacing.h"
 #include "TF_Wendelhag.h"
 #include "Zoom.h"
@@ -12,6 +14,7 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -24,10 +27,13 @@
 
 // A monkey on the real window: random buttons by mouse and keyboard, random answers to the
 // prompts, the real dialogs some of the time, the paint boxes' menus and the shortcuts that
-// copy, save and print (whose dialogs it cancels), and the window closed at random moments,
-// also in the middle of a search; it zooms and opens and closes the help. After every action
-// the window must still be in one of the states the program knows, with every control inside
-// it, and the maze must be the last one generated or what a search makes of it.
+// copy, save and print (whose dialogs it cancels), maze files good and bad opened and
+// dropped, the maze changed with the mouse, changes taken back and done again, the question
+// before a changed maze goes answered every way, and the window closed at random moments,
+// also in the middle of a search; it looks back through searches, zooms and opens and closes
+// the help. After every action the window must still be in one of the states the program
+// knows, with every control inside it, and the maze must be the last one generated, opened
+// or changed by hand, or what a search makes of it.
 
 namespace {
 
@@ -38,6 +44,39 @@ using TKnoepfe = TFreigabe;
 bool ImZustand(const TF_Wendelhag& w)
 {
     return w.Freigaben() == Freigabe(w.Zustand());
+}
+
+bool Spalte(const TF_Wendelhag& w, TSteuer s)
+{
+    return Freigabe(w.Zustand())[std::size_t(s)];
+}
+
+/// Whether the open cells (all but walls) of a maze contain a cycle: more joins between
+/// neighbours than a forest of its parts could have.
+bool Kreis(const TWendelhag& m)
+{
+    int offen = 0, kanten = 0, teile = 0;
+    std::set<std::pair<int, int>> gesehen;
+    for (int x = 1; x <= m.Breite; ++x)
+        for (int y = 1; y <= m.Hoehe; ++y) {
+            if (m.Feld[x][y] == Wand) continue;
+            ++offen;
+            kanten += (m.Feld[x + 1][y] != Wand && x < m.Breite) +
+                      (m.Feld[x][y + 1] != Wand && y < m.Hoehe);
+            if (gesehen.count({x, y})) continue;
+            ++teile;
+            std::vector<std::pair<int, int>> offenListe{{x, y}};
+            gesehen.insert({x, y});
+            while (!offenListe.empty()) {
+                const auto [a, b] = offenListe.back();
+                offenListe.pop_back();
+                for (auto [na, nb] : {std::pair{a + 1, b}, {a - 1, b}, {a, b + 1}, {a, b - 1}})
+                    if (na >= 1 && nb >= 1 && na <= m.Breite && nb <= m.Hoehe &&
+                        m.Feld[na][nb] != Wand && gesehen.insert({na, nb}).second)
+                        offenListe.push_back({na, nb});
+            }
+        }
+    return kanten > offen - teile;
 }
 
 QString Knopfname(int i)
@@ -85,6 +124,34 @@ bool Offen(std::uint8_t c)
 
 class TAffe : public QObject
 {
+    // Maze files and changes by hand.
+    struct TDatei
+    {
+        QString pfad;
+        std::optional<TWendelhag> labyrinth; ///< what a good file holds
+        bool imDialog = true;                ///< exists, so the open dialog takes it
+    };
+    /// What the last action tried that may change the maze.
+    struct TVersuch
+    {
+        bool an = false;          ///< editing was on
+        bool ungesichert = false; ///< a changed maze was not saved
+        bool oeffnenAn = false;   ///< opening was on
+        QString datei;            ///< the file it tried to open
+        bool abgelegt = false;    ///< by a drop
+        bool weiter = false;      ///< the question let the changed maze go, or it was saved
+        bool maus = false, klick = false;
+        std::vector<QPoint> zellen; ///< the stroke's cells
+        bool rueckgaengig = false, wiederholen = false;
+    };
+    struct TSpeichern
+    {
+        QString pfad;
+        TWendelhag labyrinth;
+        int nr = 0;
+        std::size_t stufe = 0;
+    };
+
   public:
     TAffe(std::uint32_t saat, int aktionen) : FZufall(saat), FRest(aktionen)
     {
@@ -96,6 +163,7 @@ class TAffe : public QObject
         FDialogTakt.setInterval(0);
         connect(&FDialogTakt, &QTimer::timeout, this, [this] { Dialoge(); });
         FDialogTakt.start();
+        DateienAnlegen();
     }
 
     QString fehler;       ///< the first broken rule, with the action that broke it
@@ -111,6 +179,13 @@ class TAffe : public QObject
     int pausen = 0;      ///< automatic runs paused by "Einzelschritt"
     int fortgesetzt = 0; ///< paused runs that went on with "&automatisch"
     int rueckblicke = 0; ///< looks back from the last frame
+    int geoeffnet = 0;   ///< maze files opened
+    int abgelehnt = 0;   ///< maze files refused
+    int bearbeitet = 0;  ///< changes by the mouse
+    int zurueck = 0;     ///< changes taken back
+    int vor = 0;         ///< changes done again
+    int gefragt = 0;     ///< questions before a changed maze went
+    int gesichert = 0;   ///< changed mazes saved when asked
 
     void Laufen()
     {
@@ -203,8 +278,15 @@ class TAffe : public QObject
         // process starts with is mostly too slow for the monkey's searches to get far.
         Weiter = Dauerlauf = false;
         TempoSetzen(Chance(30) ? StartTempo : Chance(30) ? Sofort : SoSchnellWieMoeglich);
+        SpeichernPruefen();
         FFenster = std::make_unique<TF_Wendelhag>();
         ++fenster;
+        FStufen = {TWendelhag{}};
+        FStufe = 0;
+        FGesichert = 0;
+        ++FLabyrinthNr;
+        FTitel = "Wendelhag";
+        FVersuch = {};
         TF_Wendelhag& w = *FFenster;
         const auto knoepfe = KnoepfeVon(w);
         for (int i = 0; i < 8; ++i) {
@@ -254,8 +336,25 @@ class TAffe : public QObject
         if (FEcht) {
             FFenster->FrageSetzen({});
             FFenster->MeldungSetzen({});
+            FFenster->VerwerfenFrageSetzen({});
+            FFenster->Ausgabe.OeffnenwahlSetzen({});
             return;
         }
+        FFenster->VerwerfenFrageSetzen([this] {
+            Verwerfengefragt();
+            const int a = Chance(50) ? 0 : Chance(60) ? 1 : 2;
+            FVersuch.weiter = a == 1;
+            return a == 0   ? TVerwerfen::Speichern
+                   : a == 1 ? TVerwerfen::Verwerfen
+                            : TVerwerfen::Abbrechen;
+        });
+        FFenster->Ausgabe.OeffnenwahlSetzen([this](const QString&) {
+            ++FOeffnenGefragt;
+            if (Chance(10)) return QString();
+            const TDatei& d = FDateien[std::size_t(Wurf(int(FDateien.size())))];
+            FVersuch.datei = d.pfad;
+            return d.pfad;
+        });
         FFenster->FrageSetzen(
             [this](const QString&, const QString&, const QString&) -> std::optional<QString> {
                 const QString a = Antwort();
@@ -289,7 +388,14 @@ class TAffe : public QObject
         TF_Wendelhag& w = *FFenster;
         QWindow* fenster = w.windowHandle();
         const auto knoepfe = KnoepfeVon(w);
-        FLetzteAktion.clear();
+        FVorigeAktion = std::exchange(FLetzteAktion, {});
+        FVersuch = {};
+        FVersuch.an = w.Bearbeitung.An();
+        FVersuch.ungesichert = Ungesichert();
+        FVersuch.oeffnenAn = Spalte(w, TSteuer::Oeffnen);
+        // The own-maze actions come in runs, as a user who edits does several changes.
+        FEigenesFolge = Chance(inSuche ? 3 : FEigenesFolge ? 70 : 10);
+        if (FEigenesFolge) return Eigenes(w);
         const int art = Wurf(100);
         const bool angehalten = w.LB_Stand.text().endsWith(", angehalten");
         if (inSuche && !Dauerlauf && angehalten && art < 15) {
@@ -306,7 +412,9 @@ class TAffe : public QObject
             FLetzteAktion = "Maus auf " + Knopfname(i);
             // Through the window, as the platform delivers it: a disabled button must let
             // the click go nowhere.
-            QTest::mouseClick(fenster, Qt::LeftButton, {}, knoepfe[i]->geometry().center());
+            Fragend(i, [&] {
+                QTest::mouseClick(fenster, Qt::LeftButton, {}, knoepfe[i]->geometry().center());
+            });
         } else if (art < 70) {
             FLetzteAktion = "Enter";
             QTest::keyClick(fenster, Qt::Key_Return);
@@ -328,11 +436,11 @@ class TAffe : public QObject
         } else if (art < 95) {
             const int i = Wurf(8);
             FLetzteAktion = "click() auf " + Knopfname(i);
-            knoepfe[i]->click();
+            Fragend(i, [&] { knoepfe[i]->click(); });
         } else if (art < 96) {
             FLetzteAktion = "Fenster schließen";
             if (inSuche) ++geschlossenInSuche;
-            w.close();
+            Fragend(7, [&] { w.close(); });
         } else if (Chance(40)) {
             // What leaves the window: a box's context menu, or a shortcut on the large box.
             const int i = Wurf(5);
@@ -340,6 +448,7 @@ class TAffe : public QObject
                 FMenueBox = i == 0 ? &w.PB_Wendelhag : &w.PB_Loesung;
                 FLetzteAktion = i == 0 ? "Rechtsklick groß" : "Rechtsklick klein";
                 ++menues;
+                Schnappschuss(w);
                 QTest::mouseClick(fenster, Qt::RightButton, {}, FMenueBox->geometry().center());
             } else {
                 const Qt::Key taste = std::array{Qt::Key_C, Qt::Key_S, Qt::Key_P}[i - 2];
@@ -357,6 +466,305 @@ class TAffe : public QObject
             FLetzteAktion = "Dialoge wechseln";
             DialogeWaehlen();
         }
+    }
+
+    /// A command that may replace the maze (a generate button, "Ende", closing, by the index
+    /// of its button) asks first exactly when a changed maze would go unsaved.
+    template <class TTun> void Fragend(int knopf, TTun tun)
+    {
+        TF_Wendelhag& w = *FFenster;
+        const auto knoepfe = KnoepfeVon(w);
+        const bool befehl = knopf == 0 || knopf == 1 || knopf == 7;
+        const bool soll =
+            befehl && knoepfe[std::size_t(knopf)]->isEnabled() && w.isVisible() && Ungesichert();
+        const int vorher = gefragt;
+        tun();
+        if (befehl && soll != (gefragt > vorher))
+            Fehler(soll ? "ein geänderter Wendelhag ging ohne Frage"
+                        : "gefragt, obwohl der Befehl nichts verwerfen konnte");
+    }
+
+    /// Maze files and changes by hand: Ctrl+O, a dropped file, Ctrl+E, a click or a drag on
+    /// the large box, undo and redo by their keys, or the large box's menu.
+    void Eigenes(TF_Wendelhag& w)
+    {
+        // The offscreen platform leaves the active window where a dialog was; a window
+        // manager would have made the window active again, and its shortcuts act only then.
+        if (w.isVisible() && QApplication::activeWindow() != &w) {
+            w.activateWindow();
+            QApplication::setActiveWindow(&w);
+        }
+        QWindow* fenster = w.windowHandle();
+        // Taking changes back makes doing them again likely.
+        int art = Wurf(100);
+        if (FVorigeAktion == "Strg+Z" && Chance(60)) art = 85;
+        if (FVorigeAktion.startsWith("Maus ab") && Chance(25)) art = 70;
+        if (art < 12) {
+            FLetzteAktion = "Strg+O";
+            Schnappschuss(w);
+            const int vorher = FOeffnenGefragt;
+            QTest::keyClick(fenster, Qt::Key_O, Qt::ControlModifier);
+            if (!FEcht && (FOeffnenGefragt > vorher) != FVersuch.oeffnenAn)
+                Fehler("Strg+O öffnet, obwohl Öffnen aus ist, oder nicht, obwohl es an ist");
+        } else if (art < 22) {
+            const TDatei& d = FDateien[std::size_t(Wurf(int(FDateien.size())))];
+            FLetzteAktion = "Ablegen " + QFileInfo(d.pfad).fileName();
+            Schnappschuss(w);
+            FVersuch.datei = d.pfad;
+            FVersuch.abgelegt = true;
+            const bool soll = FVersuch.oeffnenAn && d.pfad.endsWith(".wendelhag");
+            const bool fragen = soll && d.labyrinth && Ungesichert();
+            const int vorher = gefragt;
+            if (Ablegen(w, d.pfad) != soll)
+                return Fehler("das Fenster nahm eine Datei, obwohl Öffnen aus ist, oder "
+                              "nicht, obwohl es an ist");
+            if (fragen != (gefragt > vorher))
+                Fehler(fragen ? "eine abgelegte Datei ersetzte einen geänderten Wendelhag ohne "
+                                "Frage"
+                              : "gefragt, obwohl nichts Geändertes verloren ginge");
+        } else if (art < 32) {
+            FLetzteAktion = "Strg+E";
+            const bool vorher = w.Bearbeitung.An();
+            QTest::keyClick(fenster, Qt::Key_E, Qt::ControlModifier);
+            if (w.Bearbeitung.An() != (Spalte(w, TSteuer::Bearbeiten) && !vorher))
+                return Fehler("Strg+E schaltete das Bearbeiten nicht um, wo es an ist, oder an, "
+                              "wo es aus ist");
+            // What is changed is the maze itself, not a search's picture of it.
+            if (w.Bearbeitung.An() && (w.Verlauf().Da() || !::Gleich(Aktuell, w.Vorlage())))
+                Fehler("beim Bearbeiten zeigt das Bild nicht den Wendelhag selbst");
+        } else if (art < 66) {
+            Strich(w);
+        } else if (art < 80) {
+            FLetzteAktion = "Strg+Z";
+            FVersuch.rueckgaengig = true;
+            QTest::keyClick(fenster, Qt::Key_Z, Qt::ControlModifier);
+        } else if (art < 92) {
+            const bool y = Chance(60);
+            FLetzteAktion = y ? "Strg+Y" : "Strg+Umschalt+Z";
+            FVersuch.wiederholen = true;
+            QTest::keyClick(fenster, y ? Qt::Key_Y : Qt::Key_Z,
+                            y ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+        } else {
+            FMenueBox = &w.PB_Wendelhag;
+            FLetzteAktion = "Rechtsklick groß, eigene Einträge";
+            ++menues;
+            Schnappschuss(w);
+            FMenueEigene = true;
+            QTest::mouseClick(fenster, Qt::RightButton, {}, FMenueBox->geometry().center());
+            FMenueEigene = false;
+        }
+    }
+
+    /// A click, or a drag from a random cell or from the start or the goal through
+    /// neighbouring cells, on the large box.
+    void Strich(TF_Wendelhag& w)
+    {
+        const TWendelhag& m = FStufen[FStufe];
+        if (m.Breite == 0) return;
+        // Mostly with editing on: a user ends a search with Reset and switches editing on
+        // to change the maze.
+        if (!Spalte(w, TSteuer::Bearbeiten) && !w.SucheLaeuft() && w.BB_Reset.isEnabled() &&
+            Chance(50))
+            w.BB_Reset.click();
+        if (!w.Bearbeitung.An() && Spalte(w, TSteuer::Bearbeiten) && Chance(70)) {
+            QTest::keyClick(w.windowHandle(), Qt::Key_E, Qt::ControlModifier);
+            if (!w.Bearbeitung.An()) return Fehler("Strg+E schaltete das Bearbeiten nicht an");
+            FVersuch.an = true;
+        }
+        QPoint zelle(1 + Wurf(m.Breite), 1 + Wurf(m.Hoehe));
+        if (Chance(30)) zelle = Chance(50) ? QPoint(m.StartX, m.StartY) : QPoint(m.ZielX, m.ZielY);
+        std::vector<QPoint> zellen{zelle};
+        const bool klick = Chance(55);
+        for (int i = klick ? 0 : 1 + Wurf(6); i > 0; --i) {
+            static const QPoint schritte[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+            const QPoint n = zellen.back() + schritte[Wurf(4)];
+            if (n.x() >= 1 && n.y() >= 1 && n.x() <= m.Breite && n.y() <= m.Hoehe)
+                zellen.push_back(n);
+        }
+        FLetzteAktion = QString("Maus ab %1,%2 über %3 Zellen")
+                            .arg(zelle.x())
+                            .arg(zelle.y())
+                            .arg(zellen.size());
+        FVersuch.maus = true;
+        FVersuch.klick = zellen.size() == 1;
+        FVersuch.zellen = zellen;
+        Ziehen(w, zellen);
+    }
+
+    /// The question before a changed maze goes: only when one would.
+    void Verwerfengefragt()
+    {
+        ++gefragt;
+        if (!Ungesichert()) Fehler("gefragt, obwohl kein geänderter Wendelhag verloren ginge");
+    }
+
+    /// Whether the maze as changed differs from the one last saved, or, never saved, from
+    /// the one generated or opened, by the monkey's own count of the changes.
+    bool Ungesichert() const { return FGesichert != int(FStufe); }
+
+    void Schnappschuss(TF_Wendelhag& w) { FVorOeffnen = Anblick(w); }
+
+    /// A new maze, generated or opened: the changes count from here.
+    void NeuesLabyrinth(const TWendelhag& m, const QString& titel)
+    {
+        FStufen = {m};
+        FStufe = 0;
+        FGesichert = 0;
+        ++FLabyrinthNr;
+        FStand = m;
+        FTitel = titel;
+    }
+
+    /// Maze files in a folder of the monkey's own: good ones with the maze each holds, bad
+    /// ones, one missing, a folder, and a picture, which is no maze file.
+    void DateienAnlegen()
+    {
+        auto gut = [this](const QString& name, const QByteArray& text,
+                          const std::vector<std::string>& bild) {
+            FDateien.push_back({Roh(FOrdner.filePath(name), text), AusBild(bild), true});
+        };
+        auto ausBild = [](const std::vector<std::string>& bild) {
+            QByteArray text = "Wendelhag 1\n";
+            for (std::size_t y = 1; y + 1 < bild.size(); ++y)
+                text += QByteArray::fromStdString(bild[y].substr(1, bild[y].size() - 2))
+                            .replace(' ', '.') +
+                        "\n";
+            return text;
+        };
+        gut("baum.wendelhag", ausBild(Baum), Baum);
+        gut("ring.wendelhag", ausBild(Ring), Ring);
+        gut("abgeschnitten.wendelhag", ausBild(Abgeschnitten), Abgeschnitten);
+        // Written by another editor: a byte-order mark, CR LF, spaces for floor, no last line
+        // end, start and goal inside.
+        gut("klein.wendelhag", "\xEF\xBB\xBFWendelhag 1\r\n; ein Raum\r\n.S.\r\n. .\r\n#Z#",
+            {"#####", "# S #", "#   #", "##Z##", "#####"});
+        auto schlecht = [this](const QString& name, const QByteArray& text) {
+            FDateien.push_back({Roh(FOrdner.filePath(name), text), std::nullopt, true});
+        };
+        schlecht("zeichen.wendelhag", "Wendelhag 1\nS.x\n..Z\n...\n");
+        schlecht("zwei.wendelhag", "Wendelhag 1\nS.S\n..Z\n...\n");
+        schlecht("binaer.wendelhag", QByteArray("Wendelhag 1\nS\0Z\n", 16));
+        schlecht("bild.png", "\x89PNG\r\n");
+        FDateien.push_back({FOrdner.filePath("fehlt.wendelhag"), std::nullopt, false});
+        QDir().mkpath(FOrdner.filePath("ordner.wendelhag"));
+        FDateien.push_back({FOrdner.filePath("ordner.wendelhag"), std::nullopt, false});
+    }
+
+    /// A maze file saved when the question asked for it holds the maze as changed; for the
+    /// window, the maze is saved then, and the title names the file.
+    void SpeichernPruefen()
+    {
+        if (!FSpeichern) return;
+        const TSpeichern s = *std::exchange(FSpeichern, std::nullopt);
+        const TGelesen g = WendelhagLaden(s.pfad);
+        if (!g.Labyrinth) return; // the command was cancelled in the dialog after all
+        if (!::Gleich(*g.Labyrinth, s.labyrinth))
+            return Fehler("die gespeicherte Datei hält einen anderen Wendelhag");
+        ++gesichert;
+        if (s.nr != FLabyrinthNr) return;
+        FGesichert = int(s.stufe);
+        FTitel = QFileInfo(s.pfad).fileName() + " – Wendelhag";
+    }
+
+    /// The maze the window starts its searches from is the one the monkey expects: the one
+    /// generated or opened, changed only by the changes it made and took back.
+    void VorlagePruefen()
+    {
+        TF_Wendelhag& w = *FFenster;
+        const TVersuch v = std::exchange(FVersuch, TVersuch{});
+        const TWendelhag& jetzt = w.Vorlage();
+        const TDatei* datei = nullptr;
+        for (const TDatei& d : FDateien)
+            if (!v.datei.isEmpty() && d.pfad == v.datei) datei = &d;
+        const bool gereicht =
+            datei && v.oeffnenAn && (!v.abgelegt || v.datei.endsWith(".wendelhag"));
+        if (gereicht && datei->labyrinth && (!v.ungesichert || v.weiter)) {
+            // Opened, also when it is the maze shown: its changes count from here.
+            if (!::Gleich(jetzt, *datei->labyrinth))
+                return Fehler("eine gute Datei wurde nicht geöffnet: " + v.datei);
+            NeuesLabyrinth(jetzt, QFileInfo(datei->pfad).fileName() + " – Wendelhag");
+            ++geoeffnet;
+            if (w.Zustand() != (Kreis(jetzt) ? TZustand::MitKreisen : TZustand::OhneKreise))
+                Fehler("nach dem Öffnen nicht der Zustand, den die Kreise verlangen");
+            return;
+        }
+        if (::Gleich(jetzt, FStufen[FStufe])) {
+            if (!gereicht || datei->labyrinth) return;
+            // Refused: one message that names the file, and nothing else changed.
+            const QString anfang = "Der Wendelhag „" + QDir::toNativeSeparators(v.datei) +
+                                   "“ ließ sich nicht öffnen. ";
+            const qsizetype n = FMeldungen.size();
+            if (n == 0 || !FMeldungen.back().startsWith(anfang))
+                return Fehler("keine Meldung für die abgelehnte Datei " + v.datei + ": " +
+                              FMeldungen.join(" / "));
+            FMeldungen.removeLast();
+            if (FVorOeffnen) {
+                const QStringList u = Unterschiede(*FVorOeffnen, Anblick(w));
+                if (!u.isEmpty()) return Fehler("eine abgelehnte Datei änderte " + u.join(", "));
+            }
+            ++abgelehnt;
+            return;
+        }
+        if (v.rueckgaengig && FStufe > 0 && ::Gleich(jetzt, FStufen[FStufe - 1])) {
+            --FStufe;
+            ++zurueck;
+        } else if (v.wiederholen && FStufe + 1 < FStufen.size() &&
+                   ::Gleich(jetzt, FStufen[FStufe + 1])) {
+            ++FStufe;
+            ++vor;
+        } else if (v.maus && v.an) {
+            const QString falsch = Geaendert(FStufen[FStufe], jetzt, v);
+            if (!falsch.isEmpty())
+                return Fehler("die Maus änderte den Wendelhag falsch: " + falsch);
+            FStufen.resize(FStufe + 1);
+            if (FGesichert > int(FStufe)) FGesichert = -1;
+            FStufen.push_back(jetzt);
+            ++FStufe;
+            ++bearbeitet;
+        } else {
+            return Fehler("der Wendelhag änderte sich ohne Grund");
+        }
+        FStand = jetzt;
+        // After a change the window is as after a new maze, in the row its loops call for.
+        if (w.Zustand() != (Kreis(jetzt) ? TZustand::MitKreisen : TZustand::OhneKreise) ||
+            w.Verlauf().Da())
+            Fehler("nach einer Änderung nicht der Zustand eines neuen Wendelhags");
+    }
+
+    /// What is wrong with the change a stroke made from `vorher` to `jetzt`: the size, the
+    /// frame and the codes as they were, one start and one goal where the record says, only
+    /// cells of the stroke changed (and where start or goal left), a click turns one cell.
+    static QString Geaendert(const TWendelhag& vorher, const TWendelhag& jetzt, const TVersuch& v)
+    {
+        if (jetzt.Breite != vorher.Breite || jetzt.Hoehe != vorher.Hoehe) return "Größe";
+        std::set<std::pair<int, int>> strich;
+        for (const QPoint& p : v.zellen)
+            strich.insert({p.x(), p.y()});
+        strich.insert({vorher.StartX, vorher.StartY});
+        strich.insert({vorher.ZielX, vorher.ZielY});
+        int starts = 0, ziele = 0, anders = 0;
+        for (int x = 0; x <= jetzt.Breite + 1; ++x)
+            for (int y = 0; y <= jetzt.Hoehe + 1; ++y) {
+                const auto c = jetzt.Feld[x][y];
+                if (c == Weg || c > Ziel) return "Zellcode";
+                starts += c == Start;
+                ziele += c == Ziel;
+                if (c == vorher.Feld[x][y]) continue;
+                ++anders;
+                if (x == 0 || y == 0 || x > jetzt.Breite || y > jetzt.Hoehe) return "Rahmen";
+                if (!strich.count({x, y})) return QString("Zelle %1,%2 abseits").arg(x).arg(y);
+            }
+        if (starts != 1 || ziele != 1) return "nicht genau ein Start und ein Ziel";
+        if (jetzt.Feld[jetzt.StartX][jetzt.StartY] != Start ||
+            jetzt.Feld[jetzt.ZielX][jetzt.ZielY] != Ziel)
+            return "Start oder Ziel nicht, wo gemeldet";
+        if (v.klick) {
+            const QPoint p = v.zellen.front();
+            const auto a = vorher.Feld[p.x()][p.y()];
+            if (anders != 1 || jetzt.Feld[p.x()][p.y()] != (a == Wand ? Frei : Wand))
+                return "ein Klick drehte nicht genau seine Zelle um";
+        }
+        return {};
     }
 
     /// Moves through the history: the window's keys (Backspace, a presentation remote's
@@ -504,8 +912,13 @@ class TAffe : public QObject
     void Dialoge()
     {
         if (!FFenster) return;
-        if (auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+        if (auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            if (!fehler.isEmpty()) {
+                menue->close();
+                return;
+            }
             return Menue(menue);
+        }
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return;
         // After a broken rule everything goes, so that the run can end.
@@ -516,28 +929,75 @@ class TAffe : public QObject
         Dialog(modal);
     }
 
-    /// A paint box's context menu: its three entries, enabled exactly while the box shows a
-    /// maze; mostly left with Escape, sometimes an entry is chosen.
+    /// A paint box's context menu: the picture's entries (and the worksheets' in the large
+    /// box's), enabled exactly while the box shows a maze; opening where its column is on;
+    /// in the large box's, "Bearbeiten" where its column is, and undo and redo where there
+    /// is a change to take back or do again. Mostly left with Escape, sometimes an entry is
+    /// chosen; after an own-maze action mostly one of the window's own.
     void Menue(QMenu* menue)
     {
-        const QList<QAction*> eintraege = menue->actions();
+        const TF_Wendelhag& w = *FFenster;
+        const bool gross = FMenueBox == &w.PB_Wendelhag;
         const bool zeigt = FMenueBox && FMenueBox->Labyrinth().has_value();
-        QStringList texte;
-        for (const QAction* a : eintraege) {
-            texte << a->text();
-            if (a->isEnabled() != zeigt)
-                return Fehler("ein Eintrag des Kontextmenüs ist " +
-                              QString(a->isEnabled() ? "an" : "aus") + ", obwohl die Box " +
-                              (zeigt ? "ein" : "kein") + " Labyrinth zeigt");
+        const TZustand z = w.Zustand();
+        QStringList soll{"Bild kopieren|" + An(zeigt), "Bild speichern …|" + An(zeigt),
+                         "Drucken …|" + An(zeigt)};
+        if (gross)
+            soll << "Arbeitsblatt speichern …|" + An(zeigt)
+                 << "Arbeitsblatt drucken …|" + An(zeigt);
+        soll << "Wendelhag öffnen …|" + An(Spalte(w, TSteuer::Oeffnen));
+        if (gross)
+            soll << "Bearbeiten|" + An(Spalte(w, TSteuer::Bearbeiten))
+                 << "Rückgängig|" + An(Umkehrbar(z, FStufe > 0))
+                 << "Wiederholen|" + An(Umkehrbar(z, FStufe + 1 < FStufen.size()));
+        QStringList ist;
+        QList<QAction*> frei, eigene;
+        for (QAction* a : menue->actions()) {
+            if (a->isSeparator()) continue;
+            ist << a->text() + "|" + An(a->isEnabled());
+            if (!a->isEnabled()) continue;
+            frei << a;
+            if (ist.size() > 5) eigene << a;
         }
-        if (texte != QStringList{"Bild kopieren", "Bild speichern …", "Drucken …"})
-            return Fehler("das Kontextmenü zeigt " + texte.join(", "));
-        if (!zeigt || Chance(40)) {
+        if (ist != soll)
+            return Fehler("das Kontextmenü zeigt " + ist.join(", ") + " statt " + soll.join(", "));
+        const QList<QAction*>& wahl = FMenueEigene && !eigene.isEmpty() ? eigene : frei;
+        if (wahl.isEmpty() || Chance(FMenueEigene ? 15 : 40)) {
             QTest::keyClick(menue, Qt::Key_Escape);
             return;
         }
-        menue->setActiveAction(eintraege[Wurf(3)]);
+        QAction* a = wahl[Wurf(int(wahl.size()))];
+        FVersuch.rueckgaengig = a->text() == "Rückgängig";
+        FVersuch.wiederholen = a->text() == "Wiederholen";
+        menue->setActiveAction(a);
         QTest::keyClick(menue, Qt::Key_Return);
+    }
+
+    static QString An(bool an) { return an ? "an" : "aus"; }
+
+    /// Types a path into a file dialog's name field and confirms it, as a user does.
+    void Eintippen(QFileDialog* dialog, const QString& pfad)
+    {
+        auto* feld = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (!feld) return Fehler("der Dateidialog hat kein Namensfeld");
+        dialog->activateWindow();
+        QApplication::setActiveWindow(dialog);
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClicks(feld, pfad);
+        QTest::keyClick(feld, Qt::Key_Return);
+    }
+
+    /// Closes the window from a handler of the dialog timer. Closing may ask first, and
+    /// the question may open the save dialog: a timer of its own works them, as the dialog
+    /// timer does not fire in the loops its own handler opens.
+    void Schliessen()
+    {
+        QTimer innen;
+        innen.setInterval(0);
+        connect(&innen, &QTimer::timeout, this, [this] { Dialoge(); });
+        innen.start();
+        FFenster->close();
     }
 
     void Dialog(QWidget* modal)
@@ -555,7 +1015,7 @@ class TAffe : public QObject
                 QTest::mouseClick(FFenster->windowHandle(), Qt::LeftButton, {},
                                   knoepfe[Wurf(8)]->geometry().center());
             }
-            if (Chance(5)) FFenster->close();
+            if (Chance(5)) Schliessen();
             const QString a = Antwort();
             if (a == "<Cancel>") {
                 FAntworten << a;
@@ -583,9 +1043,23 @@ class TAffe : public QObject
             QTest::keyClick(feld, Qt::Key_Return);
             return;
         }
+        if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->text() == VerwerfenFrage()) {
+            // The real question: each of its three buttons, or Escape.
+            Verwerfengefragt();
+            const int a = Wurf(4);
+            if (a == 3) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            const QString knopf = QStringList{"Speichern", "Verwerfen", "Abbrechen"}[a];
+            FVersuch.weiter = a == 1;
+            for (QAbstractButton* k : box->buttons())
+                if (k->text() == knopf) return QTest::mouseClick(k, Qt::LeftButton);
+            return Fehler("die Frage hat keinen Knopf " + knopf);
+        }
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             FMeldungen << box->text();
-            if (Chance(5)) FFenster->close();
+            if (Chance(5)) Schliessen();
             if (Chance(50))
                 QTest::keyClick(box, Qt::Key_Return);
             else
@@ -593,10 +1067,29 @@ class TAffe : public QObject
             return;
         }
         if (auto* datei = qobject_cast<QFileDialog*>(modal)) {
-            if (datei->windowTitle() != "Bild speichern")
-                return Fehler("der Dateidialog heißt " + datei->windowTitle());
+            const QString titel = datei->windowTitle();
+            if (titel == "Wendelhag öffnen" && Chance(70)) {
+                // Only files that exist: the dialog itself refuses others.
+                std::vector<const TDatei*> da;
+                for (const TDatei& d : FDateien)
+                    if (d.imDialog) da.push_back(&d);
+                FVersuch.datei = da[std::size_t(Wurf(int(da.size())))]->pfad;
+                return Eintippen(datei, FVersuch.datei);
+            }
+            if (titel == "Wendelhag speichern" && Chance(85)) {
+                // A name of its own each time, so that no file is replaced.
+                const QString pfad =
+                    FOrdner.filePath(QString("affe-%1.wendelhag").arg(++FSpeicherNr));
+                FSpeichern = TSpeichern{pfad, FStufen[FStufe], FLabyrinthNr, FStufe};
+                FVersuch.weiter = true;
+                return Eintippen(datei, pfad);
+            }
+            if (!QStringList{"Bild speichern", "Arbeitsblatt speichern", "Wendelhag öffnen",
+                             "Wendelhag speichern"}
+                     .contains(titel))
+                return Fehler("der Dateidialog heißt " + titel);
             ++ausgaben;
-            if (Chance(5)) FFenster->close();
+            if (Chance(5)) Schliessen();
             if (Chance(50))
                 QTest::keyClick(datei, Qt::Key_Escape);
             else
@@ -605,7 +1098,7 @@ class TAffe : public QObject
         }
         if (auto* vorschau = qobject_cast<QPrintPreviewDialog*>(modal)) {
             ++ausgaben;
-            if (Chance(5)) FFenster->close();
+            if (Chance(5)) Schliessen();
             if (Chance(50))
                 QTest::keyClick(vorschau, Qt::Key_Escape);
             else
@@ -622,7 +1115,7 @@ class TAffe : public QObject
         if (!fehler.isEmpty()) return;
         fehler =
             text + " (nach: " + FLetzteAktion + ", noch " + QString::number(FRest) + " Aktionen)";
-        if (FFenster) FFenster->close();
+        if (FFenster) Schliessen();
     }
 
     void Pruefen()
@@ -670,6 +1163,25 @@ class TAffe : public QObject
         if (!FAntworten.isEmpty() && !FFenster->SucheLaeuft() && !QApplication::activeModalWidget())
             return Erzeugung();
         if (!FAntworten.isEmpty()) return; // a command still asking
+        if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
+            SpeichernPruefen();
+            VorlagePruefen();
+            if (!fehler.isEmpty()) return;
+            const TZustand z = w.Zustand();
+            if (w.Bearbeitung.AktionRueckgaengig.isEnabled() != Umkehrbar(z, FStufe > 0) ||
+                w.Bearbeitung.AktionWiederholen.isEnabled() !=
+                    Umkehrbar(z, FStufe + 1 < FStufen.size()))
+                return Fehler("Rückgängig oder Wiederholen ist an, wo es nichts zu tun gibt, oder "
+                              "aus, wo es etwas gibt");
+            if (w.isVisible() && w.windowTitle() != FTitel)
+                return Fehler("der Titel ist " + w.windowTitle() + " statt " + FTitel);
+        }
+        // Editing only where the table allows it, and the line says how it goes.
+        if (w.Bearbeitung.An() &&
+            (!Spalte(w, TSteuer::Bearbeiten) ||
+             w.LB_Stand.text() !=
+                 "Bearbeiten: Klicken ändert eine Zelle, S und Z lassen sich ziehen"))
+            return Fehler("Bearbeiten ist an, wo es aus sein sollte, oder die Zeile sagt es nicht");
         if (!NurSuche(FStand, Aktuell))
             return Fehler("das Labyrinth hat sich ohne Erzeugung anders als durch eine Suche "
                           "verändert");
@@ -725,7 +1237,7 @@ class TAffe : public QObject
         if (!fehlerText.isEmpty())
             return Fehler(QString("das neue Labyrinth %1 × %2 ist falsch: ").arg(w).arg(h) +
                           fehlerText);
-        FStand = Aktuell;
+        NeuesLabyrinth(Aktuell, "Wendelhag");
         ++gebaut;
     }
 
@@ -856,7 +1368,7 @@ class TAffe : public QObject
     bool FEcht = false;
     QStringList FAntworten;       ///< answers given to the prompts of the command under way
     QStringList FMeldungen;       ///< messages shown since
-    TWendelhag FStand = Aktuell;  ///< the maze as the last successful generation left it
+    TWendelhag FStand = Aktuell;  ///< the maze as generated, opened or changed last
     TWendelhag FVorBefehl;        ///< the maze as the generate command under way found it
     TKnoepfe FKnoepfeVorBefehl{}; ///< its buttons then
     struct TVorKlick
@@ -872,6 +1384,25 @@ class TAffe : public QObject
     bool FAutomatischGedrueckt = false;
     int FSuchePaesse = 0;
     QString FLetzteAktion;
+    QString FVorigeAktion;
+
+    // Maze files and changes by hand.
+    QTemporaryDir FOrdner;
+    std::vector<TDatei> FDateien;
+    /// The maze as generated or opened, then after every change the mouse made; the window's
+    /// changes to take back are those before FStufe, to do again those after it.
+    std::vector<TWendelhag> FStufen{TWendelhag{}};
+    std::size_t FStufe = 0;
+    int FGesichert = 0;   ///< FStufe when saved last; -1 when that left the changes
+    int FLabyrinthNr = 0; ///< counts the mazes generated and opened
+    QString FTitel = "Wendelhag";
+    TVersuch FVersuch;
+    std::optional<TSpeichern> FSpeichern; ///< the file the question's save dialog was given
+    int FSpeicherNr = 0;
+    std::optional<TAnblick> FVorOeffnen; ///< the window before an attempt to open a file
+    int FOeffnenGefragt = 0;             ///< files asked for by Ctrl+O
+    bool FMenueEigene = false;           ///< the menu is opened for the window's own entries
+    bool FEigenesFolge = false;          ///< the last action was one with own mazes
 };
 
 } // namespace
@@ -896,17 +1427,21 @@ class TestAffe : public QObject
     {
         QTest::addColumn<uint>("saat");
         QTest::addColumn<int>("aktionen");
-        QTest::newRow("seed 1") << 1u << 2500;
-        QTest::newRow("seed 2") << 2u << 2500;
-        QTest::newRow("seed 3") << 20240611u << 2500;
+        QTest::newRow("seed 1") << 1u << 4000;
+        QTest::newRow("seed 71271") << 71271u << 4000;
+        QTest::newRow("seed 3") << 20240611u << 4000;
     }
     void affe()
     {
-        // Whatever a user presses, types or closes, in whatever order: the buttons are always
-        // in a state of the table, no handler runs for a disabled button, a search starts
-        // stepping and pauses when stepped in automatic run, the slider names the pace that
-        // holds, and the maze is the last one generated, a valid one of the size typed,
-        // or what a search made of it.
+        // Whatever a user presses, types, opens, drops, changes or closes, in whatever order:
+        // the controls are always in a state of the table, undo and redo on exactly where
+        // there is a change to take back or do again, no handler runs for a disabled button,
+        // a search starts stepping and pauses when stepped in automatic run, the slider names
+        // the pace that holds, opening and drops act only where the table allows them, a
+        // refused file changes nothing and says why, the title names the file shown, a
+        // changed maze goes only after the question, and the maze is the last one generated
+        // (a valid one of the size typed), opened or changed by a stroke, or what a search
+        // made of it.
         QFETCH(uint, saat);
         QFETCH(int, aktionen);
         Weiter = Dauerlauf = Abbruch = false;
@@ -932,6 +1467,17 @@ class TestAffe : public QObject
         QVERIFY(affe.ausgaben > 0);
         QVERIFY(affe.zooms > 10);
         QVERIFY(affe.hilfen > 0);
+        qInfo("%d geöffnet, %d abgelehnt, %d Änderungen, %d zurückgenommen, %d wiederholt, "
+              "%d Fragen, %d gespeichert",
+              affe.geoeffnet, affe.abgelehnt, affe.bearbeitet, affe.zurueck, affe.vor, affe.gefragt,
+              affe.gesichert);
+        QVERIFY(affe.geoeffnet > 0);
+        QVERIFY(affe.abgelehnt > 0);
+        QVERIFY(affe.bearbeitet > 5);
+        QVERIFY(affe.zurueck > 0);
+        QVERIFY(affe.vor > 0);
+        QVERIFY(affe.gefragt > 0);
+        QVERIFY(affe.gesichert > 0);
     }
 };
 

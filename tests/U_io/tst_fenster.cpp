@@ -1,4 +1,5 @@
 #include "Bilder.h"
+#include "Eigene.h"
 #include "Pacing.h"
 #include "Treiber.h"
 #include "Zufall.h"
@@ -893,9 +894,9 @@ class TestFenster : public QObject
     void befehleWaehrendDerGenerierung()
     {
         // While a maze is generated, nothing but closing can start a command: the shortcuts
-        // that copy, save and print and the pictures' menus open nothing, so no dialog runs
-        // inside the generation and eats its time bound, and the generation ends with the
-        // maze it builds untouched.
+        // that copy, save, print, open, edit, undo and redo, a dropped file and the pictures'
+        // menus do nothing, so no dialog runs inside the generation and eats its time bound,
+        // and the generation ends with the maze it builds untouched.
         auto erzeugen = [](bool stoeren) {
             UhrStellen(0);
             TF_Wendelhag w;
@@ -905,9 +906,17 @@ class TestFenster : public QObject
             d.Anschliessen(w);
             d.antworten = {"6", "5"};
             w.BB_Zufall.click(); // a maze that the commands could act on
+            // A change, so that there is one to take back; the generation may replace it.
+            w.Bearbeitung.AktionBearbeiten.trigger();
+            Klicken(w, 2, 2);
+            w.VerwerfenFrageSetzen([] { return TVerwerfen::Verwerfen; });
             int geoeffnet = 0;
             w.Ausgabe.DateiwahlSetzen([&](const QString&) { return ++geoeffnet, QString(); });
+            w.Ausgabe.OeffnenwahlSetzen([&](const QString&) { return ++geoeffnet, QString(); });
             w.Ausgabe.VorschauSetzen([&](QPrinter&, const auto&) { ++geoeffnet; });
+            for (QAction* a : {&w.Bearbeitung.AktionBearbeiten, &w.Bearbeitung.AktionRueckgaengig,
+                               &w.Bearbeitung.AktionWiederholen})
+                connect(a, &QAction::triggered, [&] { ++geoeffnet; });
             QTimer menues; // a menu that opens is counted and closed
             menues.setInterval(0);
             connect(&menues, &QTimer::timeout, [&] {
@@ -927,8 +936,10 @@ class TestFenster : public QObject
             connect(&stoerer, &QTimer::timeout, [&] {
                 if (!w.ErzeugenInScheiben().Laeuft() || !stoeren) return;
                 ++paesse;
-                for (Qt::Key taste : {Qt::Key_C, Qt::Key_S, Qt::Key_P})
+                for (Qt::Key taste :
+                     {Qt::Key_C, Qt::Key_S, Qt::Key_P, Qt::Key_O, Qt::Key_E, Qt::Key_Z, Qt::Key_Y})
                     QTest::keyClick(w.windowHandle(), taste, Qt::ControlModifier);
+                geoeffnet += Ablegen(w, "/tmp/irgendein.wendelhag", false);
                 for (TPaintBox* pb : {&w.PB_Wendelhag, &w.PB_Loesung}) {
                     QContextMenuEvent rechts(QContextMenuEvent::Mouse, pb->rect().center(),
                                              pb->mapToGlobal(pb->rect().center()));

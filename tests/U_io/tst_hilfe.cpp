@@ -400,6 +400,17 @@ class TestHilfe : public QObject
         TempoSetzen(tempo);
     }
 
+    /// A maze with one cell turned over by the mouse; gives the maze before.
+    static TWendelhag Bearbeitet(TF_Wendelhag& w)
+    {
+        Vorlegen(w, Gebaut(4, 4, false, 1), false);
+        const TWendelhag vorher = w.Vorlage();
+        w.Bearbeitung.Einschalten(true);
+        const QPoint wo = Zellquadrat(w.PB_Wendelhag.Leinwand(), QPoint(2, 2)).center();
+        QTest::mouseClick(&w.PB_Wendelhag, Qt::LeftButton, {}, wo);
+        return vorher;
+    }
+
     void jedeTasteGibtEs()
     {
         // Every key the help names does what the help says in the window, or belongs to a
@@ -488,6 +499,38 @@ class TestHilfe : public QObject
                  QVERIFY(w.ImRueckblick());
                  QCOMPARE(w.GezeigtesBild(), w.Verlauf().Letztes() - 1);
              }},
+            {"Strg+O",
+             [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
+                 bool gefragt = false;
+                 w.Ausgabe.OeffnenwahlSetzen([&](const QString&) {
+                     gefragt = true;
+                     return QString();
+                 });
+                 Druecken(w, k);
+                 QVERIFY(gefragt);
+             }},
+            {"Strg+E",
+             [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
+                 Vorlegen(w, Gebaut(4, 4, false, 1), false);
+                 Druecken(w, k);
+                 QVERIFY(w.Bearbeitung.An());
+             }},
+            {"Strg+Z",
+             [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
+                 const TWendelhag vorher = Bearbeitet(w);
+                 QVERIFY(w.Vorlage().Feld != vorher.Feld);
+                 Druecken(w, k);
+                 QVERIFY(w.Vorlage().Feld == vorher.Feld);
+             }},
+            {"Strg+Y",
+             [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
+                 const TWendelhag vorher = Bearbeitet(w);
+                 const TWendelhag nachher = w.Vorlage();
+                 QVERIFY(nachher.Feld != vorher.Feld);
+                 QVERIFY(w.Bearbeitung.Rueckgaengig());
+                 Druecken(w, k);
+                 QVERIFY(w.Vorlage().Feld == nachher.Feld);
+             }},
             {"Esc",
              [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
                  w.Hilfe.Zeigen();
@@ -496,10 +539,9 @@ class TestHilfe : public QObject
                  QVERIFY(!w.Hilfe.Fenster()->isVisible());
              }},
         };
-        // The keys of commands still to come: opening mazes (Ctrl+O) and editing them
-        // (Ctrl+E, Ctrl+Z, Ctrl+Y). Each moves into the table above, with its check, when its
-        // command is built.
-        const QStringList ausstehend = {"Strg+O", "Strg+E", "Strg+Z", "Strg+Y"};
+        // Keys of commands still to come would be listed here, apart from the table above, and
+        // move into it with their check when their command is built.
+        const QStringList ausstehend;
 
         QStringList geprueft;
         for (const QString& name : namen) {

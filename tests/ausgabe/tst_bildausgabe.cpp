@@ -40,7 +40,9 @@ QStringList Texte(const QMenu& menue)
 {
     QStringList texte;
     for (const QAction* a : menue.actions())
-        texte << a->text() + "|" + a->shortcut().toString() + "|" + (a->isEnabled() ? "an" : "aus");
+        texte << (a->isSeparator() ? QString("-")
+                                   : a->text() + "|" + a->shortcut().toString() + "|" +
+                                         (a->isEnabled() ? "an" : "aus"));
     return texte;
 }
 
@@ -158,8 +160,9 @@ class TestBildausgabe : public QObject
 
     void ohneLabyrinthAlles_aus()
     {
-        // While a box shows no maze, its menu offers the three entries disabled, and the
-        // shortcuts do nothing; only the large box's menu names the shortcuts, which act on it.
+        // While a box shows no maze, its menu offers the picture's entries disabled, and their
+        // shortcuts do nothing; only the large box's menu names them, as they act on it.
+        // Opening is on from the start, editing only once there is a maze.
         TF_Wendelhag w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -178,10 +181,14 @@ class TestBildausgabe : public QObject
             Rechtsklick(w, i == 0 ? w.PB_Wendelhag : w.PB_Loesung);
             QTRY_VERIFY_WITH_TIMEOUT(b.Fertig(), 30000);
         }
-        QCOMPARE(gesehen[0], QStringList({"Bild kopieren|Ctrl+C|aus", "Bild speichern …|Ctrl+S|aus",
-                                          "Drucken …|Ctrl+P|aus"}));
-        QCOMPARE(gesehen[1],
-                 QStringList({"Bild kopieren||aus", "Bild speichern …||aus", "Drucken …||aus"}));
+        QCOMPARE(gesehen[0],
+                 QStringList({"Bild kopieren|Ctrl+C|aus", "Bild speichern …|Ctrl+S|aus",
+                              "Drucken …|Ctrl+P|aus", "-", "Arbeitsblatt speichern …||aus",
+                              "Arbeitsblatt drucken …||aus", "-", "Wendelhag öffnen …|Ctrl+O|an",
+                              "Bearbeiten|Ctrl+E|aus", "Rückgängig|Ctrl+Z|aus",
+                              "Wiederholen|Ctrl+Y|aus"}));
+        QCOMPARE(gesehen[1], QStringList({"Bild kopieren||aus", "Bild speichern …||aus",
+                                          "Drucken …||aus", "-", "Wendelhag öffnen …|Ctrl+O|an"}));
         for (Qt::Key taste : {Qt::Key_C, Qt::Key_S, Qt::Key_P})
             QTest::keyClick(w.windowHandle(), taste, Qt::ControlModifier);
         QCOMPARE(gefragt, 0);

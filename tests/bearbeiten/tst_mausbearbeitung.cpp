@@ -75,35 +75,28 @@ class TestMausbearbeitung : public QObject
     Q_OBJECT
 
   private slots:
-    void zelleBei_data()
+    void klickAufDenGezeigtenZellen()
     {
-        QTest::addColumn<QPoint>("punkt");
-        QTest::addColumn<QPoint>("ursprung");
-        QTest::addColumn<QPoint>("zelle"); // (0, 0): none
-        // 11 × 9 cells of 30 pixels.
-        QTest::newRow("the top-left grid line") << QPoint(0, 0) << QPoint() << QPoint(1, 1);
-        QTest::newRow("the first square's last pixel")
-            << QPoint(29, 29) << QPoint() << QPoint(1, 1);
-        QTest::newRow("the next grid line") << QPoint(30, 29) << QPoint() << QPoint(2, 1);
-        QTest::newRow("the last square") << QPoint(329, 269) << QPoint() << QPoint(11, 9);
-        QTest::newRow("the right edge") << QPoint(330, 100) << QPoint() << QPoint();
-        QTest::newRow("the bottom edge") << QPoint(100, 270) << QPoint() << QPoint();
-        QTest::newRow("left of the box") << QPoint(-1, 5) << QPoint() << QPoint();
-        QTest::newRow("above a shifted grid") << QPoint(15, 19) << QPoint(10, 20) << QPoint();
-        QTest::newRow("a shifted grid's first cell")
-            << QPoint(10, 20) << QPoint(10, 20) << QPoint(1, 1);
-        QTest::newRow("a shifted grid's second row")
-            << QPoint(39, 50) << QPoint(10, 20) << QPoint(1, 2);
-    }
-    void zelleBei()
-    {
-        // Each cell takes its square and the grid lines above and left of it; outside the
-        // maze proper there is no cell.
-        QFETCH(QPoint, punkt);
-        QFETCH(QPoint, ursprung);
-        QFETCH(QPoint, zelle);
-        const std::optional<QPoint> z = TMausbearbeitung::ZelleBei(punkt, 30, ursprung, 11, 9);
-        QCOMPARE(z.value_or(QPoint()), zelle);
+        // A click goes to the cell the box shows under the mouse, also where the picture
+        // sits in the middle of a grown box, as the window's layout may put it.
+        TFenster f;
+        f.fenster.resize(1000, 600);
+        f.fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.fenster));
+        f.pb.LageSetzen(QRect(0, 0, 1000, 600), QSize(377, 337));
+        const TLeinwand& l = f.pb.Leinwand();
+        QVERIFY(l.Versatz != QPoint(0, 0));
+        f.bearbeitung.Einschalten(true);
+        const QPoint wo = Zellquadrat(l, QPoint(3, 1)).center();
+        Maus(f.pb, QEvent::MouseButtonPress, wo, Qt::LeftButton, Qt::LeftButton);
+        Maus(f.pb, QEvent::MouseButtonRelease, wo, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(f.gemeldet.size(), 1);
+        QCOMPARE(f.gemeldet.back().Feld[3][1], Wand);
+        // Outside the grid, in the box's margin, there is no cell to change.
+        const QPoint rand = l.Versatz - QPoint(2, 2);
+        Maus(f.pb, QEvent::MouseButtonPress, rand, Qt::LeftButton, Qt::LeftButton);
+        Maus(f.pb, QEvent::MouseButtonRelease, rand, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(f.gemeldet.size(), 1);
     }
 
     void ausgeschaltetNichts()
@@ -171,6 +164,32 @@ class TestMausbearbeitung : public QObject
         QCOMPARE(f.Bild()[1], std::string("# S   #"));
         QCOMPARE(f.bearbeitung.Labyrinth().StartX, 2);
         QCOMPARE(f.bearbeitung.Labyrinth().StartY, 1);
+    }
+
+    void strichBeendet()
+    {
+        // The end of a stroke is told once, at the left button's release, whether or not it
+        // changed the maze; a release without a stroke, or with editing off, tells nothing.
+        TFenster f;
+        QSignalSpy ende(&f.bearbeitung, &TMausbearbeitung::StrichBeendet);
+        f.Druecken(3, 2);
+        f.Loslassen(3, 2);
+        QCOMPARE(ende.size(), 0);
+        f.bearbeitung.Einschalten(true);
+        f.Druecken(3, 2);
+        f.Ziehen(3, 3);
+        QCOMPARE(ende.size(), 0);
+        f.Loslassen(3, 3);
+        QCOMPARE(ende.size(), 1);
+        QVERIFY(f.bearbeitung.Modell().KannRueckgaengig());
+        f.Druecken(1, 1); // the start, carried off and back: no change, still an end
+        f.Ziehen(2, 1);
+        f.Ziehen(1, 1);
+        f.Loslassen(1, 1);
+        QCOMPARE(ende.size(), 2);
+        Maus(f.pb, QEvent::MouseButtonRelease, Mitte(1, 1, f.s()), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(ende.size(), 2);
+        QCOMPARE(f.gemeldet.size(), 3); // the wall opened, the start there and back
     }
 
     void doppelklick()

@@ -2,6 +2,7 @@
 #include "Zeichnen.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -142,6 +143,37 @@ TRaster Lesen(const QImage& schirm, const QRect& bereich, int b, int h)
         r.zeilen << zeile;
     }
     return r;
+}
+
+/// The cells of a maze of b × h cells at pitch s as the screen shows them, row by row, each
+/// by the bottom-right pixel of its square: '#' black, '.' white, 'S' lime (no search has
+/// run), 'Z' red, '?' anything else.
+QStringList Zellen(const QImage& schirm, QPoint box, int b, int h, int s)
+{
+    QStringList zeilen;
+    for (int y = 1; y <= h; ++y) {
+        QString zeile;
+        for (int x = 1; x <= b; ++x) {
+            switch (schirm.pixel(box + QPoint(x * s - 1, y * s - 1)) & 0xffffff) {
+            case 0x000000:
+                zeile += '#';
+                break;
+            case 0xffffff:
+                zeile += '.';
+                break;
+            case 0x00ff00:
+                zeile += 'S';
+                break;
+            case 0xff0000:
+                zeile += 'Z';
+                break;
+            default:
+                zeile += '?';
+            }
+        }
+        zeilen << zeile;
+    }
+    return zeilen;
 }
 
 void Klicken(const QString& id, QPoint p)
@@ -308,6 +340,59 @@ class TestEchtesFenster : public QObject
             }
         QCOMPARE(bild.pixel(0, 0) & 0xffffff, 0xf0f0f0u); // the lines: the window's grey
 
+        Klicken(id, Ende);
+        QVERIFY(programm.waitForFinished(10000));
+        QCOMPARE(programm.exitCode(), 0);
+    }
+
+    void wendelhagSpeichernUndBeimStartOeffnen()
+    {
+        // A user saves the maze as a .wendelhag file through the save dialog and ends the
+        // program; started again with the file as its argument, as a file manager starts it,
+        // the program shows the same maze, with the file's name in the title.
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        const QString pfad = ordner.filePath("labyrinth.wendelhag");
+        QStringList vorher;
+        {
+            QProcess programm;
+            programm.start(WENDELHAG_PROGRAMM, {});
+            QVERIFY(programm.waitForStarted());
+            const QString id = Fenster("Wendelhag");
+            QVERIFY(!id.isEmpty());
+            QTest::qWait(500);
+            Klicken(id, Zufall);
+            Antworten("Breite", "7");
+            Antworten("Höhe", "");
+            QTest::qWait(500);
+            vorher = Zellen(Bildschirm(), Lage(id) + QPoint(56, 16), 15, 11, 25);
+            QCOMPARE(vorher.join("").count('S'), 1);
+            QCOMPARE(vorher.join("").count('Z'), 1);
+            QVERIFY(!vorher.join("").contains('?'));
+
+            Xdotool({"windowfocus", "--sync", id});
+            Xdotool({"key", "ctrl+s"});
+            Antworten("Bild speichern", pfad);
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pfad).size() > 0, 10000);
+            Klicken(id, Ende);
+            QVERIFY(programm.waitForFinished(10000));
+            QCOMPARE(programm.exitCode(), 0);
+        }
+        // The file holds those cells, line by line after its first.
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList zeilen = QString::fromUtf8(datei.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.value(0), QString("Wendelhag 1"));
+        zeilen.removeIf([](const QString& z) { return z.startsWith(';'); });
+        QCOMPARE(zeilen.mid(1), vorher);
+
+        QProcess programm;
+        programm.start(WENDELHAG_PROGRAMM, {pfad});
+        QVERIFY(programm.waitForStarted());
+        const QString id = Fenster("labyrinth.wendelhag – Wendelhag");
+        QVERIFY(!id.isEmpty());
+        QTest::qWait(500);
+        QCOMPARE(Zellen(Bildschirm(), Lage(id) + QPoint(56, 16), 15, 11, 25), vorher);
         Klicken(id, Ende);
         QVERIFY(programm.waitForFinished(10000));
         QCOMPARE(programm.exitCode(), 0);
