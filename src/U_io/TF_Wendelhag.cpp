@@ -432,7 +432,7 @@ void TF_Wendelhag::Auslegen(bool kreise)
     Aktuell = Vorlage();
     Zeichnen(Aktuell, PB_Wendelhag);
     // The small box never shows a way of the last maze beside the new one.
-    if (PB_Loesung.Labyrinth()) PB_Loesung.Refresh();
+    if (PB_Loesung.ZeigtLabyrinth()) PB_Loesung.Refresh();
     FStand = {};
     StandZeigen(true);
     ZustandSetzen(kreise ? TZustand::MitKreisen : TZustand::OhneKreise);
@@ -739,9 +739,10 @@ void TF_Wendelhag::BildWaehlen(std::int64_t bild)
     FRueckblick.Gehe(bild);
     FGezeigt = bild < FVerlauf.Letztes() ? bild : -1;
     Zeichnen(FRueckblick.Gross(), PB_Wendelhag);
+    // A frame without a best way wipes the small box once, not at every frame played.
     if (const TWendelhag* klein = FRueckblick.Klein())
         Zeichnen(*klein, PB_Loesung);
-    else
+    else if (PB_Loesung.ZeigtLabyrinth())
         PB_Loesung.Refresh();
     StandZeigen(true);
     RueckblickZustand();
@@ -759,18 +760,21 @@ void TF_Wendelhag::RueckblickZustand()
 {
     if (FSucheLaeuft) return;
     const bool zurueck = ImRueckblick();
+    TZustand neu = FZustand;
     switch (FZustand) {
     case TZustand::NachSuche:
     case TZustand::RueckblickNachSuche:
-        ZustandSetzen(zurueck ? TZustand::RueckblickNachSuche : TZustand::NachSuche);
+        neu = zurueck ? TZustand::RueckblickNachSuche : TZustand::NachSuche;
         break;
     case TZustand::NachReset:
     case TZustand::RueckblickNachReset:
-        ZustandSetzen(zurueck ? TZustand::RueckblickNachReset : TZustand::NachReset);
+        neu = zurueck ? TZustand::RueckblickNachReset : TZustand::NachReset;
         break;
     default:
         break;
     }
+    // Every frame played moves here; only a move across the last frame changes the state.
+    if (neu != FZustand) ZustandSetzen(neu);
 }
 
 bool TF_Wendelhag::Abspielen(bool bisZumEnde)

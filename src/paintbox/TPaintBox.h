@@ -42,6 +42,12 @@ class TPaintBox : public QWidget
         Nachholen();
         return Gezeigt(FLeinwand);
     }
+    /// Whether the box shows a maze, without a copy of it.
+    bool ZeigtLabyrinth() const
+    {
+        Nachholen();
+        return FLeinwand.Zeigt;
+    }
     /// Paints m now when the screen is due for a frame, else keeps it for the next frame.
     void Vormerken(const TWendelhag& m);
     /// Gives the box its place in the window, and the size up to which the maze keeps to the
