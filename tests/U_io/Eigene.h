@@ -90,11 +90,11 @@ inline bool Ablegen(QWidget& fenster, const QString& pfad, bool loslassen = true
     return ablegen.isAccepted();
 }
 
-/// The middle of cell (x, y) of the maze the large box shows, in the box's pixels.
+/// The middle of cell (x, y) of the maze the large box shows, in the box's pixels, wherever
+/// in the box the picture sits.
 inline QPoint Zellmitte(TF_Wendelhag& w, int x, int y)
 {
-    const int s = w.PB_Wendelhag.Leinwand().s;
-    return QPoint((x - 1) * s + s / 2, (y - 1) * s + s / 2);
+    return Zellquadrat(w.PB_Wendelhag.Leinwand(), QPoint(x, y)).center();
 }
 
 /// A mouse event on the large box at cell (x, y), as the platform delivers it.

@@ -477,9 +477,10 @@ class TAffe : public QObject
         const bool befehl = knopf == 0 || knopf == 1 || knopf == 7;
         const bool soll =
             befehl && knoepfe[std::size_t(knopf)]->isEnabled() && w.isVisible() && Ungesichert();
-        const int vorher = gefragt;
+        const int vorher = gefragt, schliessen = FSchliessen;
         tun();
-        if (befehl && soll != (gefragt > vorher))
+        // A close from inside one of the command's dialogs asks for itself.
+        if (befehl && FSchliessen == schliessen && soll != (gefragt > vorher))
             Fehler(soll ? "ein geänderter Wendelhag ging ohne Frage"
                         : "gefragt, obwohl der Befehl nichts verwerfen konnte");
     }
@@ -514,11 +515,12 @@ class TAffe : public QObject
             FVersuch.abgelegt = true;
             const bool soll = FVersuch.oeffnenAn && d.pfad.endsWith(".wendelhag");
             const bool fragen = soll && d.labyrinth && Ungesichert();
-            const int vorher = gefragt;
+            const int vorher = gefragt, schliessen = FSchliessen;
             if (Ablegen(w, d.pfad) != soll)
                 return Fehler("das Fenster nahm eine Datei, obwohl Öffnen aus ist, oder "
                               "nicht, obwohl es an ist");
-            if (fragen != (gefragt > vorher))
+            // A close from inside the refusal's message box asks for itself.
+            if (FSchliessen == schliessen && fragen != (gefragt > vorher))
                 Fehler(fragen ? "eine abgelegte Datei ersetzte einen geänderten Wendelhag ohne "
                                 "Frage"
                               : "gefragt, obwohl nichts Geändertes verloren ginge");
@@ -997,6 +999,7 @@ class TAffe : public QObject
         innen.setInterval(0);
         connect(&innen, &QTimer::timeout, this, [this] { Dialoge(); });
         innen.start();
+        ++FSchliessen;
         FFenster->close();
     }
 
@@ -1371,6 +1374,7 @@ class TAffe : public QObject
     TWendelhag FStand = Aktuell;  ///< the maze as generated, opened or changed last
     TWendelhag FVorBefehl;        ///< the maze as the generate command under way found it
     TKnoepfe FKnoepfeVorBefehl{}; ///< its buttons then
+    int FSchliessen = 0;          ///< closes from inside a dialog, which ask for themselves
     struct TVorKlick
     {
         bool frei = true;
