@@ -305,6 +305,66 @@ class TestEchtesFenster : public QObject
         QCOMPARE(programm.exitCode(), 0);
     }
 
+    void zurueckblickenUndNochEinmalSuchen()
+    {
+        // A class looks back during a paused search: Backspace shows, on the screen, exactly
+        // the frames that were live a step and two steps before; Reset stops the search, and
+        // the same maze is searched again with the other search, which finds its way.
+        QProcess programm;
+        programm.start(WENDELHAG_PROGRAMM, {});
+        QVERIFY(programm.waitForStarted());
+        const QString id = Fenster("Wendelhag");
+        QVERIFY(!id.isEmpty());
+        QTest::qWait(500);
+        const QPoint lage = Lage(id);
+        Klicken(id, Kreise);
+        Antworten("Breite", "7");
+        Antworten("Höhe", "5");
+        QTest::qWait(500);
+        const QPoint box = lage + QPoint(56, 16);
+        const std::array<int, 4> erzeugt = Quadrate(Bildschirm(), box, 15, 11, 25);
+
+        // The shortest-path search runs by itself for a moment and is paused.
+        Klicken(id, StartRechts);
+        Xdotool({"key", "alt+a"});
+        QTest::qWait(300);
+        Klicken(id, Step);
+        QTest::qWait(300);
+        // Three steps by hand, each frame as the screen shows it.
+        QList<QImage> live{Labyrinth(lage)};
+        for (int i = 0; i < 3; ++i) {
+            Klicken(id, Step);
+            QTest::qWait(300);
+            live << Labyrinth(lage);
+        }
+        QVERIFY(live[3] != live[0]);
+        // Back, one frame at a time, and forward again with a presentation remote's key.
+        for (int i = 2; i >= 0; --i) {
+            Xdotool({"key", "BackSpace"});
+            QTest::qWait(300);
+            QVERIFY2(Labyrinth(lage) == live[i], qPrintable(QString("frame %1").arg(i)));
+        }
+        Xdotool({"key", "Next", "Next", "Next"});
+        QTest::qWait(400);
+        QVERIFY(Labyrinth(lage) == live[3]);
+
+        // Reset stops the search; the depth-first search then walks the same maze.
+        Klicken(id, Reset);
+        QTest::qWait(300);
+        Klicken(id, StartLinks);
+        Xdotool({"key", "alt+a"});
+        QTest::qWait(2500);
+        const std::array<int, 4> gefunden = Quadrate(Bildschirm(), box, 15, 11, 25);
+        QCOMPARE(gefunden[0], erzeugt[0]);                                    // the same walls
+        QVERIFY2(gefunden[2] >= 3, qPrintable(QString::number(gefunden[2]))); // a way, lime
+        QCOMPARE(gefunden[3], 1);                                             // the goal
+
+        Klicken(id, Ende);
+        QVERIFY(programm.waitForFinished(10000));
+        QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programm.exitCode(), 0);
+    }
+
     void bildSpeichern()
     {
         // A user saves the maze with Ctrl+S, types a path into the save dialog and confirms it
