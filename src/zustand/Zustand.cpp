@@ -79,12 +79,3 @@ std::string_view Zustandsname(TZustand zustand)
 {
     return Tafel[static_cast<std::size_t>(zustand)].Name;
 }
-
-std::string_view Steuername(TSteuer steuer)
-{
-    constexpr std::string_view namen[SteuerAnzahl] = {
-        "Zufalls-Wendelhag", "... mit Kreisen", "left Start", "right Start", "Einzelschritt",
-        "&automatisch",      "Reset",           "Ende",       "Ausgabe",     "Tempo",
-        "Verlauf",           "Oeffnen",         "Bearbeiten"};
-    return namen[static_cast<std::size_t>(steuer)];
-}

@@ -57,5 +57,3 @@ bool Umkehrbar(TZustand zustand, bool aenderungDa);
 /// The state's name in the words of the table, for messages.
 std::string_view Zustandsname(TZustand zustand);
 
-/// The name of a control, for messages.
-std::string_view Steuername(TSteuer steuer);
