@@ -409,7 +409,7 @@ void SucheSofort(benchmark::State& state)
         pumpZeiten.push_back(Sekunden());
         suche += Rechenzeit() - vorher;
         state.PauseTiming();
-        schritte = w.Verlauf().Letztes() - 1; // the finished picture is no step
+        schritte = w.Suchlauf.Verlauf().Letztes() - 1; // the finished picture is no step
         for (std::size_t i = 1; i < pumpZeiten.size(); ++i)
             luecke = std::max(luecke, pumpZeiten[i] - pumpZeiten[i - 1]);
         w.BB_Reset.click();
@@ -672,7 +672,7 @@ TTakt Takt(int tempo, double dauer)
         const auto [x, y] = offen[i % offen.size()];
         const bool vor = Aktuell.Feld[x][y] != Weg;
         Aktuell.Feld[x][y] = vor ? Weg : Frei;
-        w.SchrittZeigen(vor ? TSchritt::Vor : TSchritt::Zurueck, x, y);
+        w.Suchlauf.SchrittZeigen(vor ? TSchritt::Vor : TSchritt::Zurueck, x, y);
         t.enden.push_back(Sekunden());
     }
     t.cpu = ProzessCpu() - cpu;
@@ -699,7 +699,7 @@ TAbspielen Abspielen(int tempo, double dauer)
     DauerlaufAn();
     w.BB_start.click();
     DauerlaufAus();
-    w.BildWaehlen(0);
+    w.Suchlauf.BildWaehlen(0);
     Ausruhen(100);
     TempoSetzen(tempo);
     TAbspielen a;
@@ -707,7 +707,7 @@ TAbspielen Abspielen(int tempo, double dauer)
     w.BB_Dauerlauf.click();
     Ausruhen(int(dauer * 1000));
     a.cpu = ProzessCpu() - cpu;
-    a.abstand = (Sekunden() - beginn) / double(w.GezeigtesBild());
+    a.abstand = (Sekunden() - beginn) / double(w.Suchlauf.GezeigtesBild());
     w.BB_Step.click();
     TempoSetzen(StartTempo);
     return a;

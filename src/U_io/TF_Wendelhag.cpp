@@ -6,7 +6,6 @@
 #include "Kreise.h"
 #include "Kreistest.h"
 #include "Pacing.h"
-#include "Suche.h"
 #include "Umwandlung.h"
 #include "Wendelhagdatei.h"
 
@@ -17,8 +16,6 @@
 #include <QLineEdit>
 #include <QTimer>
 
-TWendelhag Aktuell;
-TWendelhag Kopie;
 TF_Wendelhag* F_Wendelhag = nullptr;
 
 namespace {
@@ -58,35 +55,6 @@ struct TWartecursor
     TWartecursor(const TWartecursor&) = delete;
     TWartecursor& operator=(const TWartecursor&) = delete;
 };
-
-/// What a step of the history did, in the words of the live line.
-std::optional<TSchritt> SchrittVon(TArt art)
-{
-    switch (art) {
-    case TArt::Vorwaerts:
-        return TSchritt::Vor;
-    case TArt::Zurueck:
-        return TSchritt::Zurueck;
-    case TArt::Ziel:
-    case TArt::Leer:
-        return TSchritt::Heimweg;
-    case TArt::Besser:
-        return TSchritt::Bester;
-    case TArt::Anfang:
-    case TArt::Ende:
-        break;
-    }
-    return std::nullopt;
-}
-
-std::int32_t WegZellen(const TWendelhag& m)
-{
-    std::int32_t n = 0;
-    for (std::int32_t x = 1; x <= m.Breite; ++x)
-        for (std::int32_t y = 1; y <= m.Hoehe; ++y)
-            n += m.Feld[x][y] == Weg;
-    return n;
-}
 
 } // namespace
 
@@ -209,10 +177,6 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     FAnker.Setzen(LB_Stand, TAnker::TRegel::Unten);
     FAnker.Setzen(PN_Tempo, TAnker::TRegel::Unten);
     FAnker.Setzen(PN_Verlauf, TAnker::TRegel::Unten);
-    PN_Verlauf.GewaehltSetzen([this](std::int64_t bild) {
-        FAbspieler.Anhalten();
-        BildWaehlen(bild);
-    });
 
     // A mnemonic (Alt+A) completes its click a tenth of a second after the key, and Qt
     // delivers that click even when the button was disabled in between, e.g. by the end of
@@ -238,7 +202,7 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     });
     Ausgabe.ArbeitsblattquelleSetzen([this]() -> std::optional<TArbeitsblatt> {
         if (Vorlage().Breite == 0) return std::nullopt;
-        return TArbeitsblatt{Vorlage(), FLoesung};
+        return TArbeitsblatt{Vorlage(), Suchlauf.Loesung()};
     });
     Ausgabe.OeffnenSetzen([this](const QString& pfad) { Oeffnen(pfad); });
     Ausgabe.GesichertSetzen([this](const QString& pfad, const TWendelhag&) {
@@ -262,17 +226,11 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     connect(&Zoom, &TZoom::Geaendert, &Hilfe, &THilfe::ZoomSetzen);
 
     BB_Ende.setFocus();
-    BildgeberSetzen([] {
-        if (F_Wendelhag) F_Wendelhag->BildZeigen();
-    });
 }
 
 TF_Wendelhag::~TF_Wendelhag()
 {
-    if (F_Wendelhag == this) {
-        F_Wendelhag = nullptr;
-        BildgeberSetzen(nullptr);
-    }
+    if (F_Wendelhag == this) F_Wendelhag = nullptr;
 }
 
 void TF_Wendelhag::FrageSetzen(TFrage frage)
@@ -386,7 +344,12 @@ void TF_Wendelhag::Generieren(std::int32_t w, std::int32_t h, bool kreise)
         const TZustand vorher = FZustand;
         ZustandSetzen(TZustand::Generieren);
         TWartecursor warten;
+        // A shape that is hard to build may take seconds before it is built or refused; a
+        // refused one leaves the line as it was.
+        const QString zeile = LB_Stand.text();
+        LB_Stand.setText(QStringLiteral("Der Wendelhag wird gebaut …"));
         ergebnis = FErzeugenInScheiben.Ausfuehren(Aktuell, 2 * w + 1, 2 * h + 1);
+        LB_Stand.setText(zeile);
         ZustandSetzen(vorher);
     }
     if (ergebnis == TErzeugenInScheiben::TErgebnis::Abgebrochen) {
@@ -414,27 +377,14 @@ void TF_Wendelhag::Vorlegen(const TWendelhag& m, bool kreise)
 {
     // A new maze: editing ends, and the changes to take back count from here.
     Bearbeitung.Neu(m);
-    // Nothing of a larger maze before may survive beside a smaller one.
-    PB_Wendelhag.Refresh();
-    Auslegen(kreise);
+    Suchlauf.Auslegen(true);
+    ZustandSetzen(kreise ? TZustand::MitKreisen : TZustand::OhneKreise);
     setWindowTitle(QStringLiteral("Wendelhag"));
 }
 
 void TF_Wendelhag::Auslegen(bool kreise)
 {
-    FDurchsucht = false;
-    FLoesung.reset();
-    // The history belongs to the search of the maze it showed.
-    FAbspieler.Anhalten();
-    FVerlauf.Verwerfen();
-    FGezeigt = -1;
-    PN_Verlauf.Leeren();
-    Aktuell = Vorlage();
-    Zeichnen(Aktuell, PB_Wendelhag);
-    // The small box never shows a way of the last maze beside the new one.
-    if (PB_Loesung.ZeigtLabyrinth()) PB_Loesung.Refresh();
-    FStand = {};
-    StandZeigen(true);
+    Suchlauf.Auslegen(false);
     ZustandSetzen(kreise ? TZustand::MitKreisen : TZustand::OhneKreise);
 }
 
@@ -466,11 +416,13 @@ void TF_Wendelhag::BearbeitenGeschaltet(bool an)
     if (an) {
         // What is changed is the maze itself: the marks, way and history of an earlier
         // search go, as with any change.
+        Suchlauf.HinweisSetzen(
+            QStringLiteral("Bearbeiten: Klicken ändert eine Zelle, S und Z lassen sich ziehen"));
         Auslegen(HatKreis(Vorlage()));
         return;
     }
     // Off, also from ZustandSetzen: a stroke it ended may have changed what can be undone.
-    StandZeigen(true);
+    Suchlauf.HinweisSetzen({});
     ZustandSetzen(FZustand);
 }
 
@@ -489,6 +441,8 @@ bool TF_Wendelhag::VerwerfenErlaubt()
 
 void TF_Wendelhag::BB_ZufallClick()
 {
+    // A history played forward would go on moving the window's state under the generation.
+    Suchlauf.AbspielenAnhalten();
     if (!VerwerfenErlaubt()) return;
     const auto groesse = GroesseErfragen();
     if (groesse) Generieren(groesse->first, groesse->second, false);
@@ -496,6 +450,8 @@ void TF_Wendelhag::BB_ZufallClick()
 
 void TF_Wendelhag::BB_KreiseClick()
 {
+    // A history played forward would go on moving the window's state under the generation.
+    Suchlauf.AbspielenAnhalten();
     if (!VerwerfenErlaubt()) return;
     const auto groesse = GroesseErfragen();
     if (groesse) Generieren(groesse->first, groesse->second, true);
@@ -508,303 +464,39 @@ void TF_Wendelhag::BB_EndeClick()
 
 void TF_Wendelhag::BB_StepClick()
 {
-    // Looking back, the press moves one frame on; during a playing forward it pauses that.
-    if (FAbspieler.Laeuft()) {
-        FAbspieler.Anhalten();
-        return;
-    }
-    if (ImRueckblick()) {
-        BildWaehlen(FGezeigt + 1);
-        return;
-    }
-    // During automatic run the press is a pause: the search halts at its wait, and from
-    // then on each press releases one step.
-    if (Dauerlauf) {
-        DauerlaufAus();
-        FStand.Angehalten = true;
-        StandZeigen(true);
-        return;
-    }
-    Schritt();
+    Suchlauf.Einzelschritt();
 }
 
 void TF_Wendelhag::BB_DauerlaufClick()
 {
-    // Looking back, the history plays forward at the pace; from the live frame on the search
-    // runs on by itself.
-    if (ImRueckblick()) {
-        if (!FAbspieler.Laeuft()) FAbspieler.Starten();
-        return;
-    }
-    DauerlaufAn();
-    if (std::exchange(FStand.Angehalten, false)) StandZeigen(true);
+    Suchlauf.Automatisch();
 }
 
 void TF_Wendelhag::BB_ResetClick()
 {
-    // Looking back, Reset first returns to the last frame.
-    FAbspieler.Anhalten();
-    if (ImRueckblick()) BildWaehlen(FVerlauf.Letztes());
-    if (FSucheLaeuft) {
-        // The search's recursion lies beneath this handler: it unwinds at the end of this
-        // pass of the messages, and its start handler then does the rest of the Reset.
-        FResetVerlangt = true;
-        Abbrechen();
-        return;
-    }
-    DauerlaufAus();
-    ZustandSetzen(TZustand::NachReset);
-}
-
-template <class TLauf> bool TF_Wendelhag::SucheFuehren(TStand::TSuche art, TLauf&& lauf)
-{
-    // The way of an earlier search is no worksheet's solution once another search starts.
-    FLoesung.reset();
-    // A maze that was searched before is searched as it was before its first search.
-    if (std::exchange(FDurchsucht, true)) {
-        Aktuell = Vorlage();
-        PB_Wendelhag.Refresh();
-        Zeichnen(Aktuell, PB_Wendelhag);
-        PB_Loesung.Refresh();
-    }
-    ZustandSetzen(TZustand::SucheLaeuft);
-    FStand = {};
-    FStand.Suche = art;
-    FAufzeichnung.Beginnen(Aktuell);
-    FGezeigt = -1;
-    StandZeigen(true);
-    FSucheLaeuft = true;
-    try {
-        lauf();
-    } catch (const TAbbruch&) {
-        // The recursion has unwound without painting anything more: the pictures keep the
-        // last frame.
-        FSucheLaeuft = false;
-        if (std::exchange(FResetVerlangt, false) && !FSchliessenVerlangt) {
-            FStand.Abgebrochen = true;
-            StandZeigen(true);
-            DauerlaufAus();
-            ZustandSetzen(TZustand::NachReset);
-        } else {
-            close();
-        }
-        return false;
-    }
-    FSucheLaeuft = false;
-    // At "sofort" the last steps may not have reached the pictures yet.
-    BildZeigen();
-    FStand.Fertig = true;
-    StandZeigen(true);
-    return true;
+    Suchlauf.Reset();
 }
 
 void TF_Wendelhag::BB_startClick()
 {
-    bool found = false;
-    if (!SucheFuehren(TStand::TSuche::Tiefe, [&] {
-            Suchen(Aktuell.Feld, Aktuell.StartX, Aktuell.StartY, found);
-            FStand.Gefunden = found;
-        }))
-        return;
-    // The way found runs from the start, which shows "S" again at the end.
-    Aktuell.Feld[Aktuell.StartX][Aktuell.StartY] = Start;
-    Zeichnen(Aktuell, PB_Wendelhag);
-    if (found) FLoesung = Aktuell;
-    FAufzeichnung.Beenden(Aktuell);
-    VerlaufZeigen();
-    ZustandSetzen(TZustand::NachSuche);
+    Suchlauf.Starten(Tiefensuche);
 }
 
 void TF_Wendelhag::BB_StartKreiseClick()
 {
-    Kopie = Aktuell;
-    std::int32_t bestLength = Aktuell.Breite * Aktuell.Hoehe;
-    if (!SucheFuehren(TStand::TSuche::Kuerzeste, [&] {
-            KuerzesterWeg(Kopie.Feld, bestLength, Aktuell.StartX, Aktuell.StartY, Aktuell.Feld, 1);
-        }))
-        return;
-    // Without any way, Kopie is the maze as the search found it, start included.
-    Kopie.Feld[Aktuell.StartX][Aktuell.StartY] = Start;
-    Zeichnen(Kopie, PB_Wendelhag);
-    if (FStand.Beste > 0) FLoesung = Kopie;
-    FAufzeichnung.Beenden(Kopie);
-    VerlaufZeigen();
-    ZustandSetzen(TZustand::NachSuche);
-}
-
-void TF_Wendelhag::SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y)
-{
-    FStand.Letzter = art;
-    if (art == TSchritt::Bester) {
-        FStand.Beste = WegZellen(Aktuell) + 1;
-        // The first best way of a search goes onto a wiped box, so that nothing of an earlier
-        // picture mixes into it.
-        if (FStand.Bessere++ == 0) PB_Loesung.Refresh();
-        FBesterOffen = true;
-    } else if (art == TSchritt::Heimweg) {
-        // The goal is part of the depth-first search's way from the moment it is found.
-        FStand.Gefunden = true;
-    }
-    // The line counts the steps shown, as the history's row counts its frames.
-    ++FStand.Schritte;
-    FAufzeichnung.Schritt(art, x, y, Aktuell, Kopie, FStand.Beste);
-    // At "sofort" the pictures follow once a frame, from the wait.
-    if (!OhneBild()) BildZeigen();
-    Warten();
-}
-
-void TF_Wendelhag::Abgeschnitten()
-{
-    ++FStand.Abgeschnitten;
-    FAufzeichnung.Abgeschnitten();
-}
-
-void TF_Wendelhag::BildZeigen()
-{
-    Zeichnen(Aktuell, PB_Wendelhag);
-    if (std::exchange(FBesterOffen, false)) Zeichnen(Kopie, PB_Loesung);
-    StandZeigen(false);
-}
-
-void TF_Wendelhag::StandZeigen(bool sofort)
-{
-    // The text follows the screen's pace: at most one new text a frame, the last one
-    // always shown within a frame.
-    if (sofort)
-        FStandTakt.Jetzt();
-    else
-        FStandTakt.Anstossen();
-}
-
-void TF_Wendelhag::StandAusgeben()
-{
-    VerlaufZeigen();
-    LB_Stand.setText(StandText());
-}
-
-QString TF_Wendelhag::StandText() const
-{
-    if (Bearbeitung.An())
-        return QStringLiteral("Bearbeiten: Klicken ändert eine Zelle, S und Z lassen sich ziehen");
-    if (ImRueckblick()) {
-        // The line as it read at that frame.
-        const TZahlen z = FRueckblick.Zahlen();
-        TStand damals;
-        damals.Suche = FStand.Suche;
-        damals.Schritte = z.Schritte;
-        damals.Gefunden = z.Gefunden;
-        damals.Weg = z.Weg + (damals.Suche == TStand::TSuche::Tiefe && z.Gefunden);
-        damals.Beste = z.Beste;
-        damals.Bessere = z.Bessere;
-        damals.Abgeschnitten = z.Abgeschnitten;
-        damals.Letzter = SchrittVon(z.Art);
-        return StandZeile(damals) + QStringLiteral(", Rückblick");
-    }
-    // The way is counted only when the text is made, at most once a frame: the goal is part
-    // of the depth-first search's way once it is found.
-    TStand jetzt = FStand;
-    jetzt.Weg = WegZellen(Aktuell) + (jetzt.Suche == TStand::TSuche::Tiefe && jetzt.Gefunden);
-    return StandZeile(jetzt);
-}
-
-void TF_Wendelhag::VerlaufZeigen()
-{
-    if (!FVerlauf.Da()) {
-        PN_Verlauf.Leeren();
-        return;
-    }
-    PN_Verlauf.Zeigen(FVerlauf.Erstes(), FVerlauf.Letztes(), GezeigtesBild(), FVerlauf.Marken(),
-                      FVerlauf.Beendet());
-}
-
-std::int64_t TF_Wendelhag::GezeigtesBild() const
-{
-    return FGezeigt >= 0 ? FGezeigt : FVerlauf.Letztes();
-}
-
-bool TF_Wendelhag::ImRueckblick() const
-{
-    return FGezeigt >= 0 && FVerlauf.Da() && FGezeigt < FVerlauf.Letztes();
-}
-
-void TF_Wendelhag::BildWaehlen(std::int64_t bild)
-{
-    if (!FVerlauf.Da()) return;
-    bild = std::clamp(bild, FVerlauf.Erstes(), FVerlauf.Letztes());
-    // A look back halts an automatic run first: the search waits where it stands.
-    if (FSucheLaeuft && Dauerlauf && bild < FVerlauf.Letztes()) {
-        DauerlaufAus();
-        FStand.Angehalten = true;
-    }
-    FRueckblick.Gehe(bild);
-    FGezeigt = bild < FVerlauf.Letztes() ? bild : -1;
-    Zeichnen(FRueckblick.Gross(), PB_Wendelhag);
-    // A frame without a best way wipes the small box once, not at every frame played.
-    if (const TWendelhag* klein = FRueckblick.Klein())
-        Zeichnen(*klein, PB_Loesung);
-    else if (PB_Loesung.ZeigtLabyrinth())
-        PB_Loesung.Refresh();
-    StandZeigen(true);
-    RueckblickZustand();
-}
-
-void TF_Wendelhag::Zurueckblicken()
-{
-    if (!PN_Verlauf.TB_Verlauf.isEnabled()) return;
-    FAbspieler.Anhalten();
-    const std::int64_t bild = GezeigtesBild();
-    if (bild > FVerlauf.Erstes()) BildWaehlen(bild - 1);
-}
-
-void TF_Wendelhag::RueckblickZustand()
-{
-    if (FSucheLaeuft) return;
-    const bool zurueck = ImRueckblick();
-    TZustand neu = FZustand;
-    switch (FZustand) {
-    case TZustand::NachSuche:
-    case TZustand::RueckblickNachSuche:
-        neu = zurueck ? TZustand::RueckblickNachSuche : TZustand::NachSuche;
-        break;
-    case TZustand::NachReset:
-    case TZustand::RueckblickNachReset:
-        neu = zurueck ? TZustand::RueckblickNachReset : TZustand::NachReset;
-        break;
-    default:
-        break;
-    }
-    // Every frame played moves here; only a move across the last frame changes the state.
-    if (neu != FZustand) ZustandSetzen(neu);
-}
-
-bool TF_Wendelhag::Abspielen(bool bisZumEnde)
-{
-    if (!ImRueckblick()) return false;
-    BildWaehlen(bisZumEnde ? FVerlauf.Letztes() : FGezeigt + 1);
-    return ImRueckblick();
-}
-
-void TF_Wendelhag::AbspielenAmEnde()
-{
-    if (!FSucheLaeuft) return;
-    DauerlaufAn();
-    FStand.Angehalten = false;
-    StandZeigen(true);
+    Suchlauf.Starten(Kuerzestesuche);
 }
 
 void TF_Wendelhag::closeEvent(QCloseEvent* event)
 {
     // The generation comes first: its command has asked already, and no dialog may open
     // inside it. While the question is up, it is answered first.
-    if (!FErzeugenInScheiben.Laeuft() && !FSchliessenVerlangt && (FFragt || !VerwerfenErlaubt())) {
+    const bool gefragt = FSchliessenVerlangt || Suchlauf.SchliessenVerlangt();
+    if (!FErzeugenInScheiben.Laeuft() && !gefragt && (FFragt || !VerwerfenErlaubt())) {
         event->ignore();
         return;
     }
-    if (FSucheLaeuft) {
-        // The search's recursion lies beneath this handler: let it unwind first; its start
-        // handler closes the window once it is out.
-        FSchliessenVerlangt = true;
-        Abbrechen();
+    if (!Suchlauf.SchliessenErlaubt()) {
         event->ignore();
         return;
     }
@@ -828,7 +520,7 @@ void TF_Wendelhag::keyPressEvent(QKeyEvent* event)
         case Qt::Key_Backspace:
         case Qt::Key_PageUp:
         case Qt::Key_Left:
-            Zurueckblicken();
+            Suchlauf.Zurueckblicken();
             event->accept();
             return;
         case Qt::Key_PageDown:

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "Aufzeichnung.h"
 #include "ErzeugenInScheiben.h"
-#include "Rueckblick.h"
-#include "Stand.h"
 #include "TAblage.h"
-#include "TAbspieler.h"
 #include "TAnker.h"
 #include "TBildausgabe.h"
-#include "TBildtakt.h"
 #include "THilfe.h"
 #include "TMausbearbeitung.h"
 #include "TPaintBox.h"
 #include "TRahmen.h"
+#include "TSuchlauf.h"
 #include "TTempo.h"
 #include "TVerlaufzeile.h"
 #include "TZoom.h"
@@ -61,7 +57,7 @@ class TF_Wendelhag : public QWidget
     /// restores the box.
     void VerwerfenFrageSetzen(TVerwerfenFrage frage);
     /// Whether a search is running, with its recursion beneath the current handler.
-    bool SucheLaeuft() const { return FSucheLaeuft; }
+    bool SucheLaeuft() const { return Suchlauf.SucheLaeuft(); }
     /// The generation of mazes in slices: whether one runs; its clock and bound (tests).
     TErzeugenInScheiben& ErzeugenInScheiben() { return FErzeugenInScheiben; }
     /// Shows a maze as a generate command leaves it, ready for its search: the large picture
@@ -77,36 +73,10 @@ class TF_Wendelhag : public QWidget
     /// The maze as generated, opened or last changed by hand, without the marks of a search:
     /// what every search starts from, what a maze file and a worksheet get.
     const TWendelhag& Vorlage() const { return Bearbeitung.Labyrinth(); }
-    /// The finished picture of the last search, when it found a way and was not stopped.
-    const std::optional<TWendelhag>& Loesung() const { return FLoesung; }
     /// The state the window is in.
     TZustand Zustand() const { return FZustand; }
     /// Which of the controls that the state table switches are enabled, as they stand.
     TFreigabe Freigaben() const;
-
-    /// What a search does after every step: paint the maze, or the new best way into the
-    /// small box, count the step, wait for the next one.
-    void SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y);
-    /// What the shortest-path search does when its bound cuts a way off: count it.
-    void Abgeschnitten();
-    /// Brings the pictures and the line up to the search as it stands.
-    void BildZeigen();
-
-    /// The history of the current or the last search.
-    const TVerlauf& Verlauf() const { return FVerlauf; }
-    /// The frame of the history that the pictures show; its last while they show the live one.
-    std::int64_t GezeigtesBild() const;
-    /// Whether an earlier frame than the last is shown.
-    bool ImRueckblick() const;
-    /// Shows a frame of the history, halting an automatic run first; the last is the live one.
-    void BildWaehlen(std::int64_t bild);
-    /// One frame back in the history, as Backspace does.
-    void Zurueckblicken();
-    /// The status line for what the pictures show now, whether or not the screen has caught
-    /// up with it yet.
-    QString StandText() const;
-    /// Whether the history is being played forward.
-    bool SpieltAb() const { return FAbspieler.Laeuft(); }
 
     // The controls, in the order of the window's layout.
     QPushButton BB_start{this};
@@ -126,6 +96,11 @@ class TF_Wendelhag : public QWidget
     TBildausgabe Ausgabe;
     /// Changing the maze with the mouse, with undo and redo; the large box's menu offers it.
     TMausbearbeitung Bearbeitung{PB_Wendelhag, [this](const TWendelhag& m) { Bearbeitet(m); }};
+    /// The search that runs or ran last, its history and the status line.
+    TSuchlauf Suchlauf{{PB_Wendelhag, PB_Loesung, LB_Stand, PN_Verlauf,
+                        [this]() -> const TWendelhag& { return Vorlage(); },
+                        [this] { return FZustand; }, [this](TZustand z) { ZustandSetzen(z); },
+                        [this] { close(); }}};
 
   public slots:
     void BB_ZufallClick();
@@ -160,30 +135,12 @@ class TF_Wendelhag : public QWidget
     /// Moves the window to a state: enables what its row of the table enables, and nothing else.
     void ZustandSetzen(TZustand zustand);
     void Schalten(QWidget& steuer, bool an);
-    template <class TLauf> bool SucheFuehren(TStand::TSuche art, TLauf&& lauf);
-    /// Shows the status line with the next frame, or now.
-    void StandZeigen(bool sofort);
-    void StandAusgeben();
-    /// The history's row as the history stands and the frame shown.
-    void VerlaufZeigen();
-    /// After a move through the history of an ended search: the state of looking back, or of
-    /// the last frame.
-    void RueckblickZustand();
-    /// The playing forward shows the next frame; false when it has reached the live one.
-    bool Abspielen(bool bisZumEnde);
-    /// The playing forward reached the live frame: a search runs on by itself.
-    void AbspielenAmEnde();
-
     TFrage FFrage;
     TMeldung FMeldung;
     TVerwerfenFrage FVerwerfenFrage;
     TZustand FZustand = TZustand::NachStart;
-    bool FDurchsucht = false;           ///< a search has marked Aktuell since
-    std::optional<TWendelhag> FLoesung; ///< the way of the last search, as it finished
-    bool FFragt = false;                ///< the question about a changed maze is up
-    bool FResetVerlangt = false;        ///< "Reset" stops the running search
-    bool FSchliessenVerlangt = false;   ///< the window closes once the search is out
-    bool FBesterOffen = false;          ///< a new best way waits for the small box's picture
+    bool FFragt = false;              ///< the question about a changed maze is up
+    bool FSchliessenVerlangt = false; ///< a generation that a close request ended is out
     /// The widgets of the state table's controls, in the order of TSteuer; the commands that
     /// take a picture out, opening and editing have none (they are actions).
     const std::array<QWidget*, SteuerAnzahl> FSteuern{&BB_Zufall,
@@ -199,18 +156,7 @@ class TF_Wendelhag : public QWidget
                                                       &PN_Verlauf.TB_Verlauf,
                                                       nullptr,
                                                       nullptr};
-    bool FSucheLaeuft = false;
     TErzeugenInScheiben FErzeugenInScheiben;
-
-    TVerlauf FVerlauf; ///< every frame of the current or the last search
-    TAufzeichnung FAufzeichnung{FVerlauf};
-    TRueckblick FRueckblick{FVerlauf};
-    std::int64_t FGezeigt = -1; ///< the frame shown while looking back; -1 for the live one
-    TAbspieler FAbspieler{[this](bool bisZumEnde) { return Abspielen(bisZumEnde); },
-                          [this] { AbspielenAmEnde(); }};
-
-    TStand FStand; ///< what the line under the maze tells
-    TBildtakt FStandTakt{[this] { StandAusgeben(); }};
 
     /// Opens a maze file dropped on the window, where opening is on.
     TAblage FAblage{*this, [this](const QString& pfad) { Oeffnen(pfad); }};
@@ -238,9 +184,5 @@ QFont Labyrinthschrift();
 /// so that the message box of a refused file comes up over the window.
 void DateiBeimStart(TF_Wendelhag& fenster, const QStringList& dateien);
 
-/// The current maze.
-extern TWendelhag Aktuell;
-/// The best way of the shortest-path search.
-extern TWendelhag Kopie;
 /// The main window; the searches reach the paint boxes through it.
 extern TF_Wendelhag* F_Wendelhag;

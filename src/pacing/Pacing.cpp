@@ -175,5 +175,5 @@ void TaktuhrSetzen(TTaktuhr neu)
 
 void BildgeberSetzen(TBildgeber neu)
 {
-    bildgeber = neu;
+    bildgeber = std::move(neu);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 // Step pacing: a search that runs inside a click handler halts after every visible change
@@ -37,7 +38,7 @@ using TPumpe = void (*)(bool blockieren, TZeit bis);
 using TTaktuhr = TZeit (*)();
 /// Brings what the steps since the last frame changed onto the pictures, before the pump
 /// shows them: at "sofort" the steps themselves paint nothing.
-using TBildgeber = void (*)();
+using TBildgeber = std::function<void()>;
 
 /// The pace "so schnell wie möglich": one pass of the pump a step, no delay.
 inline constexpr int SoSchnellWieMoeglich = 0;

@@ -79,3 +79,17 @@ std::string_view Zustandsname(TZustand zustand)
 {
     return Tafel[static_cast<std::size_t>(zustand)].Name;
 }
+
+TZustand Rueckblickzustand(TZustand zustand, bool zurueck)
+{
+    switch (zustand) {
+    case TZustand::NachSuche:
+    case TZustand::RueckblickNachSuche:
+        return zurueck ? TZustand::RueckblickNachSuche : TZustand::NachSuche;
+    case TZustand::NachReset:
+    case TZustand::RueckblickNachReset:
+        return zurueck ? TZustand::RueckblickNachReset : TZustand::NachReset;
+    default:
+        return zustand;
+    }
+}

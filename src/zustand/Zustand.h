@@ -54,6 +54,11 @@ const TFreigabe& Freigabe(TZustand zustand);
 /// the maze, so that taking a change back never mixes with a search's picture.
 bool Umkehrbar(TZustand zustand, bool aenderungDa);
 
+/// The state after a move through the history of an ended search, as it ended or was stopped:
+/// looking back while an earlier frame than the last is shown (`zurueck`), else as it ended.
+/// Every other state stays as it is: a running search is looked back at without a state.
+TZustand Rueckblickzustand(TZustand zustand, bool zurueck);
+
 /// The state's name in the words of the table, for messages.
 std::string_view Zustandsname(TZustand zustand);
 

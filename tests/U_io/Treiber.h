@@ -82,6 +82,14 @@ class TTreiber : public QObject
     QTimer FTakt;
 };
 
+/// Moves a slider to `wert` as a user does: a disabled slider takes no move, and says so.
+inline bool Schieben(QAbstractSlider& regler, int wert)
+{
+    if (!regler.isEnabled()) return false;
+    regler.setSliderPosition(wert);
+    return regler.value() == wert;
+}
+
 /// Puts a maze into the window as a generate command leaves it, ready for its search.
 inline void Vorlegen(TF_Wendelhag& w, const TWendelhag& m, bool kreise)
 {

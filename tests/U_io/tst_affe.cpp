@@ -532,7 +532,7 @@ class TAffe : public QObject
                 return Fehler("Strg+E schaltete das Bearbeiten nicht um, wo es an ist, oder an, "
                               "wo es aus ist");
             // What is changed is the maze itself, not a search's picture of it.
-            if (w.Bearbeitung.An() && (w.Verlauf().Da() || !::Gleich(Aktuell, w.Vorlage())))
+            if (w.Bearbeitung.An() && (w.Suchlauf.Verlauf().Da() || !::Gleich(Aktuell, w.Vorlage())))
                 Fehler("beim Bearbeiten zeigt das Bild nicht den Wendelhag selbst");
         } else if (art < 66) {
             Strich(w);
@@ -729,7 +729,7 @@ class TAffe : public QObject
         FStand = jetzt;
         // After a change the window is as after a new maze, in the row its loops call for.
         if (w.Zustand() != (Kreis(jetzt) ? TZustand::MitKreisen : TZustand::OhneKreise) ||
-            w.Verlauf().Da())
+            w.Suchlauf.Verlauf().Da())
             Fehler("nach einer Änderung nicht der Zustand eines neuen Wendelhags");
     }
 
@@ -775,7 +775,7 @@ class TAffe : public QObject
     {
         QWindow* fenster = w.windowHandle();
         const int art = Wurf(10);
-        const bool vorher = w.ImRueckblick();
+        const bool vorher = w.Suchlauf.ImRueckblick();
         if (art < 4) {
             static const Qt::Key tasten[] = {Qt::Key_Backspace, Qt::Key_PageUp, Qt::Key_PageDown,
                                              Qt::Key_Left, Qt::Key_Right};
@@ -796,7 +796,7 @@ class TAffe : public QObject
             FLetzteAktion = "Klick auf den Verlauf bei " + QString::number(wo.x());
             QTest::mouseClick(fenster, Qt::LeftButton, {}, wo);
         }
-        if (!vorher && w.ImRueckblick()) ++rueckblicke;
+        if (!vorher && w.Suchlauf.ImRueckblick()) ++rueckblicke;
     }
 
     /// Zooms by key or by Ctrl with the wheel over any control.
@@ -1151,15 +1151,15 @@ class TAffe : public QObject
             return Fehler("\"angehalten\", obwohl keine Suche angehalten ist");
         // Looking back shows an earlier frame and says so; the search waits meanwhile.
         const TF_Wendelhag& w = *FFenster;
-        if (w.ImRueckblick() != w.StandText().endsWith(", Rückblick"))
+        if (w.Suchlauf.ImRueckblick() != w.Suchlauf.StandText().endsWith(", Rückblick"))
             return Fehler("die Zeile sagt nicht, ob ein früheres Bild gezeigt wird");
-        if (w.ImRueckblick() && w.SucheLaeuft() && Dauerlauf)
+        if (w.Suchlauf.ImRueckblick() && w.SucheLaeuft() && Dauerlauf)
             return Fehler("die Suche läuft, während ein früheres Bild gezeigt wird");
         // (A live search's row follows the screen's pace: it may be a frame behind.)
-        if (w.isVisible() && w.Verlauf().Da() && (w.ImRueckblick() || !w.SucheLaeuft()) &&
-            w.PN_Verlauf.TB_Verlauf.value() != int(w.GezeigtesBild() - w.Verlauf().Erstes()))
+        if (w.isVisible() && w.Suchlauf.Verlauf().Da() && (w.Suchlauf.ImRueckblick() || !w.SucheLaeuft()) &&
+            w.PN_Verlauf.TB_Verlauf.value() != int(w.Suchlauf.GezeigtesBild() - w.Suchlauf.Verlauf().Erstes()))
             return Fehler("der Verlauf zeigt ein anderes Bild, als die Bilder zeigen");
-        if (w.Verlauf().Da() != w.PN_Verlauf.TB_Verlauf.isEnabled() &&
+        if (w.Suchlauf.Verlauf().Da() != w.PN_Verlauf.TB_Verlauf.isEnabled() &&
             w.Zustand() != TZustand::Generieren)
             return Fehler(
                 "der Verlauf ist an, obwohl es keinen gibt, oder aus, obwohl es einen gibt");

@@ -101,15 +101,15 @@ class TestBearbeitenImFenster : public QObject
         w.Oeffnen(Datei(FOrdner.filePath("baum.wendelhag"), Baum));
         Durchsuchen(w, w.BB_StartKreise);
         w.BB_Reset.click();
-        QVERIFY(w.Verlauf().Da() && w.PB_Loesung.Labyrinth() && w.Loesung());
+        QVERIFY(w.Suchlauf.Verlauf().Da() && w.PB_Loesung.Labyrinth() && w.Suchlauf.Loesung());
         QVERIFY(w.Bearbeitung.AktionBearbeiten.isEnabled());
 
         Taste(w, Qt::Key_E);
         QVERIFY(w.Bearbeitung.An());
         QCOMPARE(w.LB_Stand.text(), Bearbeitungszeile);
-        QVERIFY(!w.Verlauf().Da());
+        QVERIFY(!w.Suchlauf.Verlauf().Da());
         QVERIFY(!w.PB_Loesung.Labyrinth());
-        QVERIFY(!w.Loesung());
+        QVERIFY(!w.Suchlauf.Loesung());
         QCOMPARE(Gezeigt(w), Baum);
         QVERIFY(ImZustand(w, TZustand::OhneKreise));
 
@@ -212,7 +212,7 @@ class TestBearbeitenImFenster : public QObject
         QVERIFY(w.Bearbeitung.AktionWiederholen.isEnabled());
         Taste(w, Qt::Key_Z);
         QCOMPARE(AlsBild(Aktuell), stufen[1]);
-        QVERIFY(!w.Verlauf().Da());
+        QVERIFY(!w.Suchlauf.Verlauf().Da());
         QVERIFY(ImZustand(w, Frisch(Aktuell)));
 
         // A new change leaves nothing to do again.
@@ -317,7 +317,7 @@ class TestBearbeitenImFenster : public QObject
             // The way found: 13 cells between start and goal, marked in the finished picture.
             const TWendelhag& bild = kuerzeste ? Kopie : Aktuell;
             QCOMPARE(Anzahl(bild, Weg), 13);
-            QVERIFY(w.Loesung() && Gleich(*w.Loesung(), bild));
+            QVERIFY(w.Suchlauf.Loesung() && Gleich(*w.Suchlauf.Loesung(), bild));
             QVERIFY(Gleich(OhneWeg(bild), geaendert));
             if (kuerzeste)
                 QVERIFY2(w.LB_Stand.text().startsWith("Fertig: kürzester Weg 15 Zellen"),
@@ -365,8 +365,8 @@ class TestBearbeitenImFenster : public QObject
         QVERIFY(Gleich(kuerzeste ? Kopie : Aktuell, leer));
         QCOMPARE(Gezeigt(w), AlsBild(leer));
         QVERIFY(!w.PB_Loesung.Labyrinth());
-        QVERIFY(!w.Loesung());
-        QVERIFY(w.Verlauf().Letztes() > 10);
+        QVERIFY(!w.Suchlauf.Loesung());
+        QVERIFY(w.Suchlauf.Verlauf().Letztes() > 10);
     }
 
     void arbeitsblattBekommtDenWeg()
@@ -390,14 +390,14 @@ class TestBearbeitenImFenster : public QObject
         QVERIFY(blatt(false));
 
         Durchsuchen(w, w.BB_start);
-        QVERIFY(w.Loesung() && Gleich(*w.Loesung(), Aktuell));
-        QVERIFY(Anzahl(*w.Loesung(), Weg) > 0);
+        QVERIFY(w.Suchlauf.Loesung() && Gleich(*w.Suchlauf.Loesung(), Aktuell));
+        QVERIFY(Anzahl(*w.Suchlauf.Loesung(), Weg) > 0);
         QVERIFY(blatt(true));
         w.BB_Reset.click();
         QVERIFY(blatt(true));
 
         Durchsuchen(w, w.BB_StartKreise);
-        QVERIFY(w.Loesung() && Gleich(*w.Loesung(), Kopie));
+        QVERIFY(w.Suchlauf.Loesung() && Gleich(*w.Suchlauf.Loesung(), Kopie));
         QVERIFY(blatt(true));
         w.BB_Reset.click();
 
@@ -413,14 +413,14 @@ class TestBearbeitenImFenster : public QObject
             w.BB_StartKreise.click();
         }
         QVERIFY(ImZustand(w, TZustand::NachReset));
-        QVERIFY(!w.Loesung());
+        QVERIFY(!w.Suchlauf.Loesung());
         QVERIFY(blatt(false));
 
         Durchsuchen(w, w.BB_start);
         w.BB_Reset.click();
         Taste(w, Qt::Key_E);
         Klicken(w, 2, 2);
-        QVERIFY(!w.Loesung());
+        QVERIFY(!w.Suchlauf.Loesung());
         QVERIFY(blatt(false));
         QCOMPARE(AlsBild(w.Vorlage())[2], std::string("#  #### #"));
     }

@@ -496,8 +496,8 @@ class TestHilfe : public QObject
                  Durchsucht(w);
                  w.setFocus();
                  Druecken(w, k);
-                 QVERIFY(w.ImRueckblick());
-                 QCOMPARE(w.GezeigtesBild(), w.Verlauf().Letztes() - 1);
+                 QVERIFY(w.Suchlauf.ImRueckblick());
+                 QCOMPARE(w.Suchlauf.GezeigtesBild(), w.Suchlauf.Verlauf().Letztes() - 1);
              }},
             {"Strg+O",
              [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {

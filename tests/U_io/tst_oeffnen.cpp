@@ -134,7 +134,7 @@ class TestOeffnen : public QObject
             Durchsuchen(w, w.BB_StartKreise);
             QVERIFY(w.PB_Loesung.Labyrinth());
             w.BB_Reset.click();
-            QVERIFY(w.Verlauf().Da());
+            QVERIFY(w.Suchlauf.Verlauf().Da());
         }
 
         if (weg == "large box's menu")
@@ -156,8 +156,8 @@ class TestOeffnen : public QObject
         QCOMPARE(AlsBild(w.PB_Wendelhag.Labyrinth().value_or(TWendelhag{})), bild);
         QVERIFY(!w.PB_Loesung.Labyrinth());
         QCOMPARE(w.LB_Stand.text(), QString());
-        QVERIFY(!w.Verlauf().Da());
-        QVERIFY(!w.Loesung());
+        QVERIFY(!w.Suchlauf.Verlauf().Da());
+        QVERIFY(!w.Suchlauf.Loesung());
         QVERIFY(ImZustand(w, kreise ? TZustand::MitKreisen : TZustand::OhneKreise));
         QVERIFY(!w.Bearbeitung.Modell().Ungesichert());
 
@@ -222,7 +222,7 @@ class TestOeffnen : public QObject
         w.Oeffnen(gut);
         Durchsuchen(w, w.BB_StartKreise);
         w.BB_Reset.click();
-        w.BildWaehlen(5);
+        w.Suchlauf.BildWaehlen(5);
         QVERIFY(ImZustand(w, TZustand::RueckblickNachReset));
         const TAnblick vorher = Anblick(w);
 
@@ -316,11 +316,11 @@ class TestOeffnen : public QObject
             w.BB_StartKreise.click();
         }
         pruefen("after a search");
-        w.BildWaehlen(2);
+        w.Suchlauf.BildWaehlen(2);
         pruefen("after a search, looking back");
         w.BB_Reset.click();
         pruefen("after Reset");
-        w.BildWaehlen(2);
+        w.Suchlauf.BildWaehlen(2);
         pruefen("after Reset, looking back");
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("; ")));
         QCOMPARE(gewaehlt, 4);

@@ -1,4 +1,5 @@
 #include "Stand.h"
+#include "Suchart.h"
 #include "TF_Wendelhag.h"
 
 #include <QApplication>
@@ -6,9 +7,12 @@
 #include <QTest>
 
 namespace {
-using TSuche = TStand::TSuche;
+namespace TSuche {
+const TSuchart* const Tiefe = &Tiefensuche;
+const TSuchart* const Kuerzeste = &Kuerzestesuche;
+} // namespace TSuche
 
-TStand Stand(TSuche suche, bool fertig, bool gefunden, qint64 schritte, int weg, int beste,
+TStand Stand(const TSuchart* suche, bool fertig, bool gefunden, qint64 schritte, int weg, int beste,
              int bessere, bool angehalten = false, std::optional<TSchritt> letzter = {},
              qint64 abgeschnitten = 0, bool abgebrochen = false)
 {

@@ -2,8 +2,6 @@
 
 #include <QLocale>
 
-namespace {
-
 QString Zahl(qint64 n)
 {
     static const QLocale deutsch(QLocale::German, QLocale::Germany);
@@ -19,6 +17,8 @@ QString Schritte(qint64 n)
 {
     return Zahl(n) + (n == 1 ? QStringLiteral(" Schritt") : QStringLiteral(" Schritte"));
 }
+
+namespace {
 
 /// What a step did, as a class would say it.
 QString Wort(TSchritt schritt)
@@ -38,14 +38,7 @@ QString Wort(TSchritt schritt)
 
 QString Laufend(const TStand& s)
 {
-    QString zeile = Schritte(s.Schritte);
-    if (s.Suche == TStand::TSuche::Tiefe) {
-        zeile += ", Weg " + Zellen(s.Weg);
-    } else {
-        zeile += ", Weg " + Zahl(s.Weg) + ", bester " +
-                 (s.Beste ? Zellen(s.Beste) : QStringLiteral("noch keiner")) + ", " +
-                 Zahl(s.Abgeschnitten) + " abgeschnitten";
-    }
+    QString zeile = Schritte(s.Schritte) + s.Suche->Zahlen(s);
     if (s.Letzter) zeile += ", " + Wort(*s.Letzter);
     if (s.Abgebrochen) return zeile + ", abgebrochen";
     if (s.Angehalten) zeile += ", angehalten";
@@ -56,17 +49,9 @@ QString Laufend(const TStand& s)
 
 QString StandZeile(const TStand& s)
 {
-    using TSuche = TStand::TSuche;
-    if (s.Suche == TSuche::Keine) return {};
+    if (!s.Suche) return {};
     if (!s.Fertig || s.Abgebrochen) return Laufend(s);
-    const QString schritte = Schritte(s.Schritte);
-    if (s.Suche == TSuche::Tiefe) {
-        if (!s.Gefunden) return "Fertig: kein Weg zum Ziel, " + schritte;
-        return "Fertig: Weg gefunden, " + Zellen(s.Weg) + ", " + schritte;
-    }
-    if (!s.Beste) return "Fertig: kein Weg zum Ziel, " + schritte;
-    return "Fertig: kürzester Weg " + Zellen(s.Beste) + ", " + Zahl(s.Bessere) +
-           "-mal verbessert, " + schritte;
+    return s.Suche->Ende(s);
 }
 
 QString StandLegende()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Suchart.h"
 #include "Suche.h"
 
 #include <QString>
@@ -10,10 +11,9 @@
 /// What the line under the maze tells about the current or the last search.
 struct TStand
 {
-    enum class TSuche { Keine, Tiefe, Kuerzeste };
-    TSuche Suche = TSuche::Keine;
+    const TSuchart* Suche = nullptr; ///< the search; nothing before the first
     bool Fertig = false;             ///< the search has returned
-    bool Gefunden = false;           ///< the depth-first search reached the goal
+    bool Gefunden = false;           ///< the search reached the goal
     std::int64_t Schritte = 0;       ///< waits that have ended: presses of "Einzelschritt"
     std::int32_t Weg = 0;            ///< cells of the way found or being tried, the goal included
     std::int32_t Beste = 0;          ///< cells of the best way so far; 0 while there is none
@@ -24,11 +24,18 @@ struct TStand
     bool Abgebrochen = false;        ///< "Reset" ended the search before its end
 };
 
-/// The line in German, numbers grouped the German way: while a search runs, its figures and
-/// what the last step did, in a class's words; at its end, "Fertig:" and the result. A
-/// running search that was paused or stopped says so. Realistic figures fit two lines of
-/// the maze's width.
+/// The line in German, numbers grouped the German way: while a search runs, the steps, its
+/// row's figures and what the last step did, in a class's words; at its end, the row's end
+/// line. A running search that was paused or stopped says so. Realistic figures fit two
+/// lines of the maze's width.
 QString StandZeile(const TStand& stand);
+
+/// A number grouped the German way: "1.234".
+QString Zahl(qint64 n);
+/// "1 Zelle", "17 Zellen".
+QString Zellen(qint64 n);
+/// "1 Schritt", "1.234 Schritte".
+QString Schritte(qint64 n);
 
 /// What the figures of the line mean, for its tool tip.
 QString StandLegende();

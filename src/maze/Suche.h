@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// The two searches, free of any window. After every change of a cell, and after every other
+// The searches' rules, free of any window. After every change of a cell, and after every other
 // moment a class should see, a search calls `zeigen(art, x, y)`: in the window each call is a
 // frame (repaint, record, wait for the next step). Neither search needs a bounds test: the
 // frame of walls keeps every walk in the array.
@@ -86,12 +86,3 @@ void KuerzesterWegMit(TFeld& best, std::int32_t& bestLaenge, std::int32_t x, std
         return;
     }
 }
-
-/// The depth-first search on the window's maze: every change is painted into the large
-/// paint box and followed by a wait for the next step.
-void Suchen(TFeld& cells, std::int32_t x, std::int32_t y, bool& found);
-
-/// The shortest-path search on the window's maze: every change is painted into the large
-/// paint box, every new best way into the small one, each followed by a wait.
-void KuerzesterWeg(TFeld& bestCells, std::int32_t& bestLength, std::int32_t x, std::int32_t y,
-                   TFeld& cells, std::int32_t length);

@@ -26,7 +26,7 @@ struct TBildstand
 
 TBildstand Aufnahme(TF_Wendelhag& w)
 {
-    return {w.PB_Wendelhag.Bild().copy(), w.PB_Loesung.Bild().copy(), w.StandText(),
+    return {w.PB_Wendelhag.Bild().copy(), w.PB_Loesung.Bild().copy(), w.Suchlauf.StandText(),
             MotivVon(w.PB_Wendelhag)->Labyrinth.Feld};
 }
 
@@ -83,7 +83,7 @@ TErgebnis Ergebnis(TF_Wendelhag& w)
             w.LB_Stand.text(),
             w.PB_Wendelhag.Bild().copy(),
             w.PB_Loesung.Bild().copy(),
-            w.Verlauf().Letztes()};
+            w.Suchlauf.Verlauf().Letztes()};
 }
 
 } // namespace
@@ -134,8 +134,8 @@ class TestRueckblick : public QObject
             bool gesehen = false;
             TTreiber t(w, [&](TTreiber& t) {
                 TF_Wendelhag& f = t.fenster;
-                if (f.ImRueckblick()) return fehler << "a pass while looking back", void();
-                live.resize(std::size_t(f.Verlauf().Letztes()) + 1);
+                if (f.Suchlauf.ImRueckblick()) return fehler << "a pass while looking back", void();
+                live.resize(std::size_t(f.Suchlauf.Verlauf().Letztes()) + 1);
                 live.back() = Aufnahme(f);
                 const std::size_t n = live.size() - 1;
                 if (pause && n == 2) return f.BB_Dauerlauf.click();
@@ -182,14 +182,14 @@ class TestRueckblick : public QObject
         std::vector<std::int64_t> besser;
         TTreiber t(w, [&](TTreiber& t) {
             TF_Wendelhag& f = t.fenster;
-            live.resize(std::size_t(f.Verlauf().Letztes()) + 1);
+            live.resize(std::size_t(f.Suchlauf.Verlauf().Letztes()) + 1);
             live.back() = Aufnahme(f);
-            if (f.StandText().contains("neuer bester Weg")) besser.push_back(live.size() - 1);
+            if (f.Suchlauf.StandText().contains("neuer bester Weg")) besser.push_back(live.size() - 1);
             f.BB_Step.click();
         });
         (kreise ? w.BB_StartKreise : w.BB_start).click();
         QVERIFY(ImZustand(w, TZustand::NachSuche));
-        const std::int64_t letztes = w.Verlauf().Letztes();
+        const std::int64_t letztes = w.Suchlauf.Verlauf().Letztes();
         QCOMPARE(std::size_t(letztes), live.size()); // and the finished picture after them
         live.push_back(Aufnahme(w));
         QCOMPARE(w.PN_Verlauf.TB_Verlauf.maximum(), int(letztes));
@@ -202,8 +202,8 @@ class TestRueckblick : public QObject
         std::mt19937 zufall(5);
         for (int i = 0; i < 40; ++i) {
             const int bild = int(zufall() % std::uint32_t(letztes));
-            w.PN_Verlauf.TB_Verlauf.setValue(bild);
-            QCOMPARE(w.GezeigtesBild(), bild);
+            QVERIFY(Schieben(w.PN_Verlauf.TB_Verlauf, bild));
+            QCOMPARE(w.Suchlauf.GezeigtesBild(), bild);
             QVERIFY(ImZustand(w, TZustand::RueckblickNachSuche));
             QCOMPARE(w.PB_Wendelhag.Bild(), live[std::size_t(bild)].Gross);
             QCOMPARE(w.PB_Loesung.Bild(), live[std::size_t(bild)].Klein);
@@ -211,7 +211,7 @@ class TestRueckblick : public QObject
             QVERIFY(MotivVon(w.PB_Wendelhag)->Labyrinth.Feld == live[std::size_t(bild)].Zellen);
         }
         // Einzelschritt up to the last frame, which is the finished picture.
-        w.PN_Verlauf.TB_Verlauf.setValue(int(letztes) - 3);
+        QVERIFY(Schieben(w.PN_Verlauf.TB_Verlauf, int(letztes) - 3));
         for (int i = 0; i < 3; ++i)
             w.BB_Step.click();
         QVERIFY(ImZustand(w, TZustand::NachSuche));
@@ -219,14 +219,14 @@ class TestRueckblick : public QObject
         QCOMPARE(w.LB_Stand.text(), live.back().Zeile);
 
         // &automatisch plays the rest forward; Reset returns to the last frame first.
-        w.PN_Verlauf.TB_Verlauf.setValue(1);
+        QVERIFY(Schieben(w.PN_Verlauf.TB_Verlauf, 1));
         w.BB_Dauerlauf.click();
         QTRY_VERIFY(ImZustand(w, TZustand::NachSuche));
         QCOMPARE(w.PB_Wendelhag.Bild(), live.back().Gross);
-        w.PN_Verlauf.TB_Verlauf.setValue(4);
+        QVERIFY(Schieben(w.PN_Verlauf.TB_Verlauf, 4));
         w.BB_Reset.click();
         QVERIFY(ImZustand(w, TZustand::NachReset));
-        QCOMPARE(w.GezeigtesBild(), letztes);
+        QCOMPARE(w.Suchlauf.GezeigtesBild(), letztes);
         QCOMPARE(w.PB_Wendelhag.Bild(), live.back().Gross);
         QCOMPARE(w.LB_Stand.text(), live.back().Zeile);
 
@@ -239,7 +239,7 @@ class TestRueckblick : public QObject
         d.Anschliessen(w);
         w.BB_Zufall.click();
         QVERIFY(ImZustand(w, TZustand::OhneKreise));
-        QVERIFY(!w.Verlauf().Da());
+        QVERIFY(!w.Suchlauf.Verlauf().Da());
         QVERIFY(w.PN_Verlauf.LB_Schritt.text().isEmpty());
     }
 
@@ -252,10 +252,10 @@ class TestRueckblick : public QObject
         int gespielt = 0;
         TTreiber t(w, [&](TTreiber& t) {
             TF_Wendelhag& f = t.fenster;
-            if (f.SpieltAb()) return void(++gespielt);
+            if (f.Suchlauf.SpieltAb()) return void(++gespielt);
             if (Dauerlauf || gespielt) return;
-            if (f.Verlauf().Letztes() < 20) return f.BB_Step.click();
-            f.BildWaehlen(5);
+            if (f.Suchlauf.Verlauf().Letztes() < 20) return f.BB_Step.click();
+            f.Suchlauf.BildWaehlen(5);
             f.BB_Dauerlauf.click();
         });
         w.BB_start.click();
@@ -275,14 +275,14 @@ class TestRueckblick : public QObject
         std::int64_t bei = -1;
         TTreiber t(w, [&](TTreiber& t) {
             TF_Wendelhag& f = t.fenster;
-            if (f.Verlauf().Letztes() == 1) return f.BB_Dauerlauf.click();
-            if (f.Verlauf().Letztes() >= 15 && bei < 0) {
-                bei = f.Verlauf().Letztes();
+            if (f.Suchlauf.Verlauf().Letztes() == 1) return f.BB_Dauerlauf.click();
+            if (f.Suchlauf.Verlauf().Letztes() >= 15 && bei < 0) {
+                bei = f.Suchlauf.Verlauf().Letztes();
                 QTest::keyClick(&f, Qt::Key_Backspace);
                 return;
             }
-            if (bei >= 0 && f.ImRueckblick()) return f.BB_Step.click(); // back to the live frame
-            if (bei >= 0 && !Dauerlauf && f.Verlauf().Letztes() == bei) {
+            if (bei >= 0 && f.Suchlauf.ImRueckblick()) return f.BB_Step.click(); // back to the live frame
+            if (bei >= 0 && !Dauerlauf && f.Suchlauf.Verlauf().Letztes() == bei) {
                 if (!f.LB_Stand.text().endsWith(", angehalten")) bei = -2;
                 f.BB_Dauerlauf.click();
             }
@@ -323,14 +323,55 @@ class TestRueckblick : public QObject
             if (!Dauerlauf) t.fenster.BB_Dauerlauf.click();
         });
         (kreise ? w.BB_StartKreise : w.BB_start).click();
-        QCOMPARE(std::size_t(w.Verlauf().Letztes()) + 1, live.size());
+        QCOMPARE(std::size_t(w.Suchlauf.Verlauf().Letztes()) + 1, live.size());
         for (std::size_t i = 0; i < live.size(); ++i) {
-            w.BildWaehlen(std::int64_t(i));
+            w.Suchlauf.BildWaehlen(std::int64_t(i));
             QCOMPARE(w.PB_Wendelhag.Bild(), live[i].Gross);
             QCOMPARE(w.PB_Loesung.Bild(), live[i].Klein);
             QCOMPARE(w.LB_Stand.text(),
                      i + 1 < live.size() ? Damals(live[i].Zeile) : live[i].Zeile);
         }
+    }
+
+    void abgelehnteGenerierungWaehrendDesAbspielens()
+    {
+        // A generation stops a history played forward first: after a shape that cannot be
+        // built, the window is in the state its table names for the frame it shows, and
+        // "Einzelschritt" leaves no step behind for the next search.
+        TF_Wendelhag w;
+        TDialoge d;
+        d.Anschliessen(w);
+        Vorlegen(w, Labyrinth(6, 6, false, 31), false);
+        TempoSetzen(Sofort);
+        {
+            TTreiber t(w, [](TTreiber& t) {
+                if (!Dauerlauf) t.fenster.BB_Dauerlauf.click();
+            });
+            w.BB_start.click();
+        }
+        w.BB_Reset.click();
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(&w, Qt::Key_Backspace);
+        QVERIFY(ImZustand(w, TZustand::RueckblickNachReset));
+        w.BB_Dauerlauf.click();
+        QVERIFY(w.Suchlauf.SpieltAb());
+
+        static std::chrono::steady_clock::time_point uhr;
+        w.ErzeugenInScheiben().ZeitgeberSetzen([] { return uhr += std::chrono::milliseconds(5); });
+        TGrenze grenze;
+        grenze.Versuche = 3 * 4096;
+        grenze.Dauer = std::chrono::hours(1000);
+        w.ErzeugenInScheiben().GrenzeSetzen(grenze);
+        d.antworten = {"50", "4"};
+        w.BB_Zufall.click();
+        QCOMPARE(d.meldungen.size(), 1);
+        QVERIFY(d.meldungen[0].contains("50 × 4"));
+        QVERIFY(!w.Suchlauf.SpieltAb());
+        const TZustand z =
+            w.Suchlauf.ImRueckblick() ? TZustand::RueckblickNachReset : TZustand::NachReset;
+        QVERIFY(ImZustand(w, z));
+        if (w.BB_Step.isEnabled()) w.BB_Step.click();
+        QVERIFY(!Weiter);
     }
 
   private:
@@ -341,7 +382,7 @@ class TestRueckblick : public QObject
     {
         const std::int64_t letztes = std::int64_t(live.size()) - 1;
         auto pruefen = [&](const QString& wie) {
-            const std::int64_t bild = w.GezeigtesBild();
+            const std::int64_t bild = w.Suchlauf.GezeigtesBild();
             const TBildstand& damals = live[std::size_t(bild)];
             const bool zurueck = bild < letztes;
             if (w.PB_Wendelhag.Bild() != damals.Gross) fehler << wie + ": large picture";
@@ -357,11 +398,13 @@ class TestRueckblick : public QObject
         const Qt::Key zurueckTasten[] = {Qt::Key_Backspace, Qt::Key_Left, Qt::Key_PageUp};
         for (int i = 0; i < 9; ++i) {
             QTest::keyClick(&w, zurueckTasten[i % 3]);
-            if (w.GezeigtesBild() != letztes - 1 - i) fehler << "one back";
+            if (w.Suchlauf.GezeigtesBild() != letztes - 1 - i) fehler << "one back";
             pruefen(QString("back %1").arg(i));
         }
-        for (int bild : {0, 17, 3, 29, 1})
-            w.PN_Verlauf.TB_Verlauf.setValue(bild), pruefen(QString("jump %1").arg(bild));
+        for (int bild : {0, 17, 3, 29, 1}) {
+            QVERIFY(Schieben(w.PN_Verlauf.TB_Verlauf, bild));
+            pruefen(QString("jump %1").arg(bild));
+        }
         w.PN_Verlauf.TB_Verlauf.setFocus();
         QTest::keyClick(&w.PN_Verlauf.TB_Verlauf, Qt::Key_Home);
         pruefen("Home");
@@ -369,15 +412,16 @@ class TestRueckblick : public QObject
         pruefen("Right on the slider");
         w.setFocus();
         const Qt::Key vorTasten[] = {Qt::Key_PageDown, Qt::Key_Right};
-        for (int i = 0; w.GezeigtesBild() < letztes && i < 100; ++i) {
+        for (int i = 0; w.Suchlauf.GezeigtesBild() < letztes && i < 100; ++i) {
             if (i % 3 == 2)
                 w.BB_Step.click();
             else
                 QTest::keyClick(&w, vorTasten[i % 3]);
             pruefen(QString("forward %1").arg(i));
         }
-        if (w.ImRueckblick()) fehler << "did not reach the live frame";
+        if (w.Suchlauf.ImRueckblick()) fehler << "did not reach the live frame";
     }
+
 };
 
 QTEST_MAIN(TestRueckblick)

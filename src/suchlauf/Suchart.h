@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Wendelhag.h"
+#include "Zustand.h"
+
+#include <QString>
+
+#include <span>
+
+// The searches the window offers, one row each. A new search is a file that defines its row
+// and one more entry in Sucharten(): the conductor and the window take everything else from
+// the row.
+
+class TSuchlauf;
+struct TStand;
+
+/// How a search ended: the picture it leaves in the large box, and whether it found a way.
+struct TSuchende
+{
+    const TWendelhag* Bild = nullptr;
+    bool Gefunden = false;
+};
+
+/// One search: what the window calls it, what its line says, and the search itself.
+struct TSuchart
+{
+    const char* Name;    ///< as a class calls it: "Tiefensuche"
+    TSteuer Knopf;       ///< the button that starts it, a column of the state table
+    const char* Hinweis; ///< its button's tool tip
+    /// The running line's figures after the steps, e.g. ", Weg 17 Zellen".
+    QString (*Zahlen)(const TStand& stand);
+    /// The line at its end, e.g. "Fertig: Weg gefunden, 61 Zellen, 412 Schritte".
+    QString (*Ende)(const TStand& stand);
+    /// The record the small box shows when the search reports a better way
+    /// (TSchritt::Bester); nullptr for a search that shows nothing there.
+    const TWendelhag* Klein;
+    /// Searches Aktuell from its start, reporting every step to the conductor; on return the
+    /// start shows "S" again.
+    TSuchende (*Suchen)(TSuchlauf& lauf);
+};
+
+/// The depth-first search to the first way: the left "Start".
+extern const TSuchart Tiefensuche;
+/// The exhaustive search for the shortest way: the right "Start".
+extern const TSuchart Kuerzestesuche;
+
+/// Every search, in the order of their buttons.
+std::span<const TSuchart* const> Sucharten();

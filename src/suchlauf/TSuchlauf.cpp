@@ -1,0 +1,348 @@
+#include "TSuchlauf.h"
+
+#include "Pacing.h"
+#include "Zeichnen.h"
+
+#include <algorithm>
+#include <utility>
+
+TWendelhag Aktuell;
+TWendelhag Kopie;
+
+namespace {
+
+/// What a step of the history did, in the words of the live line.
+std::optional<TSchritt> SchrittVon(TArt art)
+{
+    switch (art) {
+    case TArt::Vorwaerts:
+        return TSchritt::Vor;
+    case TArt::Zurueck:
+        return TSchritt::Zurueck;
+    case TArt::Ziel:
+    case TArt::Leer:
+        return TSchritt::Heimweg;
+    case TArt::Besser:
+        return TSchritt::Bester;
+    case TArt::Anfang:
+    case TArt::Ende:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::int32_t WegZellen(const TWendelhag& m)
+{
+    std::int32_t n = 0;
+    for (std::int32_t x = 1; x <= m.Breite; ++x)
+        for (std::int32_t y = 1; y <= m.Hoehe; ++y)
+            n += m.Feld[x][y] == Weg;
+    return n;
+}
+
+std::int32_t WegLaenge(std::int32_t wegZellen, bool gefunden, const TWendelhag& bild)
+{
+    if (!gefunden) return wegZellen;
+    // While the search runs its way starts on S marked as way; at its end S is shown again.
+    const bool startFrei = bild.Feld[bild.StartX][bild.StartY] == Start;
+    return wegZellen + 1 + startFrei;
+}
+
+TSuchlauf::TSuchlauf(TAnschluss anschluss) : F(std::move(anschluss))
+{
+    F.Verlauf.GewaehltSetzen([this](std::int64_t bild) {
+        FAbspieler.Anhalten();
+        BildWaehlen(bild);
+    });
+    // At "sofort" the steps paint nothing; the wait has the pictures catch up once a frame.
+    BildgeberSetzen([this] { BildZeigen(); });
+}
+
+TSuchlauf::~TSuchlauf()
+{
+    BildgeberSetzen(nullptr);
+}
+
+void TSuchlauf::Auslegen(bool wischen)
+{
+    FDurchsucht = false;
+    FLoesung.reset();
+    // The history belongs to the search of the maze it showed.
+    FAbspieler.Anhalten();
+    FVerlauf.Verwerfen();
+    FGezeigt = -1;
+    F.Verlauf.Leeren();
+    Aktuell = F.Vorlage();
+    // Nothing of a larger maze before may survive beside a smaller one.
+    if (wischen) F.Gross.Refresh();
+    Zeichnen(Aktuell, F.Gross);
+    // The small box never shows a way of the last maze beside the new one.
+    if (F.Klein.ZeigtLabyrinth()) F.Klein.Refresh();
+    FStand = {};
+    StandZeigen(true);
+}
+
+void TSuchlauf::Starten(const TSuchart& art)
+{
+    // A history played forward belongs to the search before: it must not hand its automatic
+    // run on to this one.
+    FAbspieler.Anhalten();
+    // The way of an earlier search is no worksheet's solution once another search starts.
+    FLoesung.reset();
+    // A maze that was searched before is searched as it was before its first search.
+    if (std::exchange(FDurchsucht, true)) {
+        Aktuell = F.Vorlage();
+        F.Gross.Refresh();
+        Zeichnen(Aktuell, F.Gross);
+        F.Klein.Refresh();
+    }
+    F.ZustandSetzen(TZustand::SucheLaeuft);
+    FStand = {};
+    FStand.Suche = &art;
+    FAufzeichnung.Beginnen(Aktuell);
+    FGezeigt = -1;
+    StandZeigen(true);
+    FSucheLaeuft = true;
+    TSuchende ende;
+    try {
+        ende = art.Suchen(*this);
+    } catch (const TAbbruch&) {
+        // The recursion has unwound without painting anything more: the pictures keep the
+        // last frame.
+        FSucheLaeuft = false;
+        if (std::exchange(FResetVerlangt, false) && !FSchliessenVerlangt) {
+            FStand.Abgebrochen = true;
+            StandZeigen(true);
+            DauerlaufAus();
+            F.ZustandSetzen(TZustand::NachReset);
+        } else {
+            F.Schliessen();
+        }
+        return;
+    }
+    FSucheLaeuft = false;
+    // At "sofort" the last steps may not have reached the pictures yet.
+    BildZeigen();
+    FStand.Fertig = true;
+    FStand.Gefunden = ende.Gefunden;
+    Zeichnen(*ende.Bild, F.Gross);
+    StandZeigen(true);
+    if (ende.Gefunden) FLoesung = *ende.Bild;
+    FAufzeichnung.Beenden(*ende.Bild);
+    VerlaufZeigen();
+    F.ZustandSetzen(TZustand::NachSuche);
+}
+
+void TSuchlauf::Einzelschritt()
+{
+    // Looking back, the press moves one frame on; during a playing forward it pauses that.
+    if (FAbspieler.Laeuft()) {
+        FAbspieler.Anhalten();
+        return;
+    }
+    if (ImRueckblick()) {
+        BildWaehlen(FGezeigt + 1);
+        return;
+    }
+    // During automatic run the press is a pause: the search halts at its wait, and from
+    // then on each press releases one step.
+    if (Dauerlauf) {
+        DauerlaufAus();
+        FStand.Angehalten = true;
+        StandZeigen(true);
+        return;
+    }
+    Schritt();
+}
+
+void TSuchlauf::Automatisch()
+{
+    // Looking back, the history plays forward at the pace; from the live frame on the search
+    // runs on by itself.
+    if (ImRueckblick()) {
+        if (!FAbspieler.Laeuft()) FAbspieler.Starten();
+        return;
+    }
+    DauerlaufAn();
+    if (std::exchange(FStand.Angehalten, false)) StandZeigen(true);
+}
+
+void TSuchlauf::Reset()
+{
+    // Looking back, Reset first returns to the last frame.
+    FAbspieler.Anhalten();
+    if (ImRueckblick()) BildWaehlen(FVerlauf.Letztes());
+    if (FSucheLaeuft) {
+        // The search's recursion lies beneath this command: it unwinds at the end of this
+        // pass of the messages, and Starten then does the rest of the Reset.
+        FResetVerlangt = true;
+        Abbrechen();
+        return;
+    }
+    DauerlaufAus();
+    F.ZustandSetzen(TZustand::NachReset);
+}
+
+bool TSuchlauf::SchliessenErlaubt()
+{
+    if (!FSucheLaeuft) return true;
+    // The search's recursion lies beneath this request: let it unwind first; Starten closes
+    // the window once it is out.
+    FSchliessenVerlangt = true;
+    Abbrechen();
+    return false;
+}
+
+void TSuchlauf::HinweisSetzen(const QString& text)
+{
+    FHinweis = text;
+    StandZeigen(true);
+}
+
+void TSuchlauf::SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y)
+{
+    const TWendelhag& klein = FStand.Suche->Klein ? *FStand.Suche->Klein : Aktuell;
+    FStand.Letzter = art;
+    if (art == TSchritt::Bester) {
+        // The goal is no cell of the way's mark, the start is: one more for the goal.
+        FStand.Beste = WegZellen(klein) + 1;
+        // The first best way of a search goes onto a wiped box, so that nothing of an earlier
+        // picture mixes into it.
+        if (FStand.Bessere++ == 0) F.Klein.Refresh();
+        FBesterOffen = true;
+    } else if (art == TSchritt::Heimweg) {
+        // The goal is part of the depth-first search's way from the moment it is found.
+        FStand.Gefunden = true;
+    }
+    // The line counts the steps shown, as the history's row counts its frames.
+    ++FStand.Schritte;
+    FAufzeichnung.Schritt(art, x, y, Aktuell, klein, FStand.Beste);
+    // At "sofort" the pictures follow once a frame, from the wait.
+    if (!OhneBild()) BildZeigen();
+    Warten();
+}
+
+void TSuchlauf::Abgeschnitten()
+{
+    ++FStand.Abgeschnitten;
+    FAufzeichnung.Abgeschnitten();
+}
+
+void TSuchlauf::BildZeigen()
+{
+    if (!FStand.Suche) return;
+    Zeichnen(Aktuell, F.Gross);
+    if (std::exchange(FBesterOffen, false) && FStand.Suche->Klein)
+        Zeichnen(*FStand.Suche->Klein, F.Klein);
+    StandZeigen(false);
+}
+
+void TSuchlauf::StandZeigen(bool sofort)
+{
+    // The text follows the screen's pace: at most one new text a frame, the last one
+    // always shown within a frame.
+    if (sofort)
+        FStandTakt.Jetzt();
+    else
+        FStandTakt.Anstossen();
+}
+
+void TSuchlauf::StandAusgeben()
+{
+    VerlaufZeigen();
+    F.Stand.setText(StandText());
+}
+
+QString TSuchlauf::StandText() const
+{
+    if (!FHinweis.isEmpty()) return FHinweis;
+    if (ImRueckblick()) {
+        // The line as it read at that frame.
+        const TZahlen z = FRueckblick.Zahlen();
+        TStand damals;
+        damals.Suche = FStand.Suche;
+        damals.Schritte = z.Schritte;
+        damals.Gefunden = z.Gefunden;
+        damals.Weg = WegLaenge(z.Weg, z.Gefunden, FRueckblick.Gross());
+        damals.Beste = z.Beste;
+        damals.Bessere = z.Bessere;
+        damals.Abgeschnitten = z.Abgeschnitten;
+        damals.Letzter = SchrittVon(z.Art);
+        return StandZeile(damals) + QStringLiteral(", Rückblick");
+    }
+    // The way is counted only when the text is made, at most once a frame.
+    TStand jetzt = FStand;
+    jetzt.Weg = WegLaenge(WegZellen(Aktuell), jetzt.Gefunden, Aktuell);
+    return StandZeile(jetzt);
+}
+
+void TSuchlauf::VerlaufZeigen()
+{
+    if (!FVerlauf.Da()) {
+        F.Verlauf.Leeren();
+        return;
+    }
+    F.Verlauf.Zeigen(FVerlauf.Erstes(), FVerlauf.Letztes(), GezeigtesBild(), FVerlauf.Marken(),
+                     FVerlauf.Beendet());
+}
+
+std::int64_t TSuchlauf::GezeigtesBild() const
+{
+    return FGezeigt >= 0 ? FGezeigt : FVerlauf.Letztes();
+}
+
+bool TSuchlauf::ImRueckblick() const
+{
+    return FGezeigt >= 0 && FVerlauf.Da() && FGezeigt < FVerlauf.Letztes();
+}
+
+void TSuchlauf::BildWaehlen(std::int64_t bild)
+{
+    if (!FVerlauf.Da()) return;
+    bild = std::clamp(bild, FVerlauf.Erstes(), FVerlauf.Letztes());
+    // A look back halts an automatic run first: the search waits where it stands.
+    if (FSucheLaeuft && Dauerlauf && bild < FVerlauf.Letztes()) {
+        DauerlaufAus();
+        FStand.Angehalten = true;
+    }
+    FRueckblick.Gehe(bild);
+    FGezeigt = bild < FVerlauf.Letztes() ? bild : -1;
+    Zeichnen(FRueckblick.Gross(), F.Gross);
+    // A frame without a best way wipes the small box once, not at every frame played.
+    if (const TWendelhag* klein = FRueckblick.Klein())
+        Zeichnen(*klein, F.Klein);
+    else if (F.Klein.ZeigtLabyrinth())
+        F.Klein.Refresh();
+    StandZeigen(true);
+    // Only a move across the last frame of an ended search changes the state.
+    if (!FSucheLaeuft) {
+        const TZustand jetzt = F.Zustand();
+        const TZustand neu = Rueckblickzustand(jetzt, ImRueckblick());
+        if (neu != jetzt) F.ZustandSetzen(neu);
+    }
+}
+
+void TSuchlauf::Zurueckblicken()
+{
+    if (!F.Verlauf.TB_Verlauf.isEnabled()) return;
+    FAbspieler.Anhalten();
+    const std::int64_t bild = GezeigtesBild();
+    if (bild > FVerlauf.Erstes()) BildWaehlen(bild - 1);
+}
+
+bool TSuchlauf::Abspielen(bool bisZumEnde)
+{
+    if (!ImRueckblick()) return false;
+    BildWaehlen(bisZumEnde ? FVerlauf.Letztes() : FGezeigt + 1);
+    return ImRueckblick();
+}
+
+void TSuchlauf::AbspielenAmEnde()
+{
+    if (!FSucheLaeuft) return;
+    DauerlaufAn();
+    FStand.Angehalten = false;
+    StandZeigen(true);
+}

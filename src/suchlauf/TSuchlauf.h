@@ -1,0 +1,150 @@
+#pragma once
+
+#include "Aufzeichnung.h"
+#include "Rueckblick.h"
+#include "Stand.h"
+#include "Suchart.h"
+#include "TAbspieler.h"
+#include "TBildtakt.h"
+#include "TPaintBox.h"
+#include "TVerlaufzeile.h"
+#include "Verlauf.h"
+#include "Wendelhag.h"
+#include "Zustand.h"
+
+#include <QLabel>
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+/// The current maze, as the running or the last search has marked it.
+extern TWendelhag Aktuell;
+/// The best way of the shortest-path search.
+extern TWendelhag Kopie;
+
+/// Conducts a search from its start to its end: runs a row of the searches' table inside the
+/// command that started it, shows and records every step, keeps the status line, moves
+/// through and plays the history, and takes the requests to stop (Reset) and to close. The
+/// window connects its buttons and keys to it and applies the states it reports; the pacing
+/// buttons' commands run nested inside the search's waits.
+class TSuchlauf : public QObject
+{
+  public:
+    /// What of the window the conductor works on.
+    struct TAnschluss
+    {
+        TPaintBox& Gross;       ///< the large picture: the maze and the search in it
+        TPaintBox& Klein;       ///< the small picture: the best way so far
+        QLabel& Stand;          ///< the status line
+        TVerlaufzeile& Verlauf; ///< the history's row
+        /// The maze every search starts from: as generated, opened or last changed by hand.
+        std::function<const TWendelhag&()> Vorlage;
+        /// The window's state, and the move to another.
+        std::function<TZustand()> Zustand;
+        std::function<void(TZustand)> ZustandSetzen;
+        /// Closes the window, once the search that a close request stopped is out.
+        std::function<void()> Schliessen;
+    };
+
+    explicit TSuchlauf(TAnschluss anschluss);
+    ~TSuchlauf() override;
+    TSuchlauf(const TSuchlauf&) = delete;
+    TSuchlauf& operator=(const TSuchlauf&) = delete;
+
+    /// Lays out the maze to search, as a command that brings a maze leaves it: Aktuell from
+    /// the Vorlage, the marks, way and history of an earlier search gone, the line empty.
+    /// With `wischen` the large picture is wiped first (a new maze, maybe smaller).
+    void Auslegen(bool wischen);
+
+    /// Runs `art` on the maze as it was before any search, inside the calling command, from
+    /// the state of a running search to that after it, or after Reset, or to a closed window.
+    void Starten(const TSuchart& art);
+    /// "Einzelschritt": releases a step; pauses an automatic run or a playing; looking back,
+    /// one frame on.
+    void Einzelschritt();
+    /// "&automatisch": automatic run; looking back, the history plays forward.
+    void Automatisch();
+    /// "Reset": stops the running search, or ends the last one; back to the last frame.
+    void Reset();
+    /// The window is asked to close: a running search is told to give up and closes the
+    /// window once it is out. Whether the window may close now.
+    bool SchliessenErlaubt();
+    /// Whether a close request waits for the search to be out.
+    bool SchliessenVerlangt() const { return FSchliessenVerlangt; }
+    /// Stops playing the history forward, before a command that replaces what it shows.
+    void AbspielenAnhalten() { FAbspieler.Anhalten(); }
+
+    /// Shows `text` on the status line instead of the search's words; empty: the search's.
+    void HinweisSetzen(const QString& text);
+
+    /// Whether a search is running, with its recursion beneath the current command.
+    bool SucheLaeuft() const { return FSucheLaeuft; }
+    /// The search that runs or ran last; nullptr before the first.
+    const TSuchart* Art() const { return FStand.Suche; }
+    /// The finished picture of the last search, when it found a way and was not stopped.
+    const std::optional<TWendelhag>& Loesung() const { return FLoesung; }
+
+    /// The history of the current or the last search.
+    const TVerlauf& Verlauf() const { return FVerlauf; }
+    /// The frame of the history that the pictures show; its last while they show the live one.
+    std::int64_t GezeigtesBild() const;
+    /// Whether an earlier frame than the last is shown.
+    bool ImRueckblick() const;
+    /// Shows a frame of the history, halting an automatic run first; the last is the live one.
+    void BildWaehlen(std::int64_t bild);
+    /// One frame back in the history, as Backspace does, where the history's slider is on.
+    void Zurueckblicken();
+    /// Whether the history is being played forward.
+    bool SpieltAb() const { return FAbspieler.Laeuft(); }
+
+    /// The status line for what the pictures show now, whether or not the screen has caught
+    /// up with it yet.
+    QString StandText() const;
+
+    /// What a search does after every step: paint the maze, or the new best way into the
+    /// small box, count and record the step, wait for the next one.
+    void SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y);
+    /// What the shortest-path search does when its bound cuts a way off: count it.
+    void Abgeschnitten();
+    /// Brings the pictures and the line up to the search as it stands.
+    void BildZeigen();
+
+  private:
+    /// Shows the status line with the next frame, or now.
+    void StandZeigen(bool sofort);
+    void StandAusgeben();
+    /// The history's row as the history stands and the frame shown.
+    void VerlaufZeigen();
+    /// The playing forward shows the next frame; false when it has reached the live one.
+    bool Abspielen(bool bisZumEnde);
+    /// The playing forward reached the live frame: a search runs on by itself.
+    void AbspielenAmEnde();
+
+    TAnschluss F;
+    bool FSucheLaeuft = false;
+    bool FDurchsucht = false;           ///< a search has marked Aktuell since it was laid out
+    std::optional<TWendelhag> FLoesung; ///< the way of the last search, as it finished
+    bool FResetVerlangt = false;        ///< "Reset" stops the running search
+    bool FSchliessenVerlangt = false;   ///< the window closes once the search is out
+    bool FBesterOffen = false;          ///< a new best way waits for the small box's picture
+    QString FHinweis;                   ///< shown instead of the search's line
+
+    TVerlauf FVerlauf; ///< every frame of the current or the last search
+    TAufzeichnung FAufzeichnung{FVerlauf};
+    TRueckblick FRueckblick{FVerlauf};
+    std::int64_t FGezeigt = -1; ///< the frame shown while looking back; -1 for the live one
+    TAbspieler FAbspieler{[this](bool bisZumEnde) { return Abspielen(bisZumEnde); },
+                          [this] { AbspielenAmEnde(); }};
+
+    TStand FStand; ///< what the line under the maze tells
+    TBildtakt FStandTakt{[this] { StandAusgeben(); }};
+};
+
+/// Cells of the way a picture shows, start and goal included: the way runs from S, which
+/// shows "S" again once a search has ended, to Z, which never carries the way's mark.
+/// `wegZellen` counts the cells marked Weg.
+std::int32_t WegLaenge(std::int32_t wegZellen, bool gefunden, const TWendelhag& bild);
+/// The cells marked Weg.
+std::int32_t WegZellen(const TWendelhag& m);

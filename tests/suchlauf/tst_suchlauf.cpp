@@ -1,0 +1,192 @@
+#include "Bilder.h"
+#include "Pacing.h"
+#include "TSuchlauf.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// The search conductor on its own: two pictures, a line and a history row of its own, no
+// window. What it shows at the end of a search, live or looked back at, depends on nothing but
+// the maze and the search, never on what ran before.
+
+namespace {
+
+/// What the conductor works on, as the window gives it, and the state it reports.
+struct TBuehne
+{
+    QWidget flaeche;
+    TPaintBox gross{&flaeche, QRect(56, 16, 377, 337), QFont()};
+    TPaintBox klein{&flaeche, QRect(480, 208, 241, 249), QFont()};
+    QLabel stand{&flaeche};
+    TVerlaufzeile verlauf{&flaeche, QPoint(56, 453)};
+    TWendelhag vorlage;
+    TZustand zustand = TZustand::OhneKreise;
+    bool geschlossen = false;
+    TSuchlauf lauf{{gross, klein, stand, verlauf, [this]() -> const TWendelhag& { return vorlage; },
+                    [this] { return zustand; }, [this](TZustand z) { zustand = z; },
+                    [this] { geschlossen = true; }}};
+
+    explicit TBuehne(const TWendelhag& m) : vorlage(m) { lauf.Auslegen(true); }
+};
+
+/// Acts at every pass of the messages inside a search's waits, by default one step on.
+class TFahrer : public QObject
+{
+  public:
+    using TAktion = std::function<void(int pass)>;
+    TFahrer(TSuchlauf& lauf, TAktion aktion = {}) : FLauf(lauf), FAktion(std::move(aktion))
+    {
+        FTakt.setInterval(0);
+        connect(&FTakt, &QTimer::timeout, this, [this] {
+            if (!FLauf.SucheLaeuft() || Abbruch) return;
+            if (++passe > 100000) return FLauf.Reset();
+            if (FAktion)
+                FAktion(passe);
+            else
+                FLauf.Einzelschritt();
+        });
+        FTakt.start();
+    }
+    int passe = 0;
+
+  private:
+    TSuchlauf& FLauf;
+    TAktion FAktion;
+    QTimer FTakt;
+};
+
+/// A corridor of eight open cells from S; the goal lies behind a wall.
+const std::vector<std::string> Eingemauert{
+    "#############",
+    "#S        #Z#",
+    "#############",
+};
+
+} // namespace
+
+class TestSuchlauf : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void init()
+    {
+        Weiter = Dauerlauf = Abbruch = false;
+        TempoSetzen(SoSchnellWieMoeglich);
+    }
+    void cleanup() { TempoSetzen(StartTempo); }
+
+    void keineSpurDerAbgebrochenenSuche()
+    {
+        // A shortest-path search that finds no way ends on the maze as it was before any
+        // search: nothing of a search stopped by Reset before it remains in the picture.
+        const TWendelhag m = AusBild(Eingemauert);
+        TBuehne b(m);
+        {
+            TFahrer f(b.lauf, [&](int pass) {
+                if (pass <= 12)
+                    b.lauf.Einzelschritt();
+                else
+                    b.lauf.Reset();
+            });
+            b.lauf.Starten(Tiefensuche);
+        }
+        QCOMPARE(b.zustand, TZustand::NachReset);
+        QCOMPARE(Anzahl(*b.gross.Labyrinth(), Weg), 5);
+        TFahrer f(b.lauf);
+        b.lauf.Starten(Kuerzestesuche);
+        QCOMPARE(b.zustand, TZustand::NachSuche);
+        QCOMPARE(b.stand.text(), QString("Fertig: kein Weg zum Ziel, 18 Schritte"));
+        QCOMPARE(AlsBild(*b.gross.Labyrinth()), Eingemauert);
+        QVERIFY(!b.lauf.Loesung());
+    }
+
+    void abspielenGibtKeinenLaufWeiter()
+    {
+        // A history played forward belongs to the search it recorded: a new search that
+        // starts meanwhile waits for its steps, and no automatic run is handed on to it.
+        const TWendelhag m = AusBild({"#########", "#S     Z#", "#########"});
+        TBuehne b(m);
+        {
+            TFahrer f(b.lauf);
+            b.lauf.Starten(Tiefensuche);
+        }
+        b.lauf.Reset();
+        QCOMPARE(b.zustand, TZustand::NachReset);
+        for (int i = 0; i < 5; ++i)
+            b.lauf.Zurueckblicken();
+        QCOMPARE(b.zustand, TZustand::RueckblickNachReset);
+        b.lauf.Automatisch();
+        QVERIFY(b.lauf.SpieltAb());
+        bool vonSelbst = false;
+        TFahrer f(b.lauf, [&](int) {
+            vonSelbst |= Dauerlauf;
+            b.lauf.Einzelschritt();
+        });
+        b.lauf.Starten(Tiefensuche);
+        QVERIFY(!vonSelbst);
+        QVERIFY(!b.lauf.SpieltAb());
+        QCOMPARE(b.stand.text(), QString("Fertig: Weg gefunden, 7 Zellen, 12 Schritte"));
+    }
+
+    void endzeileLiveWieImVerlauf_data()
+    {
+        QTest::addColumn<QStringList>("bild");
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("corridor") << QStringList{"#######", "#S   Z#", "#######"}
+                                  << "Fertig: Weg gefunden, 5 Zellen, 8 Schritte";
+        QTest::newRow("goal beside the start")
+            << QStringList{"#####", "#SZ #", "#####"} << "Fertig: Weg gefunden, 2 Zellen, 2 Schritte";
+        QTest::newRow("dead end first")
+            << QStringList{"#######", "#S   ##", "# ### #", "#   Z #", "#######"}
+            << "Fertig: Weg gefunden, 6 Zellen, 16 Schritte";
+    }
+    void endzeileLiveWieImVerlauf()
+    {
+        // The depth-first search's end line counts its way once, start and goal included,
+        // and reads the same live and when its last frame is shown again from the history.
+        QFETCH(QStringList, bild);
+        QFETCH(QString, zeile);
+        std::vector<std::string> zeilen;
+        for (const QString& z : bild)
+            zeilen.push_back(z.toStdString());
+        TBuehne b(AusBild(zeilen));
+        TFahrer f(b.lauf);
+        b.lauf.Starten(Tiefensuche);
+        QCOMPARE(b.stand.text(), zeile);
+        b.lauf.Zurueckblicken();
+        QVERIFY(b.lauf.ImRueckblick());
+        QVERIFY(b.stand.text().endsWith(", Rückblick"));
+        b.lauf.BildWaehlen(b.lauf.Verlauf().Letztes());
+        QCOMPARE(b.stand.text(), zeile);
+        QCOMPARE(b.zustand, TZustand::NachSuche);
+    }
+
+    void sofortSpieltInEinemSprung()
+    {
+        // At "sofort" a history played forward jumps to the live frame at once, as the
+        // search itself does: the history's row moves once, not frame by frame.
+        TBuehne b(AusBild({"#########", "#S     Z#", "#########"}));
+        {
+            TFahrer f(b.lauf);
+            b.lauf.Starten(Tiefensuche);
+        }
+        for (int i = 0; i < 6; ++i)
+            b.lauf.Zurueckblicken();
+        QCOMPARE(b.lauf.GezeigtesBild(), 7);
+        TempoSetzen(Sofort);
+        QSignalSpy bewegt(&b.verlauf.TB_Verlauf, &QAbstractSlider::valueChanged);
+        b.lauf.Automatisch();
+        QTRY_VERIFY(!b.lauf.SpieltAb());
+        QCOMPARE(b.lauf.GezeigtesBild(), 13);
+        QCOMPARE(bewegt.size(), 1);
+        QCOMPARE(b.zustand, TZustand::NachSuche);
+    }
+};
+
+QTEST_MAIN(TestSuchlauf)
+#include "tst_suchlauf.moc"
