@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Aufzeichnung.h"
+#include "Aussehen.h"
 #include "ErzeugenInScheiben.h"
 #include "Rueckblick.h"
 #include "Stand.h"
@@ -120,8 +121,8 @@ class TF_Wendelhag : public QWidget
     QPushButton BB_StartKreise{this};
     TPaintBox PB_Loesung;
     QLabel LB_Stand{this};
-    TTempo PN_Tempo{this, QPoint(56, 420)};
-    TVerlaufzeile PN_Verlauf{this, QPoint(56, 453)};
+    TTempo PN_Tempo{this, Tempoplatz};
+    TVerlaufzeile PN_Verlauf{this, Verlaufplatz};
     /// Copying, saving and printing a box's picture: context menus and shortcuts.
     TBildausgabe Ausgabe;
     /// Changing the maze with the mouse, with undo and redo; the large box's menu offers it.
@@ -224,15 +225,6 @@ class TF_Wendelhag : public QWidget
     /// The help window, opened by F1.
     THilfe Hilfe;
 };
-
-/// The window's font, also that of the small paint box and the status line: "System" has no
-/// counterpart here, a plain sans of the same height serves.
-QFont Fensterschrift();
-/// The window's colours, whatever the desktop's: a light grey face (240, 240, 240) with
-/// black text, for which the maze's colours and the button pictures are made.
-QPalette Fensterpalette();
-/// The large paint box's font: Arial bold, 13 pixels, or Liberation Sans with Arial's metrics.
-QFont Labyrinthschrift();
 
 /// Opens the first of the files named on the command line once the window's messages run,
 /// so that the message box of a refused file comes up over the window.
