@@ -1,20 +1,17 @@
 #include "TF_Wendelhag.h"
 
-#include "Eingabe.h"
+#include "Groessenfrage.h"
 #include "Hinweise.h"
 #include "Knopfbilder.h"
 #include "Kreise.h"
 #include "Kreistest.h"
 #include "Pacing.h"
 #include "Suche.h"
-#include "Umwandlung.h"
 #include "Wendelhagdatei.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QInputDialog>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QTimer>
 
 TWendelhag Aktuell;
@@ -22,24 +19,6 @@ TWendelhag Kopie;
 TF_Wendelhag* F_Wendelhag = nullptr;
 
 namespace {
-
-std::optional<QString> StandardFrage(const QString& titel, const QString& frage,
-                                     const QString& vorgabe)
-{
-    // No parent: the box is centred on the screen.
-    QInputDialog box;
-    box.setWindowTitle(titel);
-    box.setLabelText(frage);
-    box.setInputMode(QInputDialog::TextInput);
-    box.setTextValue(vorgabe);
-    if (auto* feld = box.findChild<QLineEdit*>()) {
-        feld->setMaxLength(255);
-        feld->selectAll();
-    }
-    // Cancel, Escape and the close box all reject the box.
-    if (box.exec() != QDialog::Accepted) return std::nullopt;
-    return box.textValue();
-}
 
 void StandardMeldung(QMessageBox::Icon icon, const QString& text)
 {
@@ -226,7 +205,7 @@ TF_Wendelhag::~TF_Wendelhag()
 
 void TF_Wendelhag::FrageSetzen(TFrage frage)
 {
-    FFrage = std::move(frage);
+    FFrage = frage ? std::move(frage) : TFrage(StandardFrage);
 }
 
 void TF_Wendelhag::MeldungSetzen(TMeldung meldung)
@@ -288,42 +267,10 @@ void TF_Wendelhag::Melden(QMessageBox::Icon icon, const QString& text)
         StandardMeldung(icon, text);
 }
 
-std::optional<std::int32_t> TF_Wendelhag::ZahlErfragen(const QString& titel, const QString& frage,
-                                                       const QString& seite)
-{
-    const QString vorgabe = QStringLiteral("5");
-    const std::optional<QString> antwort =
-        FFrage ? FFrage(titel, frage, vorgabe) : StandardFrage(titel, frage, vorgabe);
-    // A cancelled prompt ends the command quietly.
-    if (!antwort) return std::nullopt;
-    const std::optional<std::int32_t> zahl = StrToInt(antwort->toStdString());
-    if (!zahl) {
-        Melden(QMessageBox::Critical, Umwandlungsfehler(*antwort));
-        return std::nullopt;
-    }
-    if (!GroesseGueltig(*zahl)) {
-        Melden(QMessageBox::Warning, QStringLiteral("Die %1 muss zwischen %2 und %3 Räumen liegen.")
-                                         .arg(seite)
-                                         .arg(MinRaeume)
-                                         .arg(MaxRaeume));
-        return std::nullopt;
-    }
-    return zahl;
-}
-
 std::optional<std::pair<std::int32_t, std::int32_t>> TF_Wendelhag::GroesseErfragen()
 {
-    // The prompts name the sizes that can be built.
-    const QString bereich = QStringLiteral("(%1-%2)?").arg(MinRaeume).arg(MaxRaeume);
-    const auto w = ZahlErfragen(QStringLiteral("Breite"),
-                                QStringLiteral("Wie breit soll der Wendelhag sein ") + bereich,
-                                QStringLiteral("Breite"));
-    if (!w) return std::nullopt;
-    const auto h = ZahlErfragen(QStringLiteral("Höhe"),
-                                QStringLiteral("Wie hoch soll der Wendelhag sein ") + bereich,
-                                QStringLiteral("Höhe"));
-    if (!h) return std::nullopt;
-    return std::make_pair(*w, *h);
+    return ::GroesseErfragen(
+        FFrage, [this](QMessageBox::Icon icon, const QString& text) { Melden(icon, text); });
 }
 
 void TF_Wendelhag::Generieren(std::int32_t w, std::int32_t h, bool kreise)

@@ -3,6 +3,7 @@
 #include "Aufzeichnung.h"
 #include "Aussehen.h"
 #include "ErzeugenInScheiben.h"
+#include "Groessenfrage.h"
 #include "Rueckblick.h"
 #include "Stand.h"
 #include "TAblage.h"
@@ -43,11 +44,6 @@ class TF_Wendelhag : public QWidget
     Q_OBJECT
 
   public:
-    /// Asks for a text: caption, prompt, preset; nothing when the user cancels.
-    using TFrage =
-        std::function<std::optional<QString>(const QString&, const QString&, const QString&)>;
-    /// Tells the user something in a message box with the given icon.
-    using TMeldung = std::function<void(QMessageBox::Icon, const QString&)>;
     /// Asks what is to become of a changed maze that is not saved.
     using TVerwerfenFrage = std::function<TVerwerfen()>;
 
@@ -143,9 +139,8 @@ class TF_Wendelhag : public QWidget
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    /// The size prompts, with the window's seams for the box and the messages.
     std::optional<std::pair<std::int32_t, std::int32_t>> GroesseErfragen();
-    std::optional<std::int32_t> ZahlErfragen(const QString& titel, const QString& frage,
-                                             const QString& seite);
     void Generieren(std::int32_t w, std::int32_t h, bool kreise);
     /// Lays out Vorlage() as a command leaves a new maze: the search's marks, way and history
     /// gone, the state after a maze with or without loops.
@@ -175,7 +170,7 @@ class TF_Wendelhag : public QWidget
     /// The playing forward reached the live frame: a search runs on by itself.
     void AbspielenAmEnde();
 
-    TFrage FFrage;
+    TFrage FFrage = StandardFrage;
     TMeldung FMeldung;
     TVerwerfenFrage FVerwerfenFrage;
     TZustand FZustand = TZustand::NachStart;
