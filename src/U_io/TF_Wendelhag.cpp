@@ -1,8 +1,8 @@
 #include "TF_Wendelhag.h"
 
+#include "Befehle.h"
 #include "Groessenfrage.h"
 #include "Hinweise.h"
-#include "Knopfbilder.h"
 #include "Kreise.h"
 #include "Kreistest.h"
 #include "Pacing.h"
@@ -84,32 +84,18 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     move(203, 197);
     resize(Innen);
 
-    struct TKnopf
-    {
-        QPushButton& knopf;
-        TSteuer steuer;
-        const char* text;
-        QIcon bild;
-    };
-    const TKnopf knoepfe[] = {
-        {BB_Zufall, TSteuer::Zufall, "Zufalls-Wendelhag", Taschenrechner()},
-        {BB_Kreise, TSteuer::Kreise, "... mit Kreisen", Taschenrechner()},
-        {BB_start, TSteuer::Start, "Start", Ignorieren()},
-        {BB_StartKreise, TSteuer::StartKreise, "Start", Ignorieren()},
-        {BB_Step, TSteuer::Step, "Einzelschritt", Haken()},
-        {BB_Dauerlauf, TSteuer::Dauerlauf, "&automatisch", Doppelhaken()},
-        {BB_Reset, TSteuer::Reset, "Reset", Rueckpfeil()},
-        {BB_Ende, TSteuer::Ende, "Ende", Ausgang()},
-    };
-    for (const TKnopf& k : knoepfe) {
-        k.knopf.setText(QString::fromUtf8(k.text));
-        k.knopf.setGeometry(Knopfplatz(k.steuer));
-        if (const auto schrift = Knopfschrift(k.steuer)) k.knopf.setFont(*schrift);
-        k.knopf.setIcon(k.bild);
-        k.knopf.setIconSize(QSize(16, 16));
+    for (const TBefehl& b : Befehle()) {
+        auto* knopf = qobject_cast<QPushButton*>(FSteuern[std::size_t(b.Steuer)]);
+        if (!knopf) continue;
+        knopf->setText(QString::fromUtf8(b.Text));
+        knopf->setGeometry(Knopfplatz(b.Steuer));
+        if (const auto schrift = Knopfschrift(b.Steuer)) knopf->setFont(*schrift);
+        knopf->setIcon(b.Bild());
+        knopf->setIconSize(QSize(16, 16));
+        knopf->setToolTip(Hinweis(b, Taste(b)));
         // Enter presses the button that holds the focus.
-        k.knopf.setAutoDefault(true);
-        FAnker.Setzen(k.knopf, TAnker::TRegel::Rechts);
+        knopf->setAutoDefault(true);
+        FAnker.Setzen(*knopf, TAnker::TRegel::Rechts);
     }
     setTabOrder(&BB_start, &BB_Step);
     setTabOrder(&BB_Step, &BB_Dauerlauf);
