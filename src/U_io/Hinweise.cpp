@@ -1,49 +1,33 @@
 #include "Hinweise.h"
 
+#include "Befehle.h"
 #include "TF_Wendelhag.h"
 
 void HinweiseSetzen(TF_Wendelhag& w)
 {
-    auto setzen = [](QWidget& steuer, const char* text) {
-        steuer.setToolTip(QString::fromUtf8(text));
+    // A slider's row names the Alt key of its caption, which its own room gives it.
+    auto setzen = [](TSteuer steuer, std::initializer_list<QWidget*> steuern,
+                     const QKeySequence& taste) {
+        for (QWidget* s : steuern)
+            s->setToolTip(Hinweis(*Befehl(steuer), taste));
     };
-    setzen(w.BB_Zufall, "Baut einen neuen Wendelhag ohne Kreise: Vom Start S zum Ziel Z führt "
-                        "genau ein Weg. Fragt nach Breite und Höhe in Räumen. (Tab bis hierher, "
-                        "dann Leertaste)");
-    setzen(w.BB_Kreise, "Baut einen neuen Wendelhag mit Kreisen: zusätzliche Durchgänge geben "
-                        "mehrere Wege verschiedener Länge, für die Suche nach dem kürzesten "
-                        "Weg. (Tab bis hierher, dann Leertaste)");
-    setzen(w.BB_start, "Tiefensuche: geht jeden Gang bis zum Ende, kehrt an Sackgassen um und "
-                       "hält beim ersten Weg zum Ziel.");
-    setzen(w.BB_StartKreise,
-           "Kürzester Weg: probiert jeden Weg, verwirft jeden, der nicht mehr kürzer werden "
-           "kann (Verzweigen und Begrenzen), und zeigt rechts den besten.");
-    setzen(w.BB_Step, "Einzelschritt: gibt der Suche den nächsten Schritt frei; während des "
-                      "automatischen Laufs hält es sie an. (Enter)");
-    setzen(w.BB_Dauerlauf, "automatisch: Die Suche läuft von selbst weiter, im Tempo, das der "
-                           "Regler darunter einstellt. (Alt+A)");
-    setzen(w.BB_Reset, "Reset: beendet die Suche. Danach lässt sich derselbe Wendelhag noch "
-                       "einmal durchsuchen oder ein neuer bauen. (Tab bis hierher, dann "
-                       "Leertaste)");
-    setzen(w.BB_Ende, "Ende: schließt Wendelhag, auch mitten in einer Suche. (Alt+F4)");
-    const char* tempo = "Tempo des automatischen Laufs: von 1 Schritt in der Sekunde bis so "
-                        "schnell wie möglich, oder sofort: die Suche ist im Nu fertig und lässt "
-                        "sich danach im Verlauf ansehen. (Alt+T, dann ← →, Bild↑ Bild↓, Pos1 "
-                        "Ende oder das Mausrad)";
-    setzen(w.PN_Tempo.TB_Tempo, tempo);
-    setzen(w.PN_Tempo.LB_Tempo, tempo);
-    setzen(w.PN_Tempo.LB_Wert, tempo);
-    const char* verlauf = "Verlauf: jedes Bild der Suche noch einmal ansehen. Zurück: Rücktaste "
-                          "oder Bild↑, vor: Einzelschritt oder Bild↓, abspielen: automatisch. "
-                          "Striche unter dem Regler: hier fand die Suche einen besseren Weg. "
-                          "(Alt+V, dann ← →, Bild↑ Bild↓, Pos1 Ende)";
-    setzen(w.PN_Verlauf.TB_Verlauf, verlauf);
-    setzen(w.PN_Verlauf.LB_Verlauf, verlauf);
-    setzen(w.PN_Verlauf.LB_Schritt, verlauf);
-    setzen(w.PB_Wendelhag, "Der Wendelhag und die Suche darin: Wand #, Gang weiß, Weg O grün, "
-                           "Start S, Ziel Z rot. Rechtsklick: Bild kopieren (Strg+C), speichern "
-                           "(Strg+S), drucken (Strg+P). Größer: Strg++, kleiner: Strg+-. "
-                           "Hilfe: F1");
-    setzen(w.PB_Loesung, "Der beste Weg, den die Suche nach dem kürzesten Weg bisher gefunden "
-                         "hat. Rechtsklick: Bild kopieren, speichern, drucken. Hilfe: F1");
+    setzen(TSteuer::Tempo, {&w.PN_Tempo.TB_Tempo, &w.PN_Tempo.LB_Tempo, &w.PN_Tempo.LB_Wert},
+           QKeySequence::mnemonic(w.PN_Tempo.LB_Tempo.text()));
+    setzen(TSteuer::Verlauf,
+           {&w.PN_Verlauf.TB_Verlauf, &w.PN_Verlauf.LB_Verlauf, &w.PN_Verlauf.LB_Schritt},
+           QKeySequence::mnemonic(w.PN_Verlauf.LB_Verlauf.text()));
+
+    // The pictures name the keys of the actions that act on them.
+    auto name = [](const QAction& a) { return Tastenname(a.shortcut()); };
+    w.PB_Wendelhag.setToolTip(
+        QStringLiteral("Der Wendelhag und die Suche darin: Wand #, Gang weiß, Weg O grün, Start "
+                       "S, Ziel Z rot. Rechtsklick: Bild kopieren (%1), speichern (%2), drucken "
+                       "(%3). Größer: %4, kleiner: %5. Hilfe: %6")
+            .arg(name(w.Ausgabe.AktionKopieren), name(w.Ausgabe.AktionSpeichern),
+                 name(w.Ausgabe.AktionDrucken), name(w.Zoom.AktionGroesser),
+                 name(w.Zoom.AktionKleiner), name(w.Hilfe.AktionHilfe)));
+    w.PB_Loesung.setToolTip(
+        QStringLiteral("Der beste Weg, den die Suche nach dem kürzesten Weg bisher gefunden hat. "
+                       "Rechtsklick: Bild kopieren, speichern, drucken. Hilfe: %1")
+            .arg(name(w.Hilfe.AktionHilfe)));
 }

@@ -2,6 +2,7 @@
 
 class TF_Wendelhag;
 
-/// Gives every control of the window its German tool tip: what it does, which search a
-/// "Start" starts and by which rule, and the keys that do the same.
+/// Gives the sliders' rows and the pictures their German tool tips: what they do and the keys
+/// that do the same, named as their shortcuts are set. The buttons get theirs from their rows
+/// of the commands as they are made.
 void HinweiseSetzen(TF_Wendelhag& w);

@@ -1,45 +1,21 @@
 #include "TF_Wendelhag.h"
 
-#include "Eingabe.h"
+#include "Befehle.h"
+#include "Groessenfrage.h"
 #include "Hinweise.h"
-#include "Knopfbilder.h"
 #include "Kreise.h"
 #include "Kreistest.h"
 #include "Pacing.h"
-#include "Umwandlung.h"
 #include "Wendelhagdatei.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QInputDialog>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QTimer>
 
 TF_Wendelhag* F_Wendelhag = nullptr;
 
 namespace {
-
-constexpr QSize AussenGroesse(754, 523);
-constexpr QSize Innen(738, 484); // the client area under a common frame; holds every control
-
-std::optional<QString> StandardFrage(const QString& titel, const QString& frage,
-                                     const QString& vorgabe)
-{
-    // No parent: the box is centred on the screen.
-    QInputDialog box;
-    box.setWindowTitle(titel);
-    box.setLabelText(frage);
-    box.setInputMode(QInputDialog::TextInput);
-    box.setTextValue(vorgabe);
-    if (auto* feld = box.findChild<QLineEdit*>()) {
-        feld->setMaxLength(255);
-        feld->selectAll();
-    }
-    // Cancel, Escape and the close box all reject the box.
-    if (box.exec() != QDialog::Accepted) return std::nullopt;
-    return box.textValue();
-}
 
 void StandardMeldung(QMessageBox::Icon icon, const QString& text)
 {
@@ -58,53 +34,9 @@ struct TWartecursor
 
 } // namespace
 
-QFont Fensterschrift()
-{
-    // "System" has no counterpart here; a plain sans at the same height serves.
-    QFont f;
-    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(13);
-    return f;
-}
-
-QPalette Fensterpalette()
-{
-    // Fusion's light palette written out, with clBtnFace as the window's background, so that
-    // nothing of a dark desktop palette reaches the window.
-    const QColor flaeche(239, 239, 239);
-    const QColor dunkel = flaeche.darker(150), mittel = flaeche.darker(130);
-    QPalette p(Qt::black, flaeche, flaeche.lighter(150), dunkel, mittel, Qt::black, Qt::white);
-    p.setColor(QPalette::Window, QColor(240, 240, 240));
-    p.setColor(QPalette::Midlight, mittel.lighter(110));
-    p.setColor(QPalette::Shadow, dunkel.darker(135));
-    p.setColor(QPalette::Highlight, QColor(48, 140, 198));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
-    const QColor grau(190, 190, 190);
-    for (const auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, rolle, grau);
-    p.setColor(QPalette::Disabled, QPalette::Base, flaeche);
-    p.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
-    p.setColor(QPalette::Disabled, QPalette::Shadow, dunkel.darker(135).lighter(150));
-    p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
-    return p;
-}
-
-QFont Labyrinthschrift()
-{
-    // Liberation Sans has Arial's metrics where Arial itself is not installed.
-    QFont f;
-    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(13);
-    f.setBold(true);
-    return f;
-}
-
 TF_Wendelhag::TF_Wendelhag(QWidget* parent)
-    : QWidget(parent), PB_Wendelhag(this, QRect(56, 16, 377, 337), Labyrinthschrift()),
-      PB_Loesung(this, QRect(480, 208, 241, 249), Fensterschrift()),
+    : QWidget(parent), PB_Wendelhag(this, Labyrinthplatz, Labyrinthschrift()),
+      PB_Loesung(this, Loesungsplatz, Fensterschrift()),
       Ausgabe(*this, PB_Wendelhag, PB_Loesung,
               [this](QMessageBox::Icon icon, const QString& text) { Melden(icon, text); }),
       // Framed, the window gets its designed outer size; that client area is then the one
@@ -120,37 +52,19 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     move(203, 197);
     resize(Innen);
 
-    struct TKnopf
-    {
-        QPushButton& knopf;
-        const char* text;
-        int links, oben;
-        QIcon bild;
-    };
-    const TKnopf knoepfe[] = {
-        {BB_Zufall, "Zufalls-Wendelhag", 456, 8, Taschenrechner()},
-        {BB_Kreise, "... mit Kreisen", 600, 8, Taschenrechner()},
-        {BB_start, "Start", 456, 40, Ignorieren()},
-        {BB_StartKreise, "Start", 600, 40, Ignorieren()},
-        {BB_Step, "Einzelschritt", 528, 72, Haken()},
-        {BB_Dauerlauf, "&automatisch", 528, 104, Doppelhaken()},
-        {BB_Reset, "Reset", 528, 136, Rueckpfeil()},
-        {BB_Ende, "Ende", 528, 168, Ausgang()},
-    };
-    for (const TKnopf& k : knoepfe) {
-        k.knopf.setText(QString::fromUtf8(k.text));
-        k.knopf.setGeometry(k.links, k.oben, 137, 25);
-        k.knopf.setIcon(k.bild);
-        k.knopf.setIconSize(QSize(16, 16));
+    for (const TBefehl& b : Befehle()) {
+        auto* knopf = qobject_cast<QPushButton*>(FSteuern[std::size_t(b.Steuer)]);
+        if (!knopf) continue;
+        knopf->setText(QString::fromUtf8(b.Text));
+        knopf->setGeometry(Knopfplatz(b.Steuer));
+        if (const auto schrift = Knopfschrift(b.Steuer)) knopf->setFont(*schrift);
+        knopf->setIcon(b.Bild());
+        knopf->setIconSize(QSize(16, 16));
+        knopf->setToolTip(Hinweis(b, Taste(b)));
         // Enter presses the button that holds the focus.
-        k.knopf.setAutoDefault(true);
-        FAnker.Setzen(k.knopf, TAnker::TRegel::Rechts);
+        knopf->setAutoDefault(true);
+        FAnker.Setzen(*knopf, TAnker::TRegel::Rechts);
     }
-    // Picture, gap and caption of "Zufalls-Wendelhag" are wider than its button; half a pixel
-    // less between the letters keeps all of them clear of the button's edges.
-    QFont enger = Fensterschrift();
-    enger.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
-    BB_Zufall.setFont(enger);
     setTabOrder(&BB_start, &BB_Step);
     setTabOrder(&BB_Step, &BB_Dauerlauf);
     setTabOrder(&BB_Dauerlauf, &BB_Ende);
@@ -163,7 +77,7 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
 
     // One line as wide as the maze; figures beyond what real searches reach wrap into a
     // second line instead of being cut.
-    LB_Stand.setGeometry(56, 361, 377, 48);
+    LB_Stand.setGeometry(Standplatz);
     LB_Stand.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LB_Stand.setWordWrap(true);
     LB_Stand.setFocusPolicy(Qt::NoFocus);
@@ -235,7 +149,7 @@ TF_Wendelhag::~TF_Wendelhag()
 
 void TF_Wendelhag::FrageSetzen(TFrage frage)
 {
-    FFrage = std::move(frage);
+    FFrage = frage ? std::move(frage) : TFrage(StandardFrage);
 }
 
 void TF_Wendelhag::MeldungSetzen(TMeldung meldung)
@@ -297,42 +211,10 @@ void TF_Wendelhag::Melden(QMessageBox::Icon icon, const QString& text)
         StandardMeldung(icon, text);
 }
 
-std::optional<std::int32_t> TF_Wendelhag::ZahlErfragen(const QString& titel, const QString& frage,
-                                                       const QString& seite)
-{
-    const QString vorgabe = QStringLiteral("5");
-    const std::optional<QString> antwort =
-        FFrage ? FFrage(titel, frage, vorgabe) : StandardFrage(titel, frage, vorgabe);
-    // A cancelled prompt ends the command quietly.
-    if (!antwort) return std::nullopt;
-    const std::optional<std::int32_t> zahl = StrToInt(antwort->toStdString());
-    if (!zahl) {
-        Melden(QMessageBox::Critical, Umwandlungsfehler(*antwort));
-        return std::nullopt;
-    }
-    if (!GroesseGueltig(*zahl)) {
-        Melden(QMessageBox::Warning, QStringLiteral("Die %1 muss zwischen %2 und %3 Räumen liegen.")
-                                         .arg(seite)
-                                         .arg(MinRaeume)
-                                         .arg(MaxRaeume));
-        return std::nullopt;
-    }
-    return zahl;
-}
-
 std::optional<std::pair<std::int32_t, std::int32_t>> TF_Wendelhag::GroesseErfragen()
 {
-    // The prompts name the sizes that can be built.
-    const QString bereich = QStringLiteral("(%1-%2)?").arg(MinRaeume).arg(MaxRaeume);
-    const auto w = ZahlErfragen(QStringLiteral("Breite"),
-                                QStringLiteral("Wie breit soll der Wendelhag sein ") + bereich,
-                                QStringLiteral("Breite"));
-    if (!w) return std::nullopt;
-    const auto h = ZahlErfragen(QStringLiteral("Höhe"),
-                                QStringLiteral("Wie hoch soll der Wendelhag sein ") + bereich,
-                                QStringLiteral("Höhe"));
-    if (!h) return std::nullopt;
-    return std::make_pair(*w, *h);
+    return ::GroesseErfragen(
+        FFrage, [this](QMessageBox::Icon icon, const QString& text) { Melden(icon, text); });
 }
 
 void TF_Wendelhag::Generieren(std::int32_t w, std::int32_t h, bool kreise)

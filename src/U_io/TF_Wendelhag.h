@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Aussehen.h"
 #include "ErzeugenInScheiben.h"
+#include "Groessenfrage.h"
 #include "TAblage.h"
 #include "TAnker.h"
 #include "TBildausgabe.h"
@@ -38,11 +40,6 @@ class TF_Wendelhag : public QWidget
     Q_OBJECT
 
   public:
-    /// Asks for a text: caption, prompt, preset; nothing when the user cancels.
-    using TFrage =
-        std::function<std::optional<QString>(const QString&, const QString&, const QString&)>;
-    /// Tells the user something in a message box with the given icon.
-    using TMeldung = std::function<void(QMessageBox::Icon, const QString&)>;
     /// Asks what is to become of a changed maze that is not saved.
     using TVerwerfenFrage = std::function<TVerwerfen()>;
 
@@ -90,8 +87,8 @@ class TF_Wendelhag : public QWidget
     QPushButton BB_StartKreise{this};
     TPaintBox PB_Loesung;
     QLabel LB_Stand{this};
-    TTempo PN_Tempo{this, QPoint(56, 420)};
-    TVerlaufzeile PN_Verlauf{this, QPoint(56, 453)};
+    TTempo PN_Tempo{this, Tempoplatz};
+    TVerlaufzeile PN_Verlauf{this, Verlaufplatz};
     /// Copying, saving and printing a box's picture: context menus and shortcuts.
     TBildausgabe Ausgabe;
     /// Changing the maze with the mouse, with undo and redo; the large box's menu offers it.
@@ -117,9 +114,8 @@ class TF_Wendelhag : public QWidget
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    /// The size prompts, with the window's seams for the box and the messages.
     std::optional<std::pair<std::int32_t, std::int32_t>> GroesseErfragen();
-    std::optional<std::int32_t> ZahlErfragen(const QString& titel, const QString& frage,
-                                             const QString& seite);
     void Generieren(std::int32_t w, std::int32_t h, bool kreise);
     /// Lays out Vorlage() as a command leaves a new maze: the search's marks, way and history
     /// gone, the state after a maze with or without loops.
@@ -135,7 +131,7 @@ class TF_Wendelhag : public QWidget
     /// Moves the window to a state: enables what its row of the table enables, and nothing else.
     void ZustandSetzen(TZustand zustand);
     void Schalten(QWidget& steuer, bool an);
-    TFrage FFrage;
+    TFrage FFrage = StandardFrage;
     TMeldung FMeldung;
     TVerwerfenFrage FVerwerfenFrage;
     TZustand FZustand = TZustand::NachStart;
@@ -170,15 +166,6 @@ class TF_Wendelhag : public QWidget
     /// The help window, opened by F1.
     THilfe Hilfe;
 };
-
-/// The window's font, also that of the small paint box and the status line: "System" has no
-/// counterpart here, a plain sans of the same height serves.
-QFont Fensterschrift();
-/// The window's colours, whatever the desktop's: a light grey face (240, 240, 240) with
-/// black text, for which the maze's colours and the button pictures are made.
-QPalette Fensterpalette();
-/// The large paint box's font: Arial bold, 13 pixels, or Liberation Sans with Arial's metrics.
-QFont Labyrinthschrift();
 
 /// Opens the first of the files named on the command line once the window's messages run,
 /// so that the message box of a refused file comes up over the window.

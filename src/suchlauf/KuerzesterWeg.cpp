@@ -49,8 +49,6 @@ QString Ende(const TStand& s)
 const TSuchart Kuerzestesuche{
     "Kürzester Weg",
     TSteuer::StartKreise,
-    "Kürzester Weg: probiert jeden Weg, verwirft jeden, der nicht mehr kürzer werden kann "
-    "(Verzweigen und Begrenzen), und zeigt rechts den besten.",
     Zahlen,
     Ende,
     &Kopie,

@@ -21,12 +21,12 @@ struct TSuchende
     bool Gefunden = false;
 };
 
-/// One search: what the window calls it, what its line says, and the search itself.
+/// One search: what a class calls it, the command that starts it, what its line says, what
+/// the small picture shows, and the search itself.
 struct TSuchart
 {
     const char* Name;    ///< as a class calls it: "Tiefensuche"
-    TSteuer Knopf;       ///< the button that starts it, a column of the state table
-    const char* Hinweis; ///< its button's tool tip
+    TSteuer Knopf;       ///< its command: the button, key and tooltip that start it
     /// The running line's figures after the steps, e.g. ", Weg 17 Zellen".
     QString (*Zahlen)(const TStand& stand);
     /// The line at its end, e.g. "Fertig: Weg gefunden, 61 Zellen, 412 Schritte".

@@ -38,8 +38,6 @@ QString Ende(const TStand& s)
 const TSuchart Tiefensuche{
     "Tiefensuche",
     TSteuer::Start,
-    "Tiefensuche: geht jeden Gang bis zum Ende, kehrt an Sackgassen um und hält beim ersten Weg "
-    "zum Ziel.",
     Zahlen,
     Ende,
     nullptr,

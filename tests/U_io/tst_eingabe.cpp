@@ -1,7 +1,12 @@
 #include "Eingabe.h"
+#include "Groessenfrage.h"
 #include "Umwandlung.h"
 
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 class TestEingabe : public QObject
 {
@@ -101,7 +106,105 @@ class TestEingabe : public QObject
         QVERIFY(!GroesseGueltig(51));
         QVERIFY(!GroesseGueltig(-5));
     }
+    void groesseErfragen_data()
+    {
+        QTest::addColumn<QStringList>("antworten");
+        QTest::addColumn<int>("fragen");
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<int>("symbol");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("hoehe");
+        const int kritisch = QMessageBox::Critical, warnung = QMessageBox::Warning;
+        const QString weit = "Die Breite muss zwischen 4 und 50 Räumen liegen.";
+        const QString hoch = "Die Höhe muss zwischen 4 und 50 Räumen liegen.";
+        QTest::newRow("presets") << QStringList{"5", "5"} << 2 << "" << 0 << 5 << 5;
+        QTest::newRow("7 and 4") << QStringList{"7", "4"} << 2 << "" << 0 << 7 << 4;
+        QTest::newRow("signs and blanks") << QStringList{" +6 ", "\t50"} << 2 << "" << 0 << 6 << 50;
+        QTest::newRow("width cancelled") << QStringList{"<Cancel>"} << 1 << "" << 0 << 0 << 0;
+        QTest::newRow("height cancelled") << QStringList{"6", "<Cancel>"} << 2 << "" << 0 << 0 << 0;
+        QTest::newRow("bad width") << QStringList{"abc"} << 1
+                                   << "'abc' is not a valid integer value." << kritisch << 0 << 0;
+        QTest::newRow("bad height") << QStringList{"6", "x1"} << 2
+                                    << "'x1' is not a valid integer value." << kritisch << 0 << 0;
+        QTest::newRow("width 3") << QStringList{"3"} << 1 << weit << warnung << 0 << 0;
+        QTest::newRow("width 51") << QStringList{"51"} << 1 << weit << warnung << 0 << 0;
+        QTest::newRow("height 0") << QStringList{"5", "0"} << 2 << hoch << warnung << 0 << 0;
+    }
+    void groesseErfragen()
+    {
+        // The width is asked for first, then the height, each with the preset "5" and the
+        // range that can be built; a cancelled prompt ends quietly, a refused answer is told
+        // with its icon; either way nothing further is asked and no size comes back.
+        QFETCH(QStringList, antworten);
+        QFETCH(int, fragen);
+        QFETCH(QString, meldung);
+        QFETCH(int, symbol);
+        QFETCH(int, breite);
+        QFETCH(int, hoehe);
+        QStringList gefragt, gemeldet;
+        QList<QMessageBox::Icon> symbole;
+        const TFrage frage = [&](const QString& titel, const QString& text,
+                                 const QString& vorgabe) {
+            gefragt << titel + "|" + text + "|" + vorgabe;
+            const QString a = antworten.takeFirst();
+            return a == "<Cancel>" ? std::nullopt : std::optional<QString>(a);
+        };
+        const TMeldung melden = [&](QMessageBox::Icon icon, const QString& text) {
+            gemeldet << text;
+            symbole << icon;
+        };
+        const auto groesse = GroesseErfragen(frage, melden);
+        const QStringList erwartet{"Breite|Wie breit soll der Wendelhag sein (4-50)?|5",
+                                   "Höhe|Wie hoch soll der Wendelhag sein (4-50)?|5"};
+        QCOMPARE(gefragt, erwartet.first(fragen));
+        QCOMPARE(gemeldet, meldung.isEmpty() ? QStringList{} : QStringList{meldung});
+        if (!meldung.isEmpty()) QCOMPARE(symbole, QList{QMessageBox::Icon(symbol)});
+        QCOMPARE(groesse.has_value(), breite > 0);
+        if (groesse) QCOMPARE(*groesse, std::make_pair(breite, hoehe));
+    }
+
+    void standardFrage_data()
+    {
+        QTest::addColumn<QString>("tippen");
+        QTest::addColumn<bool>("abbrechen");
+        QTest::addColumn<QString>("antwort");
+        QTest::newRow("preset taken") << "" << false << "5";
+        QTest::newRow("preset typed over") << "12" << false << "12";
+        QTest::newRow("escaped") << "12" << true << "";
+        QTest::newRow("256 characters cut to 255")
+            << QString(256, '7') << false << QString(255, '7');
+    }
+    void standardFrage()
+    {
+        // The real box shows its caption, prompt and preset, the preset selected so that
+        // typing replaces it, takes at most 255 characters, and gives nothing when escaped.
+        QFETCH(QString, tippen);
+        QFETCH(bool, abbrechen);
+        QFETCH(QString, antwort);
+        // What the box showed, read while it is up and checked once it is gone.
+        QString titel, text, markiert;
+        QTimer takt;
+        takt.setInterval(10);
+        QObject::connect(&takt, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            auto* feld = box ? box->findChild<QLineEdit*>() : nullptr;
+            if (!feld) return;
+            takt.stop();
+            titel = box->windowTitle();
+            text = box->labelText();
+            markiert = feld->selectedText();
+            if (!tippen.isEmpty()) QTest::keyClicks(feld, tippen);
+            QTest::keyClick(feld, abbrechen ? Qt::Key_Escape : Qt::Key_Return);
+        });
+        takt.start();
+        const std::optional<QString> ergebnis = StandardFrage("Breite", "Wie breit?", "5");
+        QCOMPARE(titel, QString("Breite"));
+        QCOMPARE(text, QString("Wie breit?"));
+        QCOMPARE(markiert, QString("5"));
+        QCOMPARE(ergebnis.has_value(), !abbrechen);
+        if (ergebnis) QCOMPARE(*ergebnis, antwort);
+    }
 };
 
-QTEST_APPLESS_MAIN(TestEingabe)
+QTEST_MAIN(TestEingabe)
 #include "tst_eingabe.moc"

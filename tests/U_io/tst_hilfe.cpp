@@ -1,3 +1,4 @@
+#include "Befehle.h"
 #include "Hilfebilder.h"
 #include "Suche.h"
 #include "Treiber.h"
@@ -385,6 +386,84 @@ class TestHilfe : public QObject
         for (const auto& [steuer, namen] : tasten)
             for (const QString& n : namen)
                 QVERIFY2(steuer->toolTip().contains(n), qPrintable(steuer->toolTip() + " / " + n));
+    }
+
+    void hinweiseWortgetreu()
+    {
+        // The tooltips read word for word as written, the keys they name filled in from the
+        // shortcuts: a caption's Alt key, the actions' keys, Enter and the desktop's Alt+F4.
+        TF_Wendelhag w;
+        const QString tab = " (Tab bis hierher, dann Leertaste)";
+        const QString tempo =
+            "Tempo des automatischen Laufs: von 1 Schritt in der Sekunde bis so schnell wie "
+            "möglich, oder sofort: die Suche ist im Nu fertig und lässt sich danach im Verlauf "
+            "ansehen. (Alt+T, dann ← →, Bild↑ Bild↓, Pos1 Ende oder das Mausrad)";
+        const QString verlauf =
+            "Verlauf: jedes Bild der Suche noch einmal ansehen. Zurück: Rücktaste oder Bild↑, "
+            "vor: Einzelschritt oder Bild↓, abspielen: automatisch. Striche unter dem Regler: "
+            "hier fand die Suche einen besseren Weg. (Alt+V, dann ← →, Bild↑ Bild↓, Pos1 Ende)";
+        const std::pair<QWidget*, QString> hinweise[] = {
+            {&w.BB_Zufall, "Baut einen neuen Wendelhag ohne Kreise: Vom Start S zum Ziel Z führt "
+                           "genau ein Weg. Fragt nach Breite und Höhe in Räumen." +
+                               tab},
+            {&w.BB_Kreise, "Baut einen neuen Wendelhag mit Kreisen: zusätzliche Durchgänge geben "
+                           "mehrere Wege verschiedener Länge, für die Suche nach dem kürzesten "
+                           "Weg." +
+                               tab},
+            {&w.BB_start, "Tiefensuche: geht jeden Gang bis zum Ende, kehrt an Sackgassen um und "
+                          "hält beim ersten Weg zum Ziel."},
+            {&w.BB_StartKreise, "Kürzester Weg: probiert jeden Weg, verwirft jeden, der nicht "
+                                "mehr kürzer werden kann (Verzweigen und Begrenzen), und zeigt "
+                                "rechts den besten."},
+            {&w.BB_Step, "Einzelschritt: gibt der Suche den nächsten Schritt frei; während des "
+                         "automatischen Laufs hält es sie an. (Enter)"},
+            {&w.BB_Dauerlauf, "automatisch: Die Suche läuft von selbst weiter, im Tempo, das der "
+                              "Regler darunter einstellt. (Alt+A)"},
+            {&w.BB_Reset, "Reset: beendet die Suche. Danach lässt sich derselbe Wendelhag noch "
+                          "einmal durchsuchen oder ein neuer bauen." +
+                              tab},
+            {&w.BB_Ende, "Ende: schließt Wendelhag, auch mitten in einer Suche. (Alt+F4)"},
+            {&w.PN_Tempo.TB_Tempo, tempo},
+            {&w.PN_Tempo.LB_Tempo, tempo},
+            {&w.PN_Tempo.LB_Wert, tempo},
+            {&w.PN_Verlauf.TB_Verlauf, verlauf},
+            {&w.PN_Verlauf.LB_Verlauf, verlauf},
+            {&w.PN_Verlauf.LB_Schritt, verlauf},
+            {&w.PB_Wendelhag, "Der Wendelhag und die Suche darin: Wand #, Gang weiß, Weg O grün, "
+                              "Start S, Ziel Z rot. Rechtsklick: Bild kopieren (Strg+C), "
+                              "speichern (Strg+S), drucken (Strg+P). Größer: Strg++, kleiner: "
+                              "Strg+-. Hilfe: F1"},
+            {&w.PB_Loesung, "Der beste Weg, den die Suche nach dem kürzesten Weg bisher gefunden "
+                            "hat. Rechtsklick: Bild kopieren, speichern, drucken. Hilfe: F1"},
+        };
+        for (const auto& [steuer, text] : hinweise)
+            QCOMPARE(steuer->toolTip(), text);
+    }
+
+    void hilfeNenntDieTasten()
+    {
+        // The help names every key that a command's shortcut or its caption gives, as the
+        // shortcut is set, so that a key changed where it is set is not left behind in the
+        // help. Only the desktop's Alt+F4 is left to the desktop.
+        TF_Wendelhag w;
+        const QStringList namen = Tastennamen(Hilfetext());
+        QStringList tasten;
+        for (const TBefehl& b : Befehle())
+            if (!Taste(b).isEmpty() && b.Steuer != TSteuer::Ende) tasten << Tastenname(Taste(b));
+        for (const QLabel* l : {&w.PN_Tempo.LB_Tempo, &w.PN_Verlauf.LB_Verlauf})
+            tasten << Tastenname(QKeySequence::mnemonic(l->text()));
+        for (const QAction* a : {&w.Ausgabe.AktionKopieren, &w.Ausgabe.AktionSpeichern,
+                                 &w.Ausgabe.AktionDrucken, &w.Ausgabe.AktionOeffnen,
+                                 &w.Bearbeitung.AktionBearbeiten, &w.Bearbeitung.AktionRueckgaengig,
+                                 &w.Bearbeitung.AktionWiederholen, &w.Zoom.AktionGroesser,
+                                 &w.Zoom.AktionKleiner, &w.Zoom.AktionNormal, &w.Hilfe.AktionHilfe})
+            tasten << Tastenname(a->shortcut());
+        // Written out once, so that a key lost on the way is missed too.
+        QCOMPARE(tasten, (QStringList{"Enter", "Alt+A", "Alt+T", "Alt+V", "Strg+C", "Strg+S",
+                                      "Strg+P", "Strg+O", "Strg+E", "Strg+Z", "Strg+Y", "Strg++",
+                                      "Strg+-", "Strg+0", "F1"}));
+        for (const QString& t : tasten)
+            QVERIFY2(namen.contains(t), qPrintable("the help does not name " + t));
     }
 
     /// A maze searched to its end, so that there is a history to look back through.

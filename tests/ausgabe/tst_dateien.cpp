@@ -1,9 +1,9 @@
+#include "Aussehen.h"
 #include "Bilder.h"
 #include "Dateien.h"
 #include "Entziffern.h"
 #include "Erzeugen.h"
 #include "Kreise.h"
-#include "TF_Wendelhag.h"
 #include "Wendelhagdatei.h"
 #include "Zufall.h"
 

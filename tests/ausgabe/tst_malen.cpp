@@ -1,6 +1,6 @@
+#include "Aussehen.h"
 #include "Bilder.h"
 #include "Malen.h"
-#include "TF_Wendelhag.h"
 #include "Zeichnen.h"
 
 #include <QTest>

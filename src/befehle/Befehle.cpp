@@ -1,0 +1,133 @@
+#include "Befehle.h"
+
+#include "Knopfbilder.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// clang-format off
+const std::array<TBefehl, 10> Tafel{{
+    {TSteuer::Zufall, "Zufalls-Wendelhag", Taschenrechner, {},
+     "Baut einen neuen Wendelhag ohne Kreise: Vom Start S zum Ziel Z führt genau ein Weg. Fragt "
+     "nach Breite und Höhe in Räumen. (Tab bis hierher, dann Leertaste)"},
+    {TSteuer::Kreise, "... mit Kreisen", Taschenrechner, {},
+     "Baut einen neuen Wendelhag mit Kreisen: zusätzliche Durchgänge geben mehrere Wege "
+     "verschiedener Länge, für die Suche nach dem kürzesten Weg. (Tab bis hierher, dann "
+     "Leertaste)"},
+    {TSteuer::Start, "Start", Ignorieren, {},
+     "Tiefensuche: geht jeden Gang bis zum Ende, kehrt an Sackgassen um und hält beim ersten "
+     "Weg zum Ziel."},
+    {TSteuer::StartKreise, "Start", Ignorieren, {},
+     "Kürzester Weg: probiert jeden Weg, verwirft jeden, der nicht mehr kürzer werden kann "
+     "(Verzweigen und Begrenzen), und zeigt rechts den besten."},
+    // Enter, where no button holds the focus: the window's key handler presses the button.
+    {TSteuer::Step, "Einzelschritt", Haken, Qt::Key_Return,
+     "Einzelschritt: gibt der Suche den nächsten Schritt frei; während des automatischen Laufs "
+     "hält es sie an. (%1)"},
+    {TSteuer::Dauerlauf, "&automatisch", Doppelhaken, {},
+     "automatisch: Die Suche läuft von selbst weiter, im Tempo, das der Regler darunter "
+     "einstellt. (%1)"},
+    {TSteuer::Reset, "Reset", Rueckpfeil, {},
+     "Reset: beendet die Suche. Danach lässt sich derselbe Wendelhag noch einmal durchsuchen "
+     "oder ein neuer bauen. (Tab bis hierher, dann Leertaste)"},
+    // The desktop's key for closing a window, which asks the window as the button does.
+    {TSteuer::Ende, "Ende", Ausgang, Qt::ALT | Qt::Key_F4,
+     "Ende: schließt Wendelhag, auch mitten in einer Suche. (%1)"},
+    // The sliders' rows carry their captions and Alt keys themselves; the tooltip names the
+    // caption's key and the keys the slider takes.
+    {TSteuer::Tempo, "", nullptr, {},
+     "Tempo des automatischen Laufs: von 1 Schritt in der Sekunde bis so schnell wie möglich, "
+     "oder sofort: die Suche ist im Nu fertig und lässt sich danach im Verlauf ansehen. (%1, "
+     "dann ← →, Bild↑ Bild↓, Pos1 Ende oder das Mausrad)"},
+    {TSteuer::Verlauf, "", nullptr, {},
+     "Verlauf: jedes Bild der Suche noch einmal ansehen. Zurück: Rücktaste oder Bild↑, vor: "
+     "Einzelschritt oder Bild↓, abspielen: automatisch. Striche unter dem Regler: hier fand die "
+     "Suche einen besseren Weg. (%1, dann ← →, Bild↑ Bild↓, Pos1 Ende)"},
+}};
+// clang-format on
+
+/// A key's own name on a German keyboard, where it differs from Qt's portable one.
+QString Eigenname(Qt::Key taste)
+{
+    switch (taste) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("Enter");
+    case Qt::Key_Escape:
+        return QStringLiteral("Esc");
+    case Qt::Key_Space:
+        return QStringLiteral("Leertaste");
+    case Qt::Key_Backspace:
+        return QStringLiteral("Rücktaste");
+    case Qt::Key_Left:
+        return QStringLiteral("←");
+    case Qt::Key_Right:
+        return QStringLiteral("→");
+    case Qt::Key_Up:
+        return QStringLiteral("↑");
+    case Qt::Key_Down:
+        return QStringLiteral("↓");
+    case Qt::Key_PageUp:
+        return QStringLiteral("Bild↑");
+    case Qt::Key_PageDown:
+        return QStringLiteral("Bild↓");
+    case Qt::Key_Home:
+        return QStringLiteral("Pos1");
+    case Qt::Key_End:
+        return QStringLiteral("Ende");
+    case Qt::Key_Insert:
+        return QStringLiteral("Einfg");
+    case Qt::Key_Delete:
+        return QStringLiteral("Entf");
+    default:
+        // Letters, digits, signs and function keys are written as Qt writes them.
+        return QKeySequence(taste).toString(QKeySequence::PortableText);
+    }
+}
+
+} // namespace
+
+std::span<const TBefehl> Befehle()
+{
+    return Tafel;
+}
+
+const TBefehl* Befehl(TSteuer steuer)
+{
+    const auto* b = std::find_if(Tafel.begin(), Tafel.end(),
+                                 [steuer](const TBefehl& b) { return b.Steuer == steuer; });
+    return b != Tafel.end() ? b : nullptr;
+}
+
+QKeySequence Taste(const TBefehl& befehl)
+{
+    if (befehl.Taste.key() != Qt::Key_unknown) return QKeySequence(befehl.Taste);
+    return QKeySequence::mnemonic(QString::fromUtf8(befehl.Text));
+}
+
+QString Hinweis(const TBefehl& befehl, const QKeySequence& taste)
+{
+    const QString text = QString::fromUtf8(befehl.Hinweis);
+    return text.contains(QStringLiteral("%1")) ? text.arg(Tastenname(taste)) : text;
+}
+
+QString Tastenname(const QKeySequence& taste)
+{
+    QStringList namen;
+    for (int i = 0; i < taste.count(); ++i) {
+        const QKeyCombination k = taste[i];
+        const Qt::KeyboardModifiers m = k.keyboardModifiers();
+        QString name;
+        if (m & Qt::ControlModifier) name += QStringLiteral("Strg+");
+        if (m & Qt::AltModifier) name += QStringLiteral("Alt+");
+        if (m & Qt::ShiftModifier) name += QStringLiteral("Umschalt+");
+        if (m & Qt::MetaModifier) name += QStringLiteral("Meta+");
+        if (m & Qt::KeypadModifier) name += QStringLiteral("Num+");
+        namen << name + Eigenname(k.key());
+    }
+    return namen.join(QStringLiteral(", "));
+}
