@@ -9,6 +9,7 @@
 #include "TAnker.h"
 #include "TBildausgabe.h"
 #include "TBildtakt.h"
+#include "TDokument.h"
 #include "THilfe.h"
 #include "TMausbearbeitung.h"
 #include "TPaintBox.h"
@@ -16,7 +17,6 @@
 #include "TTempo.h"
 #include "TVerlaufzeile.h"
 #include "TZoom.h"
-#include "Verwerfen.h"
 #include "Wendelhag.h"
 #include "Zustand.h"
 
@@ -48,7 +48,7 @@ class TF_Wendelhag : public QWidget
     /// Tells the user something in a message box with the given icon.
     using TMeldung = std::function<void(QMessageBox::Icon, const QString&)>;
     /// Asks what is to become of a changed maze that is not saved.
-    using TVerwerfenFrage = std::function<TVerwerfen()>;
+    using TVerwerfenFrage = TDokument::TVerwerfenFrage;
 
     explicit TF_Wendelhag(QWidget* parent = nullptr);
     ~TF_Wendelhag() override;
@@ -59,20 +59,20 @@ class TF_Wendelhag : public QWidget
     void MeldungSetzen(TMeldung meldung);
     /// Replaces the question whether a changed maze may go (tests); an empty function
     /// restores the box.
-    void VerwerfenFrageSetzen(TVerwerfenFrage frage);
+    void VerwerfenFrageSetzen(TVerwerfenFrage frage) { Dokument.VerwerfenFrageSetzen(frage); }
     /// Whether a search is running, with its recursion beneath the current handler.
     bool SucheLaeuft() const { return FSucheLaeuft; }
     /// The generation of mazes in slices: whether one runs; its clock and bound (tests).
     TErzeugenInScheiben& ErzeugenInScheiben() { return FErzeugenInScheiben; }
     /// Shows a maze as a generate command leaves it, ready for its search: the large picture
     /// anew, the small one and the status line empty, no history, editing off and its
-    /// changes counted from here, the title "Wendelhag", the state after a maze with or
-    /// without loops.
+    /// changes counted from here, a maze of no file titled "Wendelhag", the state after a
+    /// maze with or without loops.
     void Vorlegen(const TWendelhag& m, bool kreise);
     /// Opens the maze file at pfad, as "Wendelhag öffnen …", Ctrl+O and a drop do, where
     /// opening is on. A refused file is named in a message box and changes nothing; a
     /// good one, once a changed maze that is not saved may go, is laid out as Vorlegen does,
-    /// in the state its loops call for, with the file's name in the title.
+    /// in the state its loops call for, as the maze of that file, with its comments.
     void Oeffnen(const QString& pfad);
     /// The maze as generated, opened or last changed by hand, without the marks of a search:
     /// what every search starts from, what a maze file and a worksheet get.
@@ -126,6 +126,8 @@ class TF_Wendelhag : public QWidget
     TBildausgabe Ausgabe;
     /// Changing the maze with the mouse, with undo and redo; the large box's menu offers it.
     TMausbearbeitung Bearbeitung{PB_Wendelhag, [this](const TWendelhag& m) { Bearbeitet(m); }};
+    /// The maze as a document: its file, the title, the unsaved mark and the question.
+    TDokument Dokument{*this, Bearbeitung, [this] { return Ausgabe.WendelhagSpeichern(); }};
 
   public slots:
     void BB_ZufallClick();
@@ -153,9 +155,6 @@ class TF_Wendelhag : public QWidget
     void Bearbeitet(const TWendelhag& m);
     /// "Bearbeiten" was switched on or off.
     void BearbeitenGeschaltet(bool an);
-    /// Before a command replaces a changed maze that is not saved: asks, and saves it when
-    /// asked to; whether the command may go on.
-    bool VerwerfenErlaubt();
     void Melden(QMessageBox::Icon icon, const QString& text);
     /// Moves the window to a state: enables what its row of the table enables, and nothing else.
     void ZustandSetzen(TZustand zustand);
@@ -176,11 +175,9 @@ class TF_Wendelhag : public QWidget
 
     TFrage FFrage;
     TMeldung FMeldung;
-    TVerwerfenFrage FVerwerfenFrage;
     TZustand FZustand = TZustand::NachStart;
     bool FDurchsucht = false;           ///< a search has marked Aktuell since
     std::optional<TWendelhag> FLoesung; ///< the way of the last search, as it finished
-    bool FFragt = false;                ///< the question about a changed maze is up
     bool FResetVerlangt = false;        ///< "Reset" stops the running search
     bool FSchliessenVerlangt = false;   ///< the window closes once the search is out
     bool FBesterOffen = false;          ///< a new best way waits for the small box's picture

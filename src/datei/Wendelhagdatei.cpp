@@ -323,11 +323,6 @@ QString Ablehnung(const QString& pfad, const QString& grund)
         .arg(QDir::toNativeSeparators(pfad), grund);
 }
 
-QString Fenstertitel(const QString& pfad)
-{
-    return QFileInfo(pfad).fileName() + QStringLiteral(" – Wendelhag");
-}
-
 QString WendelhagEndung()
 {
     return QStringLiteral("wendelhag");

@@ -70,10 +70,6 @@ QString WendelhagSchreiben(const QString& pfad, const TWendelhag& m,
 /// The message box's text for a file that was not opened: the file's name, then why.
 QString Ablehnung(const QString& pfad, const QString& grund);
 
-/// The window's title while the maze of the file at pfad is shown: the file's name, then the
-/// program's, e.g. "labyrinth.wendelhag – Wendelhag".
-QString Fenstertitel(const QString& pfad);
-
 /// The suffix of maze files, without the dot.
 QString WendelhagEndung();
 
