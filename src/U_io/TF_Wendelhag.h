@@ -10,6 +10,7 @@
 #include "TBildausgabe.h"
 #include "TBildtakt.h"
 #include "TDokument.h"
+#include "TEntersperre.h"
 #include "THilfe.h"
 #include "TMausbearbeitung.h"
 #include "TPaintBox.h"
@@ -214,6 +215,8 @@ class TF_Wendelhag : public QWidget
 
     TAnker FAnker{*this}; ///< where the controls go at a zoom and when the window grows
     TRahmen FRahmen;      ///< the outer size once a window manager has framed the window
+    /// "Ende" holds the focus at start, but only Enter after the user chose it ends.
+    TEntersperre FEntersperre{BB_Ende};
 
   public:
     /// The zoom of everything in the window: Ctrl++, Ctrl+-, Ctrl+0, Ctrl with the wheel.
@@ -232,7 +235,8 @@ QPalette Fensterpalette();
 QFont Labyrinthschrift();
 
 /// Opens the first of the files named on the command line once the window's messages run,
-/// so that the message box of a refused file comes up over the window.
+/// so that the message box of a refused file comes up over the window; opened, the window
+/// holds the focus, as after a generate command.
 void DateiBeimStart(TF_Wendelhag& fenster, const QStringList& dateien);
 
 /// The current maze.

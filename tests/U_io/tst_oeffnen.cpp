@@ -698,6 +698,92 @@ class TestOeffnen : public QObject
         QVERIFY(Gleich(w.Vorlage(), geaendert));
     }
 
+    void ablegenNachZustandswechsel()
+    {
+        // A drop is opened once it has ended; when a search has started meanwhile, opening is
+        // off by then and the file is not opened: the search goes on in its maze.
+        TF_Wendelhag w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        TDialoge d;
+        d.Anschliessen(w);
+        w.Oeffnen(Datei(FOrdner.filePath("vorher-abgelegt.wendelhag"), Ring));
+        const TWendelhag vorher = w.Vorlage();
+        const QString pfad = Datei(FOrdner.filePath("spaet-abgelegt.wendelhag"), Baum);
+        QMimeData daten;
+        daten.setUrls({QUrl::fromLocalFile(pfad)});
+        QDragEnterEvent betreten(QPoint(5, 5), Qt::CopyAction, &daten, Qt::LeftButton, {});
+        QApplication::sendEvent(&w, &betreten);
+        QVERIFY(betreten.isAccepted());
+        QDropEvent ablegen(QPointF(5, 5), Qt::CopyAction, &daten, Qt::LeftButton, {});
+        QApplication::sendEvent(&w, &ablegen);
+        QVERIFY(ablegen.isAccepted());
+        // Before the messages run again, a search starts; its waits deliver the drop's open.
+        QStringList titel;
+        std::vector<TWendelhag> vorlagen;
+        TTreiber t(w, [&](TTreiber& t) {
+            titel << Titelzeile(t.fenster);
+            vorlagen.push_back(t.fenster.Vorlage());
+            t.fenster.BB_Step.click();
+        });
+        // A search that lost its maze to the file would wait for a step that no button gives:
+        // it ends long before this, and is given up then.
+        t.grenze = 2000;
+        w.BB_start.click();
+        QVERIFY(t.bilder.size() > 2);
+        QCOMPARE(titel.count("vorher-abgelegt.wendelhag – Wendelhag"), titel.size());
+        for (const TWendelhag& v : vorlagen)
+            QVERIFY(Gleich(v, vorher));
+        QVERIFY(ImZustand(w, TZustand::NachSuche));
+        QVERIFY(Gleich(w.Vorlage(), vorher));
+        QCOMPARE(Titelzeile(w), QString("vorher-abgelegt.wendelhag – Wendelhag"));
+        QCOMPARE(d.meldungen, QStringList());
+    }
+
+    void enterNachDemStart_data()
+    {
+        QTest::addColumn<bool>("datei");
+        QTest::newRow("empty window") << false;
+        QTest::newRow("started with a maze file") << true;
+    }
+    void enterNachDemStart()
+    {
+        // Enter right after start-up ends nothing: "Ende" holds the focus of an empty window,
+        // but Enter presses it only once the user has chosen it, by Tab or Shift+Tab; a
+        // window started with a maze file holds the focus itself, as after a generate
+        // command, and Enter presses nothing there either.
+        QFETCH(bool, datei);
+        TF_Wendelhag w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        if (datei) {
+            DateiBeimStart(w, {Datei(FOrdner.filePath("start.wendelhag"), Baum)});
+            QTRY_COMPARE(Titelzeile(w), QString("start.wendelhag – Wendelhag"));
+            QCOMPARE(QApplication::focusWidget(), &w);
+        } else {
+            QCOMPARE(QApplication::focusWidget(), &w.BB_Ende);
+        }
+        const TWendelhag vorher = w.Vorlage();
+        QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+        QTest::keyClick(w.windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::qWait(50);
+        QVERIFY(w.isVisible());
+        QVERIFY(Gleich(w.Vorlage(), vorher));
+        QVERIFY(ImZustand(w, datei ? TZustand::OhneKreise : TZustand::NachStart));
+
+        // Chosen by the user, "Ende" ends by Enter.
+        if (datei) {
+            w.BB_Ende.setFocus(Qt::TabFocusReason);
+        } else {
+            QTest::keyClick(w.windowHandle(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), &w.BB_Zufall);
+            QTest::keyClick(w.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        QCOMPARE(QApplication::focusWidget(), &w.BB_Ende);
+        QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+        QVERIFY(!w.isVisible());
+    }
+
   private:
     QTemporaryDir FHeim;
     QTemporaryDir FOrdner;

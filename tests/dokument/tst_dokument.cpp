@@ -1,5 +1,6 @@
 #include "Bilder.h"
 #include "TDokument.h"
+#include "TEntersperre.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -200,6 +201,51 @@ class TestDokument : public QObject
         QCOMPARE(f.gespeichert, gespeichert);
         if (geaendert) QVERIFY(!schliessenImFragen);
         QCOMPARE(f.Titel(), titel);
+    }
+
+    void enterNurNachWahl_data()
+    {
+        QTest::addColumn<int>("grund"); // Qt::FocusReason of the focus that came to the button
+        QTest::addColumn<bool>("druckt");
+        QTest::newRow("set by the program") << int(Qt::OtherFocusReason) << false;
+        QTest::newRow("Tab") << int(Qt::TabFocusReason) << true;
+        QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << true;
+        QTest::newRow("a click") << int(Qt::MouseFocusReason) << true;
+    }
+    void enterNurNachWahl()
+    {
+        // Enter presses the button only when the user moved the focus onto it; Space always
+        // does. Once chosen, the window coming back keeps the choice; the program setting the
+        // focus again takes it back.
+        QFETCH(int, grund);
+        QFETCH(bool, druckt);
+        QWidget fenster;
+        QPushButton knopf(&fenster);
+        knopf.setAutoDefault(true);
+        TEntersperre sperre(knopf);
+        QSignalSpy geklickt(&knopf, &QPushButton::clicked);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        // The only button has the focus since the window came up.
+        QCOMPARE(QApplication::focusWidget(), &knopf);
+        QVERIFY(!sperre.Gewaehlt());
+        knopf.clearFocus();
+        knopf.setFocus(Qt::FocusReason(grund));
+        QCOMPARE(sperre.Gewaehlt(), druckt);
+        QTest::keyClick(&knopf, Qt::Key_Return);
+        QTest::keyClick(&knopf, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(geklickt.size(), druckt ? 2 : 0);
+        QTest::keyClick(&knopf, Qt::Key_Space);
+        QCOMPARE(geklickt.size(), druckt ? 3 : 1);
+
+        knopf.clearFocus();
+        knopf.setFocus(Qt::ActiveWindowFocusReason);
+        QTest::keyClick(&knopf, Qt::Key_Return);
+        QCOMPARE(geklickt.size(), druckt ? 4 : 1);
+        knopf.clearFocus();
+        knopf.setFocus();
+        QTest::keyClick(&knopf, Qt::Key_Return);
+        QCOMPARE(geklickt.size(), druckt ? 4 : 1);
     }
 };
 
