@@ -239,8 +239,9 @@ bool TBildausgabe::SpeichernAls(const TMotiv& motiv, const QString& titel, TDate
     // The maze, too, is taken as the command is chosen, and the file it belongs to.
     const std::optional<TWendelhag> labyrinth =
         FLabyrinthquelle ? FLabyrinthquelle() : std::optional(Gezeigtes(motiv.Labyrinth));
-    const TWendelhagdatei eigene = datei && FDateiquelle ? FDateiquelle() : TWendelhagdatei{};
-    QString vorschlag = eigene.Pfad;
+    // Its comments go into every maze file, whichever picture's command wrote it.
+    const TWendelhagdatei eigene = FDateiquelle ? FDateiquelle() : TWendelhagdatei{};
+    QString vorschlag = datei ? eigene.Pfad : QString();
     if (vorschlag.isEmpty()) {
         const QString name = QFileInfo(Dateivorschlag(motiv.Labyrinth)).completeBaseName();
         vorschlag = QDir(Ordner()).filePath(name + '.' + Endung(vorwahl));
