@@ -45,7 +45,6 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
       Hilfe(*this, Fensterschrift(), Labyrinthschrift())
 {
     F_Wendelhag = this;
-    setWindowTitle(QStringLiteral("Wendelhag"));
     setFont(Fensterschrift());
     setPalette(Fensterpalette());
     setAutoFillBackground(true);
@@ -119,11 +118,9 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
         return TArbeitsblatt{Vorlage(), Suchlauf.Loesung()};
     });
     Ausgabe.OeffnenSetzen([this](const QString& pfad) { Oeffnen(pfad); });
-    Ausgabe.GesichertSetzen([this](const QString& pfad, const TWendelhag&) {
-        // The file holds the maze shown now, changes and all.
-        Bearbeitung.Modell().GesichertMerken();
-        setWindowTitle(Fenstertitel(pfad));
-    });
+    Ausgabe.DateiquelleSetzen([this] { return Dokument.Datei(); });
+    Ausgabe.GesichertSetzen(
+        [this](const QString& pfad, const TWendelhag&) { Dokument.Gesichert(pfad); });
     // Editing, undo and redo act on the whole window, as the other commands' shortcuts do.
     const QList<QAction*> bearbeiten{&Bearbeitung.AktionBearbeiten, &Bearbeitung.AktionRueckgaengig,
                                      &Bearbeitung.AktionWiederholen};
@@ -132,8 +129,10 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     connect(&Bearbeitung.AktionBearbeiten, &QAction::toggled, this,
             &TF_Wendelhag::BearbeitenGeschaltet);
     // A stroke that ends may leave a change to take back, or, turned back, none.
-    connect(&Bearbeitung, &TMausbearbeitung::StrichBeendet, this,
-            [this] { ZustandSetzen(FZustand); });
+    connect(&Bearbeitung, &TMausbearbeitung::StrichBeendet, this, [this] {
+        Dokument.Geaendert();
+        ZustandSetzen(FZustand);
+    });
 
     ZustandSetzen(TZustand::NachStart);
     HinweiseSetzen(*this);
@@ -155,11 +154,6 @@ void TF_Wendelhag::FrageSetzen(TFrage frage)
 void TF_Wendelhag::MeldungSetzen(TMeldung meldung)
 {
     FMeldung = std::move(meldung);
-}
-
-void TF_Wendelhag::VerwerfenFrageSetzen(TVerwerfenFrage frage)
-{
-    FVerwerfenFrage = std::move(frage);
 }
 
 TFreigabe TF_Wendelhag::Freigaben() const
@@ -258,10 +252,9 @@ void TF_Wendelhag::Generieren(std::int32_t w, std::int32_t h, bool kreise)
 void TF_Wendelhag::Vorlegen(const TWendelhag& m, bool kreise)
 {
     // A new maze: editing ends, and the changes to take back count from here.
-    Bearbeitung.Neu(m);
+    Dokument.Neu(m);
     Suchlauf.Auslegen(true);
     ZustandSetzen(kreise ? TZustand::MitKreisen : TZustand::OhneKreise);
-    setWindowTitle(QStringLiteral("Wendelhag"));
 }
 
 void TF_Wendelhag::Auslegen(bool kreise)
@@ -280,16 +273,17 @@ void TF_Wendelhag::Oeffnen(const QString& pfad)
         return;
     }
     // Asked only now: a file that is refused would have replaced nothing.
-    if (!VerwerfenErlaubt()) return;
+    if (!Dokument.VerwerfenErlaubt()) return;
     const TWendelhag& m = *gelesen.Labyrinth;
     Vorlegen(m, HatKreis(m));
-    setWindowTitle(Fenstertitel(pfad));
+    Dokument.Geoeffnet(pfad, gelesen.Bemerkungen);
 }
 
 void TF_Wendelhag::Bearbeitet(const TWendelhag& m)
 {
     // The changed maze is a new maze to search, in the state its loops call for; the
     // history of a search in the old one has nothing more to show.
+    Dokument.Geaendert();
     Auslegen(HatKreis(m));
 }
 
@@ -304,28 +298,16 @@ void TF_Wendelhag::BearbeitenGeschaltet(bool an)
         return;
     }
     // Off, also from ZustandSetzen: a stroke it ended may have changed what can be undone.
+    Dokument.Geaendert();
     Suchlauf.HinweisSetzen({});
     ZustandSetzen(FZustand);
-}
-
-bool TF_Wendelhag::VerwerfenErlaubt()
-{
-    if (!Bearbeitung.Modell().Ungesichert()) return true;
-    FFragt = true;
-    const TVerwerfen antwort = FVerwerfenFrage ? FVerwerfenFrage() : VerwerfenFragen(this);
-    bool weiter = antwort == TVerwerfen::Verwerfen;
-    // Saved through the save dialog with the maze's type chosen; cancelled or failed, the
-    // command does not take place.
-    if (antwort == TVerwerfen::Speichern) weiter = Ausgabe.WendelhagSpeichern();
-    FFragt = false;
-    return weiter;
 }
 
 void TF_Wendelhag::BB_ZufallClick()
 {
     // A history played forward would go on moving the window's state under the generation.
     Suchlauf.AbspielenAnhalten();
-    if (!VerwerfenErlaubt()) return;
+    if (!Dokument.VerwerfenErlaubt()) return;
     const auto groesse = GroesseErfragen();
     if (groesse) Generieren(groesse->first, groesse->second, false);
 }
@@ -334,7 +316,7 @@ void TF_Wendelhag::BB_KreiseClick()
 {
     // A history played forward would go on moving the window's state under the generation.
     Suchlauf.AbspielenAnhalten();
-    if (!VerwerfenErlaubt()) return;
+    if (!Dokument.VerwerfenErlaubt()) return;
     const auto groesse = GroesseErfragen();
     if (groesse) Generieren(groesse->first, groesse->second, true);
 }
@@ -374,7 +356,7 @@ void TF_Wendelhag::closeEvent(QCloseEvent* event)
     // The generation comes first: its command has asked already, and no dialog may open
     // inside it. While the question is up, it is answered first.
     const bool gefragt = FSchliessenVerlangt || Suchlauf.SchliessenVerlangt();
-    if (!FErzeugenInScheiben.Laeuft() && !gefragt && (FFragt || !VerwerfenErlaubt())) {
+    if (!FErzeugenInScheiben.Laeuft() && !gefragt && !Dokument.SchliessenErlaubt()) {
         event->ignore();
         return;
     }
@@ -427,5 +409,9 @@ void TF_Wendelhag::keyPressEvent(QKeyEvent* event)
 void DateiBeimStart(TF_Wendelhag& fenster, const QStringList& dateien)
 {
     if (dateien.isEmpty()) return;
-    QTimer::singleShot(0, &fenster, [&fenster, pfad = dateien.first()] { fenster.Oeffnen(pfad); });
+    QTimer::singleShot(0, &fenster, [&fenster, pfad = dateien.first()] {
+        fenster.Oeffnen(pfad);
+        // "Ende" holds the focus for an empty window only.
+        if (fenster.Zustand() != TZustand::NachStart) fenster.setFocus();
+    });
 }

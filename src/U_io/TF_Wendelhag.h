@@ -6,6 +6,8 @@
 #include "TAblage.h"
 #include "TAnker.h"
 #include "TBildausgabe.h"
+#include "TDokument.h"
+#include "TEntersperre.h"
 #include "THilfe.h"
 #include "TMausbearbeitung.h"
 #include "TPaintBox.h"
@@ -14,7 +16,6 @@
 #include "TTempo.h"
 #include "TVerlaufzeile.h"
 #include "TZoom.h"
-#include "Verwerfen.h"
 #include "Wendelhag.h"
 #include "Zustand.h"
 
@@ -41,7 +42,7 @@ class TF_Wendelhag : public QWidget
 
   public:
     /// Asks what is to become of a changed maze that is not saved.
-    using TVerwerfenFrage = std::function<TVerwerfen()>;
+    using TVerwerfenFrage = TDokument::TVerwerfenFrage;
 
     explicit TF_Wendelhag(QWidget* parent = nullptr);
     ~TF_Wendelhag() override;
@@ -52,20 +53,20 @@ class TF_Wendelhag : public QWidget
     void MeldungSetzen(TMeldung meldung);
     /// Replaces the question whether a changed maze may go (tests); an empty function
     /// restores the box.
-    void VerwerfenFrageSetzen(TVerwerfenFrage frage);
+    void VerwerfenFrageSetzen(TVerwerfenFrage frage) { Dokument.VerwerfenFrageSetzen(frage); }
     /// Whether a search is running, with its recursion beneath the current handler.
     bool SucheLaeuft() const { return Suchlauf.SucheLaeuft(); }
     /// The generation of mazes in slices: whether one runs; its clock and bound (tests).
     TErzeugenInScheiben& ErzeugenInScheiben() { return FErzeugenInScheiben; }
     /// Shows a maze as a generate command leaves it, ready for its search: the large picture
     /// anew, the small one and the status line empty, no history, editing off and its
-    /// changes counted from here, the title "Wendelhag", the state after a maze with or
-    /// without loops.
+    /// changes counted from here, a maze of no file titled "Wendelhag", the state after a
+    /// maze with or without loops.
     void Vorlegen(const TWendelhag& m, bool kreise);
     /// Opens the maze file at pfad, as "Wendelhag öffnen …", Ctrl+O and a drop do, where
     /// opening is on. A refused file is named in a message box and changes nothing; a
     /// good one, once a changed maze that is not saved may go, is laid out as Vorlegen does,
-    /// in the state its loops call for, with the file's name in the title.
+    /// in the state its loops call for, as the maze of that file, with its comments.
     void Oeffnen(const QString& pfad);
     /// The maze as generated, opened or last changed by hand, without the marks of a search:
     /// what every search starts from, what a maze file and a worksheet get.
@@ -93,6 +94,8 @@ class TF_Wendelhag : public QWidget
     TBildausgabe Ausgabe;
     /// Changing the maze with the mouse, with undo and redo; the large box's menu offers it.
     TMausbearbeitung Bearbeitung{PB_Wendelhag, [this](const TWendelhag& m) { Bearbeitet(m); }};
+    /// The maze as a document: its file, the title, the unsaved mark and the question.
+    TDokument Dokument{*this, Bearbeitung, [this] { return Ausgabe.WendelhagSpeichern(); }};
     /// The search that runs or ran last, its history and the status line.
     TSuchlauf Suchlauf{{PB_Wendelhag, PB_Loesung, LB_Stand, PN_Verlauf,
                         [this]() -> const TWendelhag& { return Vorlage(); },
@@ -124,18 +127,13 @@ class TF_Wendelhag : public QWidget
     void Bearbeitet(const TWendelhag& m);
     /// "Bearbeiten" was switched on or off.
     void BearbeitenGeschaltet(bool an);
-    /// Before a command replaces a changed maze that is not saved: asks, and saves it when
-    /// asked to; whether the command may go on.
-    bool VerwerfenErlaubt();
     void Melden(QMessageBox::Icon icon, const QString& text);
     /// Moves the window to a state: enables what its row of the table enables, and nothing else.
     void ZustandSetzen(TZustand zustand);
     void Schalten(QWidget& steuer, bool an);
     TFrage FFrage = StandardFrage;
     TMeldung FMeldung;
-    TVerwerfenFrage FVerwerfenFrage;
     TZustand FZustand = TZustand::NachStart;
-    bool FFragt = false;              ///< the question about a changed maze is up
     bool FSchliessenVerlangt = false; ///< a generation that a close request ended is out
     /// The widgets of the state table's controls, in the order of TSteuer; the commands that
     /// take a picture out, opening and editing have none (they are actions).
@@ -159,6 +157,8 @@ class TF_Wendelhag : public QWidget
 
     TAnker FAnker{*this}; ///< where the controls go at a zoom and when the window grows
     TRahmen FRahmen;      ///< the outer size once a window manager has framed the window
+    /// "Ende" holds the focus at start, but only Enter after the user chose it ends.
+    TEntersperre FEntersperre{BB_Ende};
 
   public:
     /// The zoom of everything in the window: Ctrl++, Ctrl+-, Ctrl+0, Ctrl with the wheel.
@@ -168,7 +168,8 @@ class TF_Wendelhag : public QWidget
 };
 
 /// Opens the first of the files named on the command line once the window's messages run,
-/// so that the message box of a refused file comes up over the window.
+/// so that the message box of a refused file comes up over the window; opened, the window
+/// holds the focus, as after a generate command.
 void DateiBeimStart(TF_Wendelhag& fenster, const QStringList& dateien);
 
 /// The main window; the searches reach the paint boxes through it.

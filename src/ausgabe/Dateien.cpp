@@ -71,7 +71,8 @@ QByteArray Arbeitsblatt(const TArbeitsblatt& blatt, const TMotiv& motiv, const Q
     puffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&puffer);
-        pdf.setTitle(QStringLiteral("Arbeitsblatt %1").arg(Titel(blatt.Labyrinth)));
+        pdf.setTitle(QStringLiteral("Arbeitsblatt %1")
+                         .arg(blatt.Titel.isEmpty() ? Titel(blatt.Labyrinth) : blatt.Titel));
         pdf.setCreator(QStringLiteral("Wendelhag"));
         SeiteEinrichten(pdf);
         QPainter p(&pdf);

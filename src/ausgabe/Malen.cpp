@@ -185,6 +185,11 @@ void SeiteMalen(QPainter& p, QPagedPaintDevice& seite, const TMotiv& motiv,
     p.restore();
 }
 
+QString Standardaufgabe()
+{
+    return QStringLiteral("Finde den Weg von S nach Z.");
+}
+
 int Seitenzahl(const TArbeitsblatt& blatt)
 {
     return blatt.Loesung ? 2 : 1;
@@ -206,7 +211,9 @@ void ArbeitsblattMalen(QPainter& p, QPagedPaintDevice& seite, const TArbeitsblat
     // The heading, then the line to write on between gaps, then the maze: on both pages in
     // the same place, so that the solution lies over the sheet the class filled in.
     const qreal zeile = flaeche.top() + fu.height() + ft.height();
-    const qreal kopf = fu.height() + 3.5 * ft.height();
+    // The task, when there is one, a line and a half under those to write on.
+    const qreal aufgabe = zeile + 2.5 * ft.height();
+    const qreal kopf = fu.height() + (blatt.Aufgabe.isEmpty() ? 3.5 : 5) * ft.height();
 
     const int s = Dateizelle(motiv.s);
     const QSizeF raster = Rastergroesse(m, s);
@@ -238,14 +245,18 @@ void ArbeitsblattMalen(QPainter& p, QPagedPaintDevice& seite, const TArbeitsblat
                 p.drawLine(QPointF(start, grundlinie + 2 * punkt),
                            QPointF(bis, grundlinie + 2 * punkt));
             }
+            // One line: what does not fit ends in "…" rather than running over the maze.
+            p.drawText(QPointF(flaeche.left(), aufgabe + ft.ascent()),
+                       ft.elidedText(blatt.Aufgabe, Qt::ElideRight, flaeche.width()));
         }
         p.translate(ecke);
         p.scale(f, f);
         DateiMalen(p, labyrinth, s, motiv.Schrift, motiv.Grund);
         p.restore();
     };
-    malen(Titel(m), m, true);
+    const QString titel = blatt.Titel.isEmpty() ? Titel(m) : blatt.Titel;
+    malen(titel, m, true);
     if (!blatt.Loesung) return;
     seite.newPage();
-    malen(QStringLiteral("Lösung – %1").arg(Titel(m)), *blatt.Loesung, false);
+    malen(QStringLiteral("Lösung – %1").arg(titel), *blatt.Loesung, false);
 }

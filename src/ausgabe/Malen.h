@@ -61,19 +61,26 @@ void SeiteMalen(QPainter& p, QPagedPaintDevice& seite, const TMotiv& motiv,
                 const QFont& titelschrift);
 
 /// A worksheet: the maze without the marks of a search, and the same maze with the way of
-/// the last search, when there was one.
+/// the last search, when there was one; its heading, Titel(Labyrinth) when empty, and the
+/// task set under the lines to write on, none when empty.
 struct TArbeitsblatt
 {
     TWendelhag Labyrinth;
     std::optional<TWendelhag> Loesung;
+    QString Titel{};
+    QString Aufgabe{};
 };
+
+/// The task a worksheet proposes: "Finde den Weg von S nach Z."
+QString Standardaufgabe();
 
 /// The pages of a worksheet: 2 with a way, else 1.
 int Seitenzahl(const TArbeitsblatt& blatt);
 
 /// Paints a worksheet on a device that SeiteEinrichten set up, its mazes as DateiMalen
 /// paints them in the letters and grid colour of the motiv (whose record is not used).
-/// Page 1: the title, lines for "Name:" and "Datum:", and the maze. Page 2, when there is a
-/// way: "Lösung" with the title, and the maze with its way, just where page 1 has it.
+/// Page 1: the title, lines for "Name:" and "Datum:", the task, and the maze. Page 2, when
+/// there is a way: "Lösung" with the title, and the maze with its way, just where page 1
+/// has it.
 void ArbeitsblattMalen(QPainter& p, QPagedPaintDevice& seite, const TArbeitsblatt& blatt,
                        const TMotiv& motiv, const QFont& titelschrift);

@@ -1,5 +1,6 @@
 #include "TBildausgabe.h"
 
+#include "Arbeitsblattfrage.h"
 #include "Dateien.h"
 #include "Wendelhagdatei.h"
 
@@ -137,6 +138,16 @@ void TBildausgabe::GesichertSetzen(TGesichert gesichert)
     FGesichert = std::move(gesichert);
 }
 
+void TBildausgabe::DateiquelleSetzen(TDateiquelle quelle)
+{
+    FDateiquelle = std::move(quelle);
+}
+
+void TBildausgabe::BlattfrageSetzen(TBlattfrage frage)
+{
+    FBlattfrage = std::move(frage);
+}
+
 void TBildausgabe::ZusatzSetzen(QList<QAction*> aktionen)
 {
     FZusatz = std::move(aktionen);
@@ -210,30 +221,39 @@ void TBildausgabe::Speichern(TPaintBox& pb)
 {
     // The picture is taken as the command is chosen: a search beneath waits meanwhile.
     const std::optional<TMotiv> motiv = MotivVon(pb);
-    if (motiv) SpeichernAls(*motiv, TDateiart::Png);
+    // The small box shows a search's way, never the maze of the file.
+    if (motiv)
+        SpeichernAls(*motiv, QStringLiteral("Bild speichern"), TDateiart::Png, &pb == &FGross);
 }
 
 bool TBildausgabe::WendelhagSpeichern()
 {
     const std::optional<TMotiv> motiv = MotivVon(FGross);
-    return motiv && SpeichernAls(*motiv, TDateiart::Wendelhag);
+    return motiv &&
+           SpeichernAls(*motiv, QStringLiteral("Wendelhag speichern"), TDateiart::Wendelhag, true);
 }
 
-bool TBildausgabe::SpeichernAls(const TMotiv& motiv, TDateiart vorwahl)
+bool TBildausgabe::SpeichernAls(const TMotiv& motiv, const QString& titel, TDateiart vorwahl,
+                                bool datei)
 {
-    // The maze, too, is taken as the command is chosen.
+    // The maze, too, is taken as the command is chosen, and the file it belongs to.
     const std::optional<TWendelhag> labyrinth =
         FLabyrinthquelle ? FLabyrinthquelle() : std::optional(Gezeigtes(motiv.Labyrinth));
-    QString name = Dateivorschlag(motiv.Labyrinth);
-    name = QFileInfo(name).completeBaseName() + '.' + Endung(vorwahl);
-    const QString vorschlag = QDir(Ordner()).filePath(name);
-    const TSpeicherart art{vorwahl == TDateiart::Wendelhag ? QStringLiteral("Wendelhag speichern")
-                                                           : QStringLiteral("Bild speichern"),
-                           Dateifilter(), vorwahl};
+    // Its comments go into every maze file, whichever picture's command wrote it.
+    const TWendelhagdatei eigene = FDateiquelle ? FDateiquelle() : TWendelhagdatei{};
+    QString vorschlag = datei ? eigene.Pfad : QString();
+    if (vorschlag.isEmpty()) {
+        const QString name = QFileInfo(Dateivorschlag(motiv.Labyrinth)).completeBaseName();
+        vorschlag = QDir(Ordner()).filePath(name + '.' + Endung(vorwahl));
+    } else {
+        // A maze of a file of its own is saved there again, in its own type.
+        vorwahl = TDateiart::Wendelhag;
+    }
+    const TSpeicherart art{titel, Dateifilter(), vorwahl};
     const QString pfad = FDateiwahl ? FDateiwahl(vorschlag) : Dateiwaehlen(art, vorschlag);
     if (pfad.isEmpty()) return false;
 
-    name = QDir::toNativeSeparators(pfad);
+    const QString name = QDir::toNativeSeparators(pfad);
     const std::optional<TDateiart> dateiart = DateiartVon(pfad);
     if (!dateiart) {
         const QString endung = QFileInfo(pfad).suffix();
@@ -249,11 +269,8 @@ bool TBildausgabe::SpeichernAls(const TMotiv& motiv, TDateiart vorwahl)
     }
     if (*dateiart == TDateiart::Wendelhag) {
         QString fehler = QStringLiteral("Es ist kein Wendelhag da.");
-        if (labyrinth) {
-            TMotiv datei = motiv;
-            datei.Labyrinth = *labyrinth;
-            fehler = Schreiben(pfad, TDateiart::Wendelhag, datei, FFenster.font(), FAbschluss);
-        }
+        if (labyrinth)
+            fehler = WendelhagSchreiben(pfad, *labyrinth, FAbschluss, eigene.Bemerkungen);
         if (!fehler.isEmpty()) {
             FMeldung(QMessageBox::Critical,
                      QStringLiteral("Der Wendelhag konnte nicht als „%1“ gespeichert werden. %2")
@@ -310,12 +327,20 @@ void TBildausgabe::Oeffnen()
     FOeffnen(pfad);
 }
 
-std::optional<TArbeitsblatt> TBildausgabe::Blatt() const
+std::optional<TArbeitsblatt> TBildausgabe::Blatt()
 {
     if (!FArbeitsblattquelle) return std::nullopt;
     std::optional<TArbeitsblatt> blatt = FArbeitsblattquelle();
+    if (!blatt) return std::nullopt;
     // The sheet the class gets shows no way, whatever it was given.
-    if (blatt) blatt->Labyrinth = OhneWeg(blatt->Labyrinth);
+    blatt->Labyrinth = OhneWeg(blatt->Labyrinth);
+    const QString titel = blatt->Titel.isEmpty() ? Titel(blatt->Labyrinth) : blatt->Titel;
+    const QString aufgabe = blatt->Aufgabe.isEmpty() ? Standardaufgabe() : blatt->Aufgabe;
+    const auto antwort =
+        FBlattfrage ? FBlattfrage(titel, aufgabe) : ArbeitsblattFragen(&FFenster, titel, aufgabe);
+    if (!antwort) return std::nullopt;
+    blatt->Titel = antwort->first;
+    blatt->Aufgabe = antwort->second;
     return blatt;
 }
 

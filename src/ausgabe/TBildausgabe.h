@@ -3,6 +3,7 @@
 #include "Dateien.h"
 #include "Malen.h"
 #include "TPaintBox.h"
+#include "Wendelhagdatei.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -49,6 +50,12 @@ class TBildausgabe : public QObject
     using TOeffnen = std::function<void(const QString& pfad)>;
     /// Hears that m was saved as the maze file at the path.
     using TGesichert = std::function<void(const QString& pfad, const TWendelhag& m)>;
+    /// The maze file that the maze came from or was saved as, with its comments; an empty
+    /// path when it has none.
+    using TDateiquelle = std::function<TWendelhagdatei()>;
+    /// Asks for a worksheet's title and task line, given as presets; nothing on Cancel.
+    using TBlattfrage = std::function<std::optional<std::pair<QString, QString>>(
+        const QString& titel, const QString& aufgabe)>;
 
     TBildausgabe(QWidget& fenster, TPaintBox& gross, TPaintBox& klein, TMeldung meldung);
 
@@ -67,6 +74,9 @@ class TBildausgabe : public QObject
     /// Replaces the step that puts a saved file under its name (tests); an empty function
     /// restores it.
     void AbschlussSetzen(TAbschluss abschluss);
+    /// Replaces the worksheet's question for title and task (tests); an empty function
+    /// restores the dialog.
+    void BlattfrageSetzen(TBlattfrage frage);
 
     /// Where a maze file's maze comes from. Without one it is the record the box shows,
     /// without the marks of a search.
@@ -78,13 +88,17 @@ class TBildausgabe : public QObject
     void ArbeitsblattquelleSetzen(TArbeitsblattquelle quelle);
     /// Tells of every maze file saved.
     void GesichertSetzen(TGesichert gesichert);
+    /// Where the maze's own file is: the large box's picture and the maze are then proposed
+    /// to be saved there, as that type, and a maze file keeps its comments.
+    void DateiquelleSetzen(TDateiquelle quelle);
     /// The window's own entries at the end of the large box's menu, as they are (checkable
     /// ones with their check); the menu holds them for as long as it is shown.
     void ZusatzSetzen(QList<QAction*> aktionen);
 
     /// Puts the box's picture on the clipboard at its cell size and device pixels.
     void Kopieren(TPaintBox& pb);
-    /// Asks for a file and writes the box's picture into it.
+    /// Asks for a file and writes the box's picture into it; for the large box showing a maze
+    /// of a file, that file is proposed, else a PNG.
     void Speichern(TPaintBox& pb);
     /// Shows the box's picture on an A4 page in the print preview.
     void Drucken(TPaintBox& pb);
@@ -93,9 +107,10 @@ class TBildausgabe : public QObject
     bool WendelhagSpeichern();
     /// Asks for a maze file in Qt's own dialog and hands the path on (OeffnenSetzen).
     void Oeffnen();
-    /// Asks for a PDF file and writes the worksheet into it.
+    /// Asks for the worksheet's title and task line, then for a PDF file, and writes the
+    /// worksheet into it.
     void ArbeitsblattSpeichern();
-    /// Shows the worksheet's pages in the print preview.
+    /// Asks for the worksheet's title and task line, and shows its pages in the print preview.
     void ArbeitsblattDrucken();
     /// Shows the box's context menu at a point of the screen and does what is chosen.
     void MenueZeigen(TPaintBox& pb, QPoint wo);
@@ -118,11 +133,15 @@ class TBildausgabe : public QObject
         TDateiart Vorwahl = TDateiart::Png;
     };
 
-    bool SpeichernAls(const TMotiv& motiv, TDateiart vorwahl);
+    /// Saves as the command of the caption, proposing the maze's file when `datei` and there
+    /// is one, else a new name of the type `vorwahl`.
+    bool SpeichernAls(const TMotiv& motiv, const QString& titel, TDateiart vorwahl, bool datei);
     QString Dateiwaehlen(const TSpeicherart& art, const QString& vorschlag);
     QString Oeffnenwaehlen(const QString& ordner);
     QString Ordner() const;
-    std::optional<TArbeitsblatt> Blatt() const;
+    /// The worksheet, with the title and task line the user gave; nothing without a maze or
+    /// when the question was cancelled.
+    std::optional<TArbeitsblatt> Blatt();
     void Vorschauen(QPrinter& drucker, const std::function<void(QPrinter&)>& malen);
     void Druckfehler();
 
@@ -137,6 +156,8 @@ class TBildausgabe : public QObject
     TOeffnen FOeffnen;
     TArbeitsblattquelle FArbeitsblattquelle;
     TGesichert FGesichert;
+    TDateiquelle FDateiquelle;
+    TBlattfrage FBlattfrage;
     QList<QAction*> FZusatz;
     QString FOrdner; ///< where the last file went in this run; nothing is kept beyond it
     bool FFrei = true;

@@ -122,6 +122,7 @@ TGelesen WendelhagLesen(QByteArrayView daten)
     int laenge = 0, ersteReihe = 0;
     int startZeile = 0, startSpalte = 0, zielZeile = 0, zielSpalte = 0;
     std::u32string zeichen;
+    std::vector<TBemerkung> bemerkungen;
     std::size_t pos = 0;
     for (int zeile = 1; pos < text.size(); ++zeile) {
         // CRLF, CR and LF each end a line; after the last line end no line follows.
@@ -141,7 +142,10 @@ TGelesen WendelhagLesen(QByteArrayView daten)
             if (const std::optional<QString> grund = KopfPruefen(zeichen)) return Abgelehnt(*grund);
             continue;
         }
-        if (!zeichen.empty() && zeichen.front() == U';') continue;
+        if (!zeichen.empty() && zeichen.front() == U';') {
+            bemerkungen.push_back({reihen, Text(zeichen)});
+            continue;
+        }
 
         for (std::size_t i = 0; i < zeichen.size(); ++i) {
             switch (zeichen[i]) {
@@ -223,7 +227,7 @@ TGelesen WendelhagLesen(QByteArrayView daten)
     // already; the sizes make it the frame.
     m.Breite = laenge;
     m.Hoehe = reihen;
-    return {m, {}};
+    return {m, {}, std::move(bemerkungen)};
 }
 
 TGelesen WendelhagLaden(const QString& pfad)
@@ -279,16 +283,26 @@ std::optional<QString> Regelverstoss(const TWendelhag& m)
     return std::nullopt;
 }
 
-QByteArray WendelhagText(const TWendelhag& m)
+QByteArray WendelhagText(const TWendelhag& m, const std::vector<TBemerkung>& bemerkungen)
 {
     static constexpr char Zeichen[] = {'#', '.', '.', 'S', 'Z'};
+    // A maze of a file of its own keeps that file's comments, and the legend only when it
+    // came with it: saved again, a file does not gather legends.
+    static const std::vector<TBemerkung> Legende{
+        {0, QStringLiteral("; # Wand, . frei, S Start, Z Ziel")}};
+    const std::vector<TBemerkung>& zeilen = bemerkungen.empty() ? Legende : bemerkungen;
     QByteArray text;
     text.reserve(64 + (m.Breite + 1) * m.Hoehe);
     text += Kopf.data();
-    text += "\n; # Wand, . frei, S Start, Z Ziel\n";
+    text += '\n';
     const std::int32_t breite = std::clamp(m.Breite, 0, MaxZellen);
     const std::int32_t hoehe = std::clamp(m.Hoehe, 0, MaxZellen);
-    for (std::int32_t y = 1; y <= hoehe; ++y) {
+    auto it = zeilen.begin();
+    for (std::int32_t y = 1; y <= hoehe + 1; ++y) {
+        // Those behind the last row stay behind it, also those of a taller maze.
+        for (; it != zeilen.end() && (it->Reihe < y || y > hoehe); ++it)
+            text += it->Zeile.toUtf8() + '\n';
+        if (y > hoehe) break;
         for (std::int32_t x = 1; x <= breite; ++x)
             text += m.Feld[x][y] <= Ziel ? Zeichen[m.Feld[x][y]] : '#';
         text += '\n';
@@ -296,21 +310,17 @@ QByteArray WendelhagText(const TWendelhag& m)
     return text;
 }
 
-QString WendelhagSchreiben(const QString& pfad, const TWendelhag& m, const TAbschluss& abschluss)
+QString WendelhagSchreiben(const QString& pfad, const TWendelhag& m, const TAbschluss& abschluss,
+                           const std::vector<TBemerkung>& bemerkungen)
 {
     if (const std::optional<QString> grund = Regelverstoss(m)) return *grund;
-    return Sichern(pfad, WendelhagText(m), abschluss);
+    return Sichern(pfad, WendelhagText(m, bemerkungen), abschluss);
 }
 
 QString Ablehnung(const QString& pfad, const QString& grund)
 {
     return QStringLiteral("Der Wendelhag „%1“ ließ sich nicht öffnen. %2")
         .arg(QDir::toNativeSeparators(pfad), grund);
-}
-
-QString Fenstertitel(const QString& pfad)
-{
-    return QFileInfo(pfad).fileName() + QStringLiteral(" – Wendelhag");
 }
 
 QString WendelhagEndung()

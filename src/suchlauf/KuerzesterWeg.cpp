@@ -25,8 +25,7 @@ TSuchende Kuerzest(TSuchlauf& lauf)
     std::int32_t bestLength = Aktuell.Breite * Aktuell.Hoehe;
     const std::int32_t grenze = bestLength;
     KuerzesterWeg(lauf, Kopie.Feld, bestLength, Aktuell.StartX, Aktuell.StartY, Aktuell.Feld, 1);
-    // Without any way, Kopie is the maze as the search found it, start included.
-    Kopie.Feld[Aktuell.StartX][Aktuell.StartY] = Start;
+    // Without any way, Kopie is the maze as the search found it.
     return {&Kopie, bestLength < grenze};
 }
 

@@ -17,7 +17,7 @@ struct TStand;
 /// How a search ended: the picture it leaves in the large box, and whether it found a way.
 struct TSuchende
 {
-    const TWendelhag* Bild = nullptr;
+    TWendelhag* Bild = nullptr;
     bool Gefunden = false;
 };
 
@@ -34,8 +34,7 @@ struct TSuchart
     /// The record the small box shows when the search reports a better way
     /// (TSchritt::Bester); nullptr for a search that shows nothing there.
     const TWendelhag* Klein;
-    /// Searches Aktuell from its start, reporting every step to the conductor; on return the
-    /// start shows "S" again.
+    /// Searches Aktuell from its start, reporting every step to the conductor.
     TSuchende (*Suchen)(TSuchlauf& lauf);
 };
 

@@ -123,8 +123,10 @@ void TSuchlauf::Starten(const TSuchart& art)
         return;
     }
     FSucheLaeuft = false;
-    // At "sofort" the last steps may not have reached the pictures yet.
+    // At "sofort" the last steps may not have reached the pictures yet; they show what was
+    // live at the steps, before the end picture's start shows "S" again.
     BildZeigen();
+    ende.Bild->Feld[ende.Bild->StartX][ende.Bild->StartY] = Start;
     FStand.Fertig = true;
     FStand.Gefunden = ende.Gefunden;
     Zeichnen(*ende.Bild, F.Gross);

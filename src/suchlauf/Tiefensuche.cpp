@@ -17,8 +17,6 @@ TSuchende Tief(TSuchlauf& lauf)
 {
     bool found = false;
     Suchen(lauf, Aktuell.Feld, Aktuell.StartX, Aktuell.StartY, found);
-    // The way found runs from the start, which shows "S" again at the end.
-    Aktuell.Feld[Aktuell.StartX][Aktuell.StartY] = Start;
     return {&Aktuell, found};
 }
 

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QStringList>
 #include <QUrl>
+#include <QWindow>
 
 #include <string>
 #include <vector>
@@ -124,6 +125,13 @@ inline void Klicken(TF_Wendelhag& w, int x, int y)
     Ziehen(w, {QPoint(x, y)});
 }
 
+/// The window's title as its title bar shows it: Qt's "[*]" turned into the unsaved mark "*"
+/// or left out.
+inline QString Titelzeile(const QWidget& w)
+{
+    return w.windowHandle() ? w.windowHandle()->title() : QStringLiteral("(kein Fenster)");
+}
+
 /// Everything of the window that a refused file must leave as it was.
 struct TAnblick
 {
@@ -146,7 +154,7 @@ inline TAnblick Anblick(TF_Wendelhag& w)
             w.Suchlauf.Verlauf().Da() ? w.Suchlauf.Verlauf().Letztes() : 0,
             w.Suchlauf.GezeigtesBild(),
             w.LB_Stand.text(),
-            w.windowTitle(),
+            Titelzeile(w),
             w.Zustand(),
             w.Freigaben()};
 }

@@ -1069,6 +1069,18 @@ class TAffe : public QObject
                 box->accept();
             return;
         }
+        if (modal->objectName() == "Arbeitsblattfrage") {
+            // The worksheet's title and task: taken as proposed, or cancelled.
+            auto* dialog = qobject_cast<QDialog*>(modal);
+            if (!dialog) return Fehler("die Frage des Arbeitsblatts ist kein Dialog");
+            ++ausgaben;
+            if (Chance(5)) Schliessen();
+            if (Chance(50))
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                dialog->accept();
+            return;
+        }
         if (auto* datei = qobject_cast<QFileDialog*>(modal)) {
             const QString titel = datei->windowTitle();
             if (titel == "Wendelhag öffnen" && Chance(70)) {
@@ -1176,8 +1188,12 @@ class TAffe : public QObject
                     Umkehrbar(z, FStufe + 1 < FStufen.size()))
                 return Fehler("Rückgängig oder Wiederholen ist an, wo es nichts zu tun gibt, oder "
                               "aus, wo es etwas gibt");
-            if (w.isVisible() && w.windowTitle() != FTitel)
-                return Fehler("der Titel ist " + w.windowTitle() + " statt " + FTitel);
+            // The unsaved mark stands right after the name: "Wendelhag*", "a.wendelhag* – …".
+            QString titel = FTitel;
+            if (Ungesichert())
+                titel.insert(titel.indexOf(" – ") < 0 ? titel.size() : titel.indexOf(" – "), '*');
+            if (w.isVisible() && Titelzeile(w) != titel)
+                return Fehler("der Titel ist " + Titelzeile(w) + " statt " + titel);
         }
         // Editing only where the table allows it, and the line says how it goes.
         if (w.Bearbeitung.An() &&

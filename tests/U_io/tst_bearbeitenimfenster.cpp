@@ -379,6 +379,8 @@ class TestBearbeitenImFenster : public QObject
         QVERIFY(QTest::qWaitForWindowActive(&w));
         const QString pdf = FOrdner.filePath("blatt.pdf");
         w.Ausgabe.DateiwahlSetzen([&](const QString&) { return pdf; });
+        w.Ausgabe.BlattfrageSetzen(
+            [](const QString& titel, const QString& aufgabe) { return std::pair(titel, aufgabe); });
         auto blatt = [&](bool loesung) {
             QFile::remove(pdf);
             w.Ausgabe.ArbeitsblattSpeichern();

@@ -142,7 +142,7 @@ class TestFenster : public QObject
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QCOMPARE(w.Freigaben(), NachStart);
         QCOMPARE(QApplication::focusWidget(), &w.BB_Ende);
-        QCOMPARE(w.windowTitle(), QString("Wendelhag"));
+        QCOMPARE(Titelzeile(w), QString("Wendelhag"));
         QCOMPARE(w.PB_Wendelhag.geometry(), QRect(56, 16, 377, 337));
         QCOMPARE(w.PB_Loesung.geometry(), QRect(480, 208, 241, 249));
         QCOMPARE(w.BB_Dauerlauf.geometry(), QRect(528, 104, 137, 25));

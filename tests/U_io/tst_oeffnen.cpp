@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 // Maze files in the window: opening them by the menus, Ctrl+O, a drop and the command line,
 // refusing bad ones without a trace, the title, saving and opening again through the real
@@ -147,7 +149,7 @@ class TestOeffnen : public QObject
             QVERIFY(Ablegen(w, pfad));
         else
             DateiBeimStart(w, {pfad});
-        QTRY_COMPARE(w.windowTitle(), QFileInfo(pfad).fileName() + " – Wendelhag");
+        QTRY_COMPARE(Titelzeile(w), QFileInfo(pfad).fileName() + " – Wendelhag");
 
         QCOMPARE(d.meldungen, QStringList());
         const TWendelhag soll = AusBild(bild);
@@ -168,7 +170,7 @@ class TestOeffnen : public QObject
         w.BB_Reset.click();
         d.antworten = {"4", "4"};
         w.BB_Zufall.click();
-        QCOMPARE(w.windowTitle(), QString("Wendelhag"));
+        QCOMPARE(Titelzeile(w), QString("Wendelhag"));
         QCOMPARE(Aktuell.Breite, 9);
     }
 
@@ -270,7 +272,7 @@ class TestOeffnen : public QObject
             qPrintable(gesehen));
         QVERIFY(ueberDemFenster);
         QVERIFY(ImZustand(w, TZustand::NachStart));
-        QCOMPARE(w.windowTitle(), QString("Wendelhag"));
+        QCOMPARE(Titelzeile(w), QString("Wendelhag"));
         QVERIFY(!w.PB_Wendelhag.Labyrinth());
         QCOMPARE(w.LB_Stand.text(), QString());
     }
@@ -329,30 +331,31 @@ class TestOeffnen : public QObject
     void titelNenntDieDatei()
     {
         // The title names the file whose maze is shown: the one opened, also once the maze
-        // is changed, and the one it was saved in; a generated maze gives "Wendelhag", and
-        // a picture saved as PNG is no maze file.
+        // is changed, with the unsaved mark right after the name, and the one it was saved
+        // in, without the mark; a generated maze gives "Wendelhag", and a picture saved as
+        // PNG is no maze file.
         TF_Wendelhag w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         TDialoge d;
         d.Anschliessen(w);
-        QCOMPARE(w.windowTitle(), QString("Wendelhag"));
+        QCOMPARE(Titelzeile(w), QString("Wendelhag"));
         w.Oeffnen(Datei(FOrdner.filePath("labyrinth.wendelhag"), Baum));
-        QCOMPARE(w.windowTitle(), QString("labyrinth.wendelhag – Wendelhag"));
+        QCOMPARE(Titelzeile(w), QString("labyrinth.wendelhag – Wendelhag"));
         w.Bearbeitung.AktionBearbeiten.trigger();
         Klicken(w, 2, 2);
-        QCOMPARE(w.windowTitle(), QString("labyrinth.wendelhag – Wendelhag"));
+        QCOMPARE(Titelzeile(w), QString("labyrinth.wendelhag* – Wendelhag"));
         QString ziel = FOrdner.filePath("geaendert.wendelhag");
         w.Ausgabe.DateiwahlSetzen([&](const QString&) { return ziel; });
         QVERIFY(w.Ausgabe.WendelhagSpeichern());
-        QCOMPARE(w.windowTitle(), QString("geaendert.wendelhag – Wendelhag"));
+        QCOMPARE(Titelzeile(w), QString("geaendert.wendelhag – Wendelhag"));
         d.antworten = {"4", "4"};
         w.BB_Kreise.click();
-        QCOMPARE(w.windowTitle(), QString("Wendelhag"));
+        QCOMPARE(Titelzeile(w), QString("Wendelhag"));
         ziel = FOrdner.filePath("bild.png");
         QTest::keyClick(w.windowHandle(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(QFileInfo(ziel).size() > 0);
-        QCOMPARE(w.windowTitle(), QString("Wendelhag"));
+        QCOMPARE(Titelzeile(w), QString("Wendelhag"));
         QCOMPARE(d.meldungen, QStringList());
     }
 
@@ -386,8 +389,11 @@ class TestOeffnen : public QObject
                 b.Pruefen(dialog->windowTitle() == "Wendelhag speichern",
                           "Titel " + dialog->windowTitle());
                 b.Pruefen(dialog->selectedNameFilter() == "Wendelhag (*.wendelhag)", "Typ");
-                b.Pruefen(Namensfeld(dialog) == "wendelhag-3x2.wendelhag",
+                // The maze came from a file: that file is proposed.
+                b.Pruefen(Namensfeld(dialog) == "vorher.wendelhag",
                           "Vorschlag " + Namensfeld(dialog));
+                b.Pruefen(QDir(dialog->directory()) == QDir(FOrdner.path()),
+                          "Ordner " + dialog->directory().path());
                 Eintippen(b, dialog, ziel);
                 return true;
             }});
@@ -411,7 +417,7 @@ class TestOeffnen : public QObject
         QTest::keyClick(w.windowHandle(), Qt::Key_O, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT(b.Fertig(), 30000);
         QVERIFY2(b.fehler.isEmpty(), qPrintable(b.fehler.join(", ")));
-        QCOMPARE(w.windowTitle(), QString("nachher.wendelhag – Wendelhag"));
+        QCOMPARE(Titelzeile(w), QString("nachher.wendelhag – Wendelhag"));
         QVERIFY(Gleich(Aktuell, geaendert));
         QCOMPARE(Aktuell.Breite, 7);
         QCOMPARE(Aktuell.Hoehe, 5);
@@ -596,6 +602,186 @@ class TestOeffnen : public QObject
             QCOMPARE(Aktuell.Breite, art == "Verwerfen" ? 9 : 7);
             Aktivieren(w);
         }
+    }
+
+    void dateiVorschlagenUndBemerkungenBehalten()
+    {
+        // "Bild speichern …" on a maze opened from a file proposes that file, in its folder,
+        // as the maze's type, in Qt's own dialog; saved there or under another name, the file
+        // keeps the comments it was opened with, where they stood, and the title names it.
+        // The small box's picture and a generated maze are proposed as PNG, as before.
+        QTemporaryDir ordner;
+        const QString pfad = Roh(ordner.filePath("eigen.wendelhag"),
+                                 "Wendelhag 1\n; Klasse 5a: Sackgassen\nS..\n; Mitte\n...\n"
+                                 "..Z\n; Ende\n");
+        QVERIFY(!pfad.isEmpty());
+        TF_Wendelhag w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        TDialoge d;
+        d.Anschliessen(w);
+        w.Oeffnen(pfad);
+        QCOMPARE(Titelzeile(w), QString("eigen.wendelhag – Wendelhag"));
+        w.Bearbeitung.AktionBearbeiten.trigger();
+        Klicken(w, 2, 2); // a wall more
+        QCOMPARE(Titelzeile(w), QString("eigen.wendelhag* – Wendelhag"));
+        w.Bearbeitung.AktionBearbeiten.trigger();
+
+        TBediener b({[&](QWidget* oben) {
+            auto* dialog = qobject_cast<QFileDialog*>(oben);
+            if (!dialog) return false;
+            b.Pruefen(dialog->windowTitle() == "Bild speichern", "Titel " + dialog->windowTitle());
+            b.Pruefen(dialog->selectedNameFilter() == "Wendelhag (*.wendelhag)",
+                      "Typ " + dialog->selectedNameFilter());
+            b.Pruefen(Namensfeld(dialog) == "eigen.wendelhag", "Vorschlag " + Namensfeld(dialog));
+            b.Pruefen(QDir(dialog->directory()) == QDir(ordner.path()),
+                      "Ordner " + dialog->directory().path());
+            Eintippen(b, dialog, ordner.filePath("kopie"));
+            return true;
+        }});
+        QTest::keyClick(w.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(b.Fertig(), 30000);
+        QVERIFY2(b.fehler.isEmpty(), qPrintable(b.fehler.join(", ")));
+        Aktivieren(w);
+        QCOMPARE(Titelzeile(w), QString("kopie.wendelhag – Wendelhag"));
+        QFile kopie(ordner.filePath("kopie.wendelhag"));
+        QVERIFY(kopie.open(QIODevice::ReadOnly));
+        QCOMPARE(kopie.readAll(), QByteArray("Wendelhag 1\n; Klasse 5a: Sackgassen\nS..\n"
+                                             "; Mitte\n.#.\n..Z\n; Ende\n"));
+
+        // Saved again, the file it was saved as is proposed; pictures go where the last file
+        // went.
+        QStringList vorschlaege;
+        w.Ausgabe.DateiwahlSetzen([&](const QString& vorschlag) {
+            vorschlaege << vorschlag;
+            return QString();
+        });
+        QTest::keyClick(w.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        Durchsuchen(w, w.BB_StartKreise);
+        QVERIFY(w.PB_Loesung.Labyrinth());
+        QVERIFY(Waehlen(w, w.PB_Loesung, "Bild speichern …"));
+        w.BB_Reset.click();
+        d.antworten = {"5", "4"};
+        w.BB_Zufall.click();
+        QTest::keyClick(w.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(vorschlaege, QStringList({ordner.filePath("kopie.wendelhag"),
+                                           ordner.filePath("wendelhag-1x1.png"),
+                                           ordner.filePath("wendelhag-5x4.png")}));
+        QCOMPARE(d.meldungen, QStringList());
+    }
+
+    void neueAenderungNachDemSichernFragt()
+    {
+        // Saved, a change taken back and a new one made in its place: the maze is not the one
+        // saved, the title says so, and generating asks before the maze goes.
+        TF_Wendelhag w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        TDialoge d;
+        d.Anschliessen(w);
+        int gefragt = 0;
+        w.VerwerfenFrageSetzen([&] { return ++gefragt, TVerwerfen::Abbrechen; });
+        w.Oeffnen(Datei(FOrdner.filePath("ersetzt.wendelhag"), Baum));
+        w.Bearbeitung.AktionBearbeiten.trigger();
+        Klicken(w, 3, 2);
+        w.Ausgabe.DateiwahlSetzen([&](const QString& vorschlag) { return vorschlag; });
+        QVERIFY(w.Ausgabe.WendelhagSpeichern());
+        QCOMPARE(Titelzeile(w), QString("ersetzt.wendelhag – Wendelhag"));
+        QTest::keyClick(w.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Titelzeile(w), QString("ersetzt.wendelhag* – Wendelhag"));
+        Klicken(w, 4, 2);
+        QCOMPARE(Titelzeile(w), QString("ersetzt.wendelhag* – Wendelhag"));
+        const TWendelhag geaendert = w.Vorlage();
+        d.antworten = {"4", "4"};
+        w.BB_Zufall.click();
+        QCOMPARE(gefragt, 1);
+        QVERIFY(Gleich(w.Vorlage(), geaendert));
+    }
+
+    void ablegenNachZustandswechsel()
+    {
+        // A drop is opened once it has ended; when a search has started meanwhile, opening is
+        // off by then and the file is not opened: the search goes on in its maze.
+        TF_Wendelhag w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        TDialoge d;
+        d.Anschliessen(w);
+        w.Oeffnen(Datei(FOrdner.filePath("vorher-abgelegt.wendelhag"), Ring));
+        const TWendelhag vorher = w.Vorlage();
+        const QString pfad = Datei(FOrdner.filePath("spaet-abgelegt.wendelhag"), Baum);
+        QMimeData daten;
+        daten.setUrls({QUrl::fromLocalFile(pfad)});
+        QDragEnterEvent betreten(QPoint(5, 5), Qt::CopyAction, &daten, Qt::LeftButton, {});
+        QApplication::sendEvent(&w, &betreten);
+        QVERIFY(betreten.isAccepted());
+        QDropEvent ablegen(QPointF(5, 5), Qt::CopyAction, &daten, Qt::LeftButton, {});
+        QApplication::sendEvent(&w, &ablegen);
+        QVERIFY(ablegen.isAccepted());
+        // Before the messages run again, a search starts; its waits deliver the drop's open.
+        QStringList titel;
+        std::vector<TWendelhag> vorlagen;
+        TTreiber t(w, [&](TTreiber& t) {
+            titel << Titelzeile(t.fenster);
+            vorlagen.push_back(t.fenster.Vorlage());
+            t.fenster.BB_Step.click();
+        });
+        // A search that lost its maze to the file would wait for a step that no button gives:
+        // it ends long before this, and is given up then.
+        t.grenze = 2000;
+        w.BB_start.click();
+        QVERIFY(t.bilder.size() > 2);
+        QCOMPARE(titel.count("vorher-abgelegt.wendelhag – Wendelhag"), titel.size());
+        for (const TWendelhag& v : vorlagen)
+            QVERIFY(Gleich(v, vorher));
+        QVERIFY(ImZustand(w, TZustand::NachSuche));
+        QVERIFY(Gleich(w.Vorlage(), vorher));
+        QCOMPARE(Titelzeile(w), QString("vorher-abgelegt.wendelhag – Wendelhag"));
+        QCOMPARE(d.meldungen, QStringList());
+    }
+
+    void enterNachDemStart_data()
+    {
+        QTest::addColumn<bool>("datei");
+        QTest::newRow("empty window") << false;
+        QTest::newRow("started with a maze file") << true;
+    }
+    void enterNachDemStart()
+    {
+        // Enter right after start-up ends nothing: "Ende" holds the focus of an empty window,
+        // but Enter presses it only once the user has chosen it, by Tab or Shift+Tab; a
+        // window started with a maze file holds the focus itself, as after a generate
+        // command, and Enter presses nothing there either.
+        QFETCH(bool, datei);
+        TF_Wendelhag w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        if (datei) {
+            DateiBeimStart(w, {Datei(FOrdner.filePath("start.wendelhag"), Baum)});
+            QTRY_COMPARE(Titelzeile(w), QString("start.wendelhag – Wendelhag"));
+            QCOMPARE(QApplication::focusWidget(), &w);
+        } else {
+            QCOMPARE(QApplication::focusWidget(), &w.BB_Ende);
+        }
+        const TWendelhag vorher = w.Vorlage();
+        QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+        QTest::keyClick(w.windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::qWait(50);
+        QVERIFY(w.isVisible());
+        QVERIFY(Gleich(w.Vorlage(), vorher));
+        QVERIFY(ImZustand(w, datei ? TZustand::OhneKreise : TZustand::NachStart));
+
+        // Chosen by the user, "Ende" ends by Enter.
+        if (datei) {
+            w.BB_Ende.setFocus(Qt::TabFocusReason);
+        } else {
+            QTest::keyClick(w.windowHandle(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), &w.BB_Zufall);
+            QTest::keyClick(w.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        QCOMPARE(QApplication::focusWidget(), &w.BB_Ende);
+        QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+        QVERIFY(!w.isVisible());
     }
 
   private:

@@ -162,6 +162,52 @@ class TestArbeitsblatt : public QObject
         }
     }
 
+    void ueberschriftUndAufgabe()
+    {
+        // A worksheet prints the heading and the task it was given: the heading on both pages,
+        // the task on the first only, under the lines to write on; the maze stays just where
+        // page 1 has it also on page 2, below the task.
+        const TWendelhag loesung = Geloest();
+        TArbeitsblatt blatt{OhneWeg(loesung), loesung, "Labyrinth der Woche",
+                            "Finde den Weg von S nach Z."};
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath("blatt.pdf");
+        QCOMPARE(ArbeitsblattSchreiben(pfad, blatt, Motiv(), QFont()), QString());
+        const QString info = Werkzeug("pdfinfo", {pfad}).value_or("");
+        QVERIFY2(info.contains(QRegularExpression("Title: +Arbeitsblatt Labyrinth der Woche\n")),
+                 qPrintable(info));
+        const QString eins = Werkzeug("pdftotext", {"-f", "1", "-l", "1", pfad, "-"}).value_or("");
+        const QString zwei = Werkzeug("pdftotext", {"-f", "2", "-l", "2", pfad, "-"}).value_or("");
+        QCOMPARE(eins.section('\n', 0, 0).trimmed(), QString("Labyrinth der Woche"));
+        QCOMPARE(eins.count("Finde den Weg von S nach Z."), 1);
+        QVERIFY(eins.indexOf("Datum:") < eins.indexOf("Finde den Weg"));
+        QCOMPARE(zwei.section('\n', 0, 0).trimmed(), QString("Lösung – Labyrinth der Woche"));
+        QVERIFY(!zwei.contains("Finde den Weg"));
+
+        QVERIFY(Werkzeug("pdftoppm", {"-r", "72", "-png", pfad, ordner.filePath("seite")}));
+        QImage seiten[2];
+        QVERIFY(seiten[0].load(ordner.filePath("seite-1.png")));
+        QVERIFY(seiten[1].load(ordner.filePath("seite-2.png")));
+        const QList<QRect> bloecke[2] = {Bloecke(seiten[0]), Bloecke(seiten[1])};
+        // Title, the words and the lines to write on, the task, the maze; on page 2 the
+        // heading and the maze, where it is on page 1.
+        QVERIFY(bloecke[0].size() >= 4);
+        QCOMPARE(bloecke[1].size(), 2);
+        const QRect raster = bloecke[0].back();
+        QVERIFY(bloecke[0][bloecke[0].size() - 2].bottom() < raster.top());
+        QVERIFY(std::abs(bloecke[1][1].left() - raster.left()) <= 1);
+        QVERIFY(std::abs(bloecke[1][1].top() - raster.top()) <= 1);
+
+        // Without a task, the maze moves up to where a sheet without one has it.
+        blatt.Aufgabe.clear();
+        QCOMPARE(ArbeitsblattSchreiben(pfad, blatt, Motiv(), QFont()), QString());
+        QVERIFY(Werkzeug(
+            "pdftoppm", {"-r", "72", "-png", "-f", "1", "-l", "1", pfad, ordner.filePath("ohne")}));
+        QImage ohne;
+        QVERIFY(ohne.load(ordner.filePath("ohne-1.png")));
+        QVERIFY(Bloecke(ohne).back().top() < raster.top());
+    }
+
     void ohneWegEineSeite()
     {
         // Without a search's way the worksheet has the first page only.

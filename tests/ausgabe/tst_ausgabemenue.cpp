@@ -120,6 +120,30 @@ QString Namensfeld(QFileDialog* f)
     return e ? e->text() : QString();
 }
 
+/// The step for the worksheet's question: checks the presets, types a title over the
+/// selected preset when one is given, and confirms with Enter.
+TBediener::TSchritt Blattfrage(TBediener& b, const QString& titel)
+{
+    return [&b, titel](QWidget* oben) {
+        auto* d = qobject_cast<QDialog*>(oben);
+        if (!d || d->objectName() != "Arbeitsblattfrage") return false;
+        auto* t = d->findChild<QLineEdit*>("titel");
+        auto* a = d->findChild<QLineEdit*>("aufgabe");
+        b.Pruefen(t && a, "keine Felder");
+        if (!t || !a) return true;
+        b.Pruefen(d->windowTitle() == "Arbeitsblatt", "Titel " + d->windowTitle());
+        b.Pruefen(t->text() == "Wendelhag 5 × 2", "Überschrift " + t->text());
+        b.Pruefen(t->selectedText() == t->text(), "Überschrift nicht ausgewählt");
+        b.Pruefen(a->text() == "Finde den Weg von S nach Z.", "Aufgabe " + a->text());
+        d->activateWindow();
+        QApplication::setActiveWindow(d);
+        b.Pruefen(QApplication::focusWidget() == t, "Fokus nicht auf der Überschrift");
+        if (!titel.isEmpty()) QTest::keyClicks(t, titel);
+        QTest::keyClick(t, Qt::Key_Return);
+        return true;
+    };
+}
+
 } // namespace
 
 class TestAusgabemenue : public QObject
@@ -349,9 +373,10 @@ class TestAusgabemenue : public QObject
 
     void arbeitsblattSpeichern()
     {
-        // "Arbeitsblatt speichern …" asks in Qt's own dialog for a PDF, proposed as
-        // arbeitsblatt-<w>x<h>.pdf, and writes the window's worksheet there: two pages when
-        // there is a way. Another type is refused.
+        // "Arbeitsblatt speichern …" asks for the sheet's heading and task, preset with the
+        // maze's size and "Finde den Weg von S nach Z.", then in Qt's own dialog for a PDF,
+        // proposed as arbeitsblatt-<w>x<h>.pdf, and writes the window's worksheet there with
+        // that heading and task: two pages when there is a way. Another type is refused.
         TFenster f;
         f.Zeigen();
         Zeichnen(Geloest(), f.gross);
@@ -359,15 +384,17 @@ class TestAusgabemenue : public QObject
             return std::optional(TArbeitsblatt{Geloest(), Geloest()});
         });
         QTemporaryDir ordner;
-        TBediener b({[&](QWidget* oben) {
-            QFileDialog* d = Dateidialog(oben);
-            if (!d) return false;
-            b.Pruefen(d->windowTitle() == "Arbeitsblatt speichern", "Titel " + d->windowTitle());
-            b.Pruefen(d->nameFilters() == QStringList{"PDF-Dokument, A4 (*.pdf)"}, "Filter");
-            b.Pruefen(Namensfeld(d) == "arbeitsblatt-5x2.pdf", "Name " + Namensfeld(d));
-            Eintippen(b, d, ordner.filePath("blatt"));
-            return true;
-        }});
+        TBediener b(
+            {Blattfrage(b, "Labyrinth der Woche"), [&](QWidget* oben) {
+                 QFileDialog* d = Dateidialog(oben);
+                 if (!d) return false;
+                 b.Pruefen(d->windowTitle() == "Arbeitsblatt speichern",
+                           "Titel " + d->windowTitle());
+                 b.Pruefen(d->nameFilters() == QStringList{"PDF-Dokument, A4 (*.pdf)"}, "Filter");
+                 b.Pruefen(Namensfeld(d) == "arbeitsblatt-5x2.pdf", "Name " + Namensfeld(d));
+                 Eintippen(b, d, ordner.filePath("blatt"));
+                 return true;
+             }});
         QVERIFY(f.Waehlen(f.gross, "Arbeitsblatt speichern …"));
         QTRY_VERIFY_WITH_TIMEOUT(b.Fertig(), 30000);
         QVERIFY2(b.fehler.isEmpty(), qPrintable(b.fehler.join(", ")));
@@ -382,8 +409,14 @@ class TestAusgabemenue : public QObject
             const QString seiten = QString::fromUtf8(text.readAllStandardOutput());
             QVERIFY2(seiten.contains("Name:") && seiten.contains("Lösung"), qPrintable(seiten));
             QCOMPARE(seiten.count("Lösung"), 1);
+            QCOMPARE(seiten.section('\n', 0, 0).trimmed(), QString("Labyrinth der Woche"));
+            QVERIFY2(seiten.contains("Lösung – Labyrinth der Woche"), qPrintable(seiten));
+            QCOMPARE(seiten.count("Finde den Weg von S nach Z."), 1);
+            QVERIFY(!seiten.contains("Wendelhag 5 × 2"));
         }
 
+        f.ausgabe.BlattfrageSetzen(
+            [](const QString& titel, const QString& aufgabe) { return std::pair(titel, aufgabe); });
         f.ausgabe.DateiwahlSetzen([&](const QString&) { return ordner.filePath("blatt.png"); });
         f.ausgabe.ArbeitsblattSpeichern();
         QCOMPARE(
@@ -394,7 +427,8 @@ class TestAusgabemenue : public QObject
 
     void arbeitsblattDrucken()
     {
-        // "Arbeitsblatt drucken …" shows both pages in Qt's print preview.
+        // "Arbeitsblatt drucken …" asks for heading and task, then shows both pages in Qt's
+        // print preview; cancelled, the question prints nothing.
         TFenster f;
         f.Zeigen();
         Zeichnen(Geloest(), f.gross);
@@ -403,19 +437,33 @@ class TestAusgabemenue : public QObject
         });
         int seiten = -1;
         QString dokument;
-        TBediener b({[&](QWidget* oben) {
-            auto* vorschau = qobject_cast<QPrintPreviewDialog*>(oben);
-            if (!vorschau) return false;
-            if (auto* v = vorschau->findChild<QPrintPreviewWidget*>()) seiten = v->pageCount();
-            dokument = vorschau->printer()->docName();
-            vorschau->reject();
-            return true;
-        }});
+        TBediener b({Blattfrage(b, QString()), [&](QWidget* oben) {
+                         auto* vorschau = qobject_cast<QPrintPreviewDialog*>(oben);
+                         if (!vorschau) return false;
+                         if (auto* v = vorschau->findChild<QPrintPreviewWidget*>())
+                             seiten = v->pageCount();
+                         dokument = vorschau->printer()->docName();
+                         vorschau->reject();
+                         return true;
+                     }});
         QVERIFY(f.Waehlen(f.gross, "Arbeitsblatt drucken …"));
         QTRY_VERIFY_WITH_TIMEOUT(b.Fertig(), 30000);
         QCOMPARE(seiten, 2);
         QCOMPARE(dokument, QString("arbeitsblatt-5x2"));
         QVERIFY(f.meldungen.isEmpty());
+
+        int vorschauen = 0;
+        f.ausgabe.VorschauSetzen(
+            [&](QPrinter&, const std::function<void(QPrinter&)>&) { ++vorschauen; });
+        TBediener abbrechen({[](QWidget* oben) {
+            if (oben->objectName() != "Arbeitsblattfrage") return false;
+            QTest::keyClick(oben, Qt::Key_Escape);
+            return true;
+        }});
+        Aktivieren(f.fenster);
+        QVERIFY(f.Waehlen(f.gross, "Arbeitsblatt drucken …"));
+        QTRY_VERIFY_WITH_TIMEOUT(abbrechen.Fertig(), 30000);
+        QCOMPARE(vorschauen, 0);
     }
 
   private:

@@ -287,6 +287,40 @@ class TestBearbeitung : public QObject
         b.Rueckgaengig();
         QVERIFY(b.Ungesichert()); // as opened, but the saved maze is gone
     }
+
+    void neueAenderungErsetztDieGesicherte_data()
+    {
+        QTest::addColumn<int>("zurueck"); // changes taken back after the save
+        QTest::addColumn<int>("neu");     // new changes made then
+        QTest::newRow("one back, one new: as many changes as when saved") << 1 << 1;
+        QTest::newRow("two back, two new") << 2 << 2;
+        QTest::newRow("two back, one new") << 2 << 1;
+        QTest::newRow("one back, two new") << 1 << 2;
+    }
+    void neueAenderungErsetztDieGesicherte()
+    {
+        // A new change after changes taken back from the saved maze replaces that maze in the
+        // history: whatever the count of changes, the maze is unsaved from then on, also once
+        // undo and redo have gone where the saved maze stood.
+        QFETCH(int, zurueck);
+        QFETCH(int, neu);
+        TBearbeitung b(AusBild(Vorlage));
+        Strich(b, {{3, 2}});
+        Strich(b, {{3, 3}});
+        b.GesichertMerken();
+        for (int i = 0; i < zurueck; ++i)
+            QVERIFY(b.Rueckgaengig());
+        const QList<TZug> neue{{{2, 1}}, {{4, 1}}};
+        for (int i = 0; i < neu; ++i) {
+            Strich(b, neue[i]);
+            QVERIFY(b.Ungesichert());
+        }
+        QVERIFY(!b.KannWiederholen());
+        while (b.Rueckgaengig())
+            QVERIFY(b.Ungesichert());
+        while (b.Wiederholen())
+            QVERIFY(b.Ungesichert());
+    }
 };
 
 QTEST_MAIN(TestBearbeitung)

@@ -349,6 +349,39 @@ class TestWendelhagdatei : public QObject
                                               "..Z\n"));
     }
 
+    void bemerkungenBleiben()
+    {
+        // A file's comments are read with the rows of cells before them, and the maze's text
+        // has them again where they stood, as they were, without the legend it would
+        // otherwise get; a space for floor and CRLF come back as the format writes them.
+        const QByteArray datei("Wendelhag 1\r\n"
+                               "; Klasse 5a, Übung „Sackgassen“\r\n"
+                               "S.#\r\n"
+                               ";\r\n"
+                               ";; zweite Reihe: \r\n"
+                               ". #\r\n"
+                               "..Z\r\n"
+                               "; Ende\r\n");
+        const TGelesen g = WendelhagLesen(datei);
+        QVERIFY2(g.Labyrinth, qPrintable(g.Grund));
+        QStringList gelesen;
+        for (const TBemerkung& b : g.Bemerkungen)
+            gelesen << QString::number(b.Reihe) + "|" + b.Zeile;
+        QCOMPARE(gelesen, QStringList({"0|; Klasse 5a, Übung „Sackgassen“", "1|;",
+                                       "1|;; zweite Reihe: ", "3|; Ende"}));
+        QCOMPARE(WendelhagText(*g.Labyrinth, g.Bemerkungen),
+                 QByteArray("Wendelhag 1\n"
+                            "; Klasse 5a, Übung „Sackgassen“\n"
+                            "S.#\n"
+                            ";\n"
+                            ";; zweite Reihe: \n"
+                            "..#\n"
+                            "..Z\n"
+                            "; Ende\n"));
+        // Without comments of its own, the maze gets the legend.
+        QVERIFY(WendelhagLesen("Wendelhag 1\nS.#\n..#\n..Z\n").Bemerkungen.empty());
+    }
+
     void regelverstoss_data()
     {
         QTest::addColumn<int>("fall");
