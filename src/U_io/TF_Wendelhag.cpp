@@ -260,6 +260,8 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     ZustandSetzen(TZustand::NachStart);
     HinweiseSetzen(*this);
     connect(&Zoom, &TZoom::Geaendert, &Hilfe, &THilfe::ZoomSetzen);
+    // Until the next status, the line says why a zoom went no further.
+    connect(&Zoom, &TZoom::Hinweis, &LB_Stand, &QLabel::setText);
 
     BB_Ende.setFocus();
     BildgeberSetzen([] {
