@@ -567,9 +567,12 @@ class TestZoom : public QObject
         QTest::addColumn<int>("groesster");
         // Worked out from the design: the tempo row is as much narrower as the screen lacks
         // width, and its slider is the first to be less than half of its 200 pixels: on
-        // 800 × 600 at 150 %, on 1280 × 800 at 250 %. 1920 × 1080 holds every step.
-        const std::pair<QSize, int> schirme[] = {
-            {QSize(800, 600), 125}, {QSize(1280, 800), 200}, {QSize(1920, 1080), 300}};
+        // 800 × 600 and on the monkey's 800 × 800 at 150 %, on 1280 × 800 at 250 %.
+        // 1920 × 1080 holds every step.
+        const std::pair<QSize, int> schirme[] = {{QSize(800, 600), 125},
+                                                 {QSize(800, 800), 125},
+                                                 {QSize(1280, 800), 200},
+                                                 {QSize(1920, 1080), 300}};
         for (const auto& [schirm, groesster] : schirme)
             QTest::addRow("%dx%d", schirm.width(), schirm.height()) << schirm << groesster;
     }
@@ -594,13 +597,15 @@ class TestZoom : public QObject
             const int gewuenscht = Zoomstufen[std::min(n, int(Zoomstufen.size()) - 1)];
             const int p = std::min(gewuenscht, groesster);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
-            QCOMPARE(w.Zoom.Prozent(), p);
-            fehler = Ganz(w);
-            QVERIFY2(fehler.isEmpty(), qPrintable(QString("at %1 %: %2").arg(p).arg(fehler)));
-            QTest::qWait(20);
             fehler = Ganz(w);
             QVERIFY2(fehler.isEmpty(),
-                     qPrintable(QString("at %1 %, answered: %2").arg(p).arg(fehler)));
+                     qPrintable(QString("at %1 %: %2").arg(w.Zoom.Prozent()).arg(fehler)));
+            QTest::qWait(20);
+            fehler = Ganz(w);
+            QVERIFY2(
+                fehler.isEmpty(),
+                qPrintable(QString("at %1 %, answered: %2").arg(w.Zoom.Prozent()).arg(fehler)));
+            QCOMPARE(w.Zoom.Prozent(), p);
             QCOMPARE(w.LB_Stand.text(), gewuenscht > groesster ? Grenze(groesster) : text);
         }
     }
