@@ -582,7 +582,7 @@ class TestZoom : public QObject
         // once the window system has answered, every control is whole, apart from the others
         // and inside the window, and the window is wholly on the screen. Where the screen has
         // no room for the next step, the zoom stays at the largest one that has, and the
-        // status line says so.
+        // status line says so before what it says of the search.
         QFETCH(QSize, schirm);
         QFETCH(int, groesster);
         if (!Schirm(schirm)) QSKIP("another screen");
@@ -590,9 +590,14 @@ class TestZoom : public QObject
         Zeigen(w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
         Vorlegen(w, Gebaut(7, 5, true, 3), true);
+        {
+            TTreiber t(w, [](TTreiber& t) { t.fenster.BB_Dauerlauf.click(); });
+            w.BB_StartKreise.click();
+        }
         QString fehler = Ganz(w);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
         const QString text = w.LB_Stand.text();
+        QVERIFY(text.startsWith("Fertig: "));
         for (int n = 1; n <= int(Zoomstufen.size()); ++n) {
             const int gewuenscht = Zoomstufen[std::min(n, int(Zoomstufen.size()) - 1)];
             const int p = std::min(gewuenscht, groesster);
@@ -606,7 +611,8 @@ class TestZoom : public QObject
                 fehler.isEmpty(),
                 qPrintable(QString("at %1 %, answered: %2").arg(w.Zoom.Prozent()).arg(fehler)));
             QCOMPARE(w.Zoom.Prozent(), p);
-            QCOMPARE(w.LB_Stand.text(), gewuenscht > groesster ? Grenze(groesster) : text);
+            QCOMPARE(w.LB_Stand.text(),
+                     gewuenscht > groesster ? Grenze(groesster) + "\n" + text : text);
         }
     }
 
