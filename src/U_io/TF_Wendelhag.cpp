@@ -137,6 +137,12 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     ZustandSetzen(TZustand::NachStart);
     HinweiseSetzen(*this);
     connect(&Zoom, &TZoom::Geaendert, &Hilfe, &THilfe::ZoomSetzen);
+    // Until the next status, the line says first why a zoom went no further; what it says of
+    // the search stays, and while editing the line is the editing's.
+    connect(&Zoom, &TZoom::Hinweis, this, [this](const QString& hinweis) {
+        if (Bearbeitung.An()) return;
+        LB_Stand.setText(StandText().isEmpty() ? hinweis : hinweis + u'\n' + StandText());
+    });
 
     BB_Ende.setFocus();
 }

@@ -29,6 +29,7 @@ void TAnker::BasisSetzen(QSize basis)
     FBasis = basis;
     // The window takes its new first-shown size, whatever it had before.
     Einpassen(FFenster.size());
+    emit BasisGesetzt();
 }
 
 void TAnker::ZoomSetzen(int prozent)
@@ -46,15 +47,20 @@ void TAnker::RasterSetzen(QSize zellen)
     Anpassen();
 }
 
-TEntwurf TAnker::Entwurf() const
+QSize TAnker::BasisOderJetzt() const
+{
+    return FBasis.isValid() ? FBasis : FFenster.size();
+}
+
+TEntwurf TAnker::Entwurf(int prozent) const
 {
     TEntwurf e;
-    e.Basis = Skaliert(FBasis, FZoom);
+    e.Basis = Skaliert(BasisOderJetzt(), prozent);
     e.Spalte = e.Basis.width();
     e.ZeilenOben = e.Basis.height();
     bool zeilen = false;
     for (const TEintrag& t : FEintraege) {
-        const QRect r = Skaliert(t.Lage, FZoom);
+        const QRect r = Skaliert(t.Lage, prozent);
         switch (t.Regel) {
         case TRegel::Wachsen:
             e.Gross = r;
@@ -132,14 +138,56 @@ void TAnker::Einpassen(QSize vorher)
     Anpassen();
 }
 
-void TAnker::Anpassen()
+bool TAnker::Passt(int prozent) const
 {
-    if (!FBasis.isValid()) return;
-    const TEntwurf e = Entwurf();
-    const TAufteilung a = Aufteilen(e, FFenster.size(), FRaster);
-    for (const TEintrag& t : FEintraege) {
+    if (prozent <= 100) return true;
+    // Measured where the zoom takes room: at the zoomed first-shown size, or as much of it as
+    // the screen has. A window that is larger, maximised or made so by the user, has room
+    // to spare, which the layout gives to the pictures; and without room to spare the
+    // layout does not depend on the maze shown.
+    const QSize basis = BasisOderJetzt();
+    const QSize platz = Platz();
+    const QSize flaeche = Skaliert(basis, prozent).boundedTo(platz.expandedTo(basis));
+    if (flaeche.boundedTo(platz) != flaeche) return false;
+
+    // What the user sees are the controls and the children of the rows; a row itself is
+    // only room for its children and may reach beside the small picture.
+    struct TTeil
+    {
+        QRect Lage;
+        QSize Hundert; ///< at 100 %
+    };
+    std::vector<TTeil> teile;
+    const TPlan plan = Planen(prozent, flaeche, QSize());
+    const QRect fenster(QPoint(), flaeche);
+    for (std::size_t i = 0; i < FEintraege.size(); ++i) {
+        const TEintrag& t = FEintraege[i];
         if (!t.Steuer) continue;
-        QRect r = Skaliert(t.Lage, FZoom);
+        if (t.Kinder.empty()) teile.push_back({plan.Lagen[i], t.Lage.size()});
+        for (std::size_t j = 0; j < t.Kinder.size(); ++j) {
+            const QRect r = plan.Kinder[i][j];
+            if (!QRect(QPoint(), plan.Lagen[i].size()).contains(r)) return false;
+            teile.push_back({r.translated(plan.Lagen[i].topLeft()), t.Kinder[j].Lage.size()});
+        }
+    }
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        const QRect& r = teile[i].Lage;
+        if (!fenster.contains(r) || 2 * r.width() < teile[i].Hundert.width() ||
+            2 * r.height() < teile[i].Hundert.height())
+            return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (r.intersects(teile[j].Lage)) return false;
+    }
+    return true;
+}
+
+TAnker::TPlan TAnker::Planen(int prozent, QSize flaeche, QSize zellen) const
+{
+    TPlan plan;
+    plan.Entwurf = Entwurf(prozent);
+    const TAufteilung a = Aufteilen(plan.Entwurf, flaeche, zellen);
+    for (const TEintrag& t : FEintraege) {
+        QRect r = Skaliert(t.Lage, prozent);
         switch (t.Regel) {
         case TRegel::Wachsen:
             r = a.Gross;
@@ -155,10 +203,7 @@ void TAnker::Anpassen()
             r.setWidth(r.width() + a.ZeilenBreiter);
             break;
         }
-        if (auto* pb = qobject_cast<TPaintBox*>(t.Steuer.data()); pb && t.Regel == TRegel::Wachsen)
-            pb->LageSetzen(r, e.Gross.size());
-        else
-            t.Steuer->setGeometry(r);
+        plan.Lagen.push_back(r);
         // A wider row gives its room to the child at its right edge, usually a text; a
         // narrower one takes the lack from its widest child, usually a slider, and moves
         // what lies right of it.
@@ -166,15 +211,33 @@ void TAnker::Anpassen()
         const TKind* breitestes = nullptr;
         for (const TKind& k : t.Kinder)
             if (!breitestes || k.Lage.width() > breitestes->Lage.width()) breitestes = &k;
+        std::vector<QRect> kinder;
         for (const TKind& k : t.Kinder) {
-            if (!k.Steuer) continue;
-            QRect kr = Skaliert(k.Lage, FZoom);
+            QRect kr = Skaliert(k.Lage, prozent);
             if (breiter > 0 && k.Lage.x() + k.Lage.width() == t.Lage.width())
                 kr.setWidth(kr.width() + breiter);
             if (breiter < 0 && &k == breitestes) kr.setWidth(std::max(0, kr.width() + breiter));
             if (breiter < 0 && k.Lage.x() >= breitestes->Lage.x() + breitestes->Lage.width())
                 kr.translate(breiter, 0);
-            k.Steuer->setGeometry(kr);
+            kinder.push_back(kr);
         }
+        plan.Kinder.push_back(std::move(kinder));
+    }
+    return plan;
+}
+
+void TAnker::Anpassen()
+{
+    if (!FBasis.isValid()) return;
+    const TPlan plan = Planen(FZoom, FFenster.size(), FRaster);
+    for (std::size_t i = 0; i < FEintraege.size(); ++i) {
+        const TEintrag& t = FEintraege[i];
+        if (!t.Steuer) continue;
+        if (auto* pb = qobject_cast<TPaintBox*>(t.Steuer.data()); pb && t.Regel == TRegel::Wachsen)
+            pb->LageSetzen(plan.Lagen[i], plan.Entwurf.Gross.size());
+        else
+            t.Steuer->setGeometry(plan.Lagen[i]);
+        for (std::size_t j = 0; j < t.Kinder.size(); ++j)
+            if (const TKind& k = t.Kinder[j]; k.Steuer) k.Steuer->setGeometry(plan.Kinder[i][j]);
     }
 }

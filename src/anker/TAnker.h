@@ -17,6 +17,8 @@
 /// the screen.
 class TAnker : public QObject
 {
+    Q_OBJECT
+
   public:
     /// A control's part in the layout.
     enum class TRegel {
@@ -46,16 +48,36 @@ class TAnker : public QObject
     /// The size in cells of the maze the large picture shows.
     void RasterSetzen(QSize zellen);
     /// The design at the present zoom.
-    TEntwurf Entwurf() const;
+    TEntwurf Entwurf() const { return Entwurf(FZoom); }
     /// Where the controls are now.
     TAufteilung Aufteilung() const;
     /// The largest client area the window's screen has room for.
     QSize Platz() const;
+    /// Whether a zoom leaves every control whole, apart from the others and inside the window,
+    /// at the zoomed first-shown size as far as the window's screen has room for it; 100 %
+    /// always does. Whole is at least half as wide and as high as at 100 %: where the screen
+    /// lacks room, the layout narrows the pictures, the status line and a row's widest child.
+    bool Passt(int prozent) const;
+
+  signals:
+    /// The first-shown size is new; after the first framing, the frame is known too.
+    void BasisGesetzt();
 
   protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
   private:
+    /// Where every control and every child of a row goes at a zoom in a client area.
+    struct TPlan
+    {
+        TEntwurf Entwurf;
+        std::vector<QRect> Lagen;               ///< of the controls, in their order
+        std::vector<std::vector<QRect>> Kinder; ///< of their children, in the control
+    };
+    TPlan Planen(int prozent, QSize flaeche, QSize zellen) const;
+    TEntwurf Entwurf(int prozent) const;
+    /// The first-shown size at 100 %, or until it is known the window's size.
+    QSize BasisOderJetzt() const;
     void Anpassen();
     /// Gives the window the first-shown size at the zoom, or keeps a larger one; `vorher` is
     /// that size before the change.

@@ -77,6 +77,8 @@ TZoom::TZoom(QWidget& fenster, TAnker& anker) : QObject(&fenster), FFenster(fens
     // Ctrl with the wheel zooms wherever the pointer is in the window, over the tempo slider
     // too, which would otherwise take the wheel for itself.
     qApp->installEventFilter(this);
+    // A zoom set before the window was framed was measured without the frame.
+    connect(&anker, &TAnker::BasisGesetzt, this, &TZoom::Nachpruefen);
 }
 
 TZoom::~TZoom()
@@ -93,6 +95,36 @@ TZoom::~TZoom()
 void TZoom::Setzen(int prozent)
 {
     if (std::find(Zoomstufen.begin(), Zoomstufen.end(), prozent) == Zoomstufen.end()) return;
+    const int ziel =
+        prozent > FProzent ? std::max(Erreichbar(prozent), FProzent) : Erreichbar(prozent);
+    Umstellen(ziel);
+    if (ziel < prozent) emit Hinweis(Grenze(ziel));
+}
+
+void TZoom::Nachpruefen()
+{
+    const int ziel = Erreichbar(FProzent);
+    if (ziel == FProzent) return;
+    Umstellen(ziel);
+    emit Hinweis(Grenze(ziel));
+}
+
+int TZoom::Erreichbar(int prozent) const
+{
+    // Measured before anything changes: the layout of a step that the screen cannot hold
+    // would shrink the pictures and the sliders and push controls over each other.
+    while (!FAnker.Passt(prozent))
+        prozent = Zoomstufe(prozent, -1);
+    return prozent;
+}
+
+QString TZoom::Grenze(int prozent)
+{
+    return QStringLiteral("Größer geht es auf diesem Bildschirm nicht: %1\u00a0%").arg(prozent);
+}
+
+void TZoom::Umstellen(int prozent)
+{
     if (prozent == FProzent) return;
     Merken();
     FProzent = prozent;

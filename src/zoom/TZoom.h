@@ -30,7 +30,9 @@ class TZoomstil : public QProxyStyle
 /// with the mouse wheel, go through the steps. Everything grows with it: the fonts of the
 /// window, of its dialogs, menus and tool tips, the buttons' pictures, the sliders, and the
 /// layout (TAnker), which also sizes the window. At 100 % every font, picture size and style
-/// is the one the window was built with.
+/// is the one the window was built with. A screen too small for a step gets the largest step
+/// at which every control stays whole, apart from the others and on the screen (TAnker::Passt),
+/// and the window hears why (Hinweis).
 class TZoom : public QObject
 {
     Q_OBJECT
@@ -40,7 +42,8 @@ class TZoom : public QObject
     ~TZoom() override;
 
     int Prozent() const { return FProzent; }
-    /// Sets a zoom of the steps (Zoomstufen); nothing else.
+    /// Sets a zoom of the steps (Zoomstufen), or the largest step below it that the screen
+    /// has room for; a step up never makes the window smaller. Anything else does nothing.
     void Setzen(int prozent);
     void Groesser() { Setzen(Zoomstufe(FProzent, +1)); }
     void Kleiner() { Setzen(Zoomstufe(FProzent, -1)); }
@@ -54,11 +57,21 @@ class TZoom : public QObject
   signals:
     /// Everything of the window has its new size.
     void Geaendert(int prozent);
+    /// A sentence for the status line: the zoom went no further than the screen allows.
+    void Hinweis(const QString& text);
 
   protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
   private:
+    /// Goes down to the largest step the screen has room for, if the present one is too large.
+    void Nachpruefen();
+    /// The largest step up to `prozent` that the screen has room for.
+    int Erreichbar(int prozent) const;
+    /// What the status line says when the zoom stops at `prozent`.
+    static QString Grenze(int prozent);
+    /// Makes `prozent` the zoom of everything.
+    void Umstellen(int prozent);
     void Anwenden();
     void Merken();
 

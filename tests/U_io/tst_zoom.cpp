@@ -87,6 +87,80 @@ void Pruefen(TF_Wendelhag& w, int p)
     QCOMPARE(w.PB_Loesung.Bild(), Frisch(w.PB_Loesung, Fensterschrift()));
 }
 
+/// What a user sees of the window, each with its size at 100 %: the controls, and of the two
+/// rows their children.
+std::vector<std::pair<QWidget*, QSize>> Teile(TF_Wendelhag& w)
+{
+    const QSize knopf(137, 25);
+    return {
+        {&w.PB_Wendelhag, QSize(377, 337)},
+        {&w.PB_Loesung, QSize(241, 249)},
+        {&w.BB_Zufall, knopf},
+        {&w.BB_Kreise, knopf},
+        {&w.BB_start, knopf},
+        {&w.BB_StartKreise, knopf},
+        {&w.BB_Step, knopf},
+        {&w.BB_Dauerlauf, knopf},
+        {&w.BB_Reset, knopf},
+        {&w.BB_Ende, knopf},
+        {&w.LB_Stand, QSize(377, 48)},
+        {&w.PN_Tempo.LB_Tempo, QSize(52, 25)},
+        {&w.PN_Tempo.TB_Tempo, QSize(200, 25)},
+        {&w.PN_Tempo.LB_Wert, QSize(156, 25)},
+        {&w.PN_Verlauf.LB_Verlauf, QSize(52, 25)},
+        {&w.PN_Verlauf.TB_Verlauf, QSize(200, 25)},
+        {&w.PN_Verlauf.LB_Schritt, QSize(418, 20)},
+    };
+}
+
+/// What is wrong with the window as a user sees it, or nothing: every part whole (at least
+/// half as wide and as high as at 100 %, and a text that never wraps holding its text),
+/// apart from the others and inside the window, and the window, frame and all, on its screen.
+QString Ganz(TF_Wendelhag& w)
+{
+    const auto teile = Teile(w);
+    auto name = [](const QWidget* steuer) {
+        return QString::fromLatin1(steuer->metaObject()->className()) + " " +
+               steuer->property("text").toString();
+    };
+    std::vector<QRect> lagen;
+    for (const auto& [steuer, hundert] : teile) {
+        const QRect r(steuer->mapTo(&w, QPoint()), steuer->size());
+        if (!steuer->isVisible()) return name(steuer) + " is hidden";
+        if (!w.rect().contains(r))
+            return QString("%1 at %2,%3 %4x%5 is outside the window of %6x%7")
+                .arg(name(steuer))
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height())
+                .arg(w.width())
+                .arg(w.height());
+        if (2 * r.width() < hundert.width() || 2 * r.height() < hundert.height())
+            return QString("%1 is only %2x%3").arg(name(steuer)).arg(r.width()).arg(r.height());
+        for (std::size_t j = 0; j < lagen.size(); ++j)
+            if (r.intersects(lagen[j])) return name(steuer) + " lies over " + name(teile[j].first);
+        lagen.push_back(r);
+    }
+    for (QLabel* text : {&w.PN_Tempo.LB_Tempo, &w.PN_Verlauf.LB_Verlauf})
+        if (text->sizeHint().width() > text->width()) return name(text) + " is cut";
+    if (w.PN_Tempo.LB_Wert.fontMetrics().horizontalAdvance(TempoText(SoSchnellWieMoeglich)) >
+        w.PN_Tempo.LB_Wert.width())
+        return "the slowest pace's name is cut";
+    if (!w.screen()->availableGeometry().contains(w.frameGeometry()))
+        return QString("the window's frame %1,%2 %3x%4 reaches beyond the screen")
+            .arg(w.frameGeometry().x())
+            .arg(w.frameGeometry().y())
+            .arg(w.frameGeometry().width())
+            .arg(w.frameGeometry().height());
+    return {};
+}
+
+/// What the status line says when the screen has no room for a larger zoom than `prozent`.
+QString Grenze(int prozent)
+{
+    return QStringLiteral("Größer geht es auf diesem Bildschirm nicht: %1\u00a0%").arg(prozent);
+}
 } // namespace
 
 class TestZoom : public QObject
@@ -485,6 +559,79 @@ class TestZoom : public QObject
         for (QWidget* k : w.findChildren<QPushButton*>())
             QVERIFY(w.rect().contains(k->geometry()));
         QVERIFY(w.rect().contains(w.PN_Tempo.geometry()));
+    }
+
+    void kleineSchirme_data()
+    {
+        QTest::addColumn<QSize>("schirm");
+        QTest::addColumn<int>("groesster");
+        // Worked out from the design: the tempo row is as much narrower as the screen lacks
+        // width, and its slider is the first to be less than half of its 200 pixels: on
+        // 800 × 600 and on the monkey's 800 × 800 at 150 %, on 1280 × 800 at 250 %.
+        // 1920 × 1080 holds every step.
+        const std::pair<QSize, int> schirme[] = {{QSize(800, 600), 125},
+                                                 {QSize(800, 800), 125},
+                                                 {QSize(1280, 800), 200},
+                                                 {QSize(1920, 1080), 300}};
+        for (const auto& [schirm, groesster] : schirme)
+            QTest::addRow("%dx%d", schirm.width(), schirm.height()) << schirm << groesster;
+    }
+    void kleineSchirme()
+    {
+        // Ctrl++ step by step, once more than there are steps: after every step, and again
+        // once the window system has answered, every control is whole, apart from the others
+        // and inside the window, and the window is wholly on the screen. Where the screen has
+        // no room for the next step, the zoom stays at the largest one that has, and the
+        // status line says so before what it says of the search.
+        QFETCH(QSize, schirm);
+        QFETCH(int, groesster);
+        if (!Schirm(schirm)) QSKIP("another screen");
+        TF_Wendelhag w;
+        Zeigen(w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        Vorlegen(w, Gebaut(7, 5, true, 3), true);
+        {
+            TTreiber t(w, [](TTreiber& t) { t.fenster.BB_Dauerlauf.click(); });
+            w.BB_StartKreise.click();
+        }
+        QString fehler = Ganz(w);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        const QString text = w.LB_Stand.text();
+        QVERIFY(text.startsWith("Fertig: "));
+        for (int n = 1; n <= int(Zoomstufen.size()); ++n) {
+            const int gewuenscht = Zoomstufen[std::min(n, int(Zoomstufen.size()) - 1)];
+            const int p = std::min(gewuenscht, groesster);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+            fehler = Ganz(w);
+            QVERIFY2(fehler.isEmpty(),
+                     qPrintable(QString("at %1 %: %2").arg(w.Zoom.Prozent()).arg(fehler)));
+            QTest::qWait(20);
+            fehler = Ganz(w);
+            QVERIFY2(
+                fehler.isEmpty(),
+                qPrintable(QString("at %1 %, answered: %2").arg(w.Zoom.Prozent()).arg(fehler)));
+            QCOMPARE(w.Zoom.Prozent(), p);
+            QCOMPARE(w.LB_Stand.text(),
+                     gewuenscht > groesster ? Grenze(groesster) + "\n" + text : text);
+        }
+    }
+
+    void kleinerSchirmVorDemZeigen()
+    {
+        // Zoomed to 300 % before it is shown, as the command line does it, on a screen of
+        // 1280 × 800: the window opens framed at the largest step the screen has room for,
+        // wholly on the screen, and says why it is not larger.
+        if (!Schirm(QSize(1280, 800))) QSKIP("needs the screen of 1280 x 800");
+        TF_Wendelhag w;
+        w.Zoom.Setzen(300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.frameGeometry().size() - w.size(), QSize(4, 4));
+        QCOMPARE(w.Zoom.Prozent(), 200);
+        QTRY_COMPARE(w.size(), QSize(1276, 796));
+        const QString fehler = Ganz(w);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        QCOMPARE(w.LB_Stand.text(), Grenze(200));
     }
 };
 

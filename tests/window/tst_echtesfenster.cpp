@@ -704,6 +704,38 @@ class TestEchtesFenster : public QObject
         QCOMPARE(programm.exitCode(), 0);
     }
 
+    void gezoomtGanzAufDemSchirm()
+    {
+        // Started with --zoom 175 on a screen of 1920 x 1080, the window opens at 175 % of its
+        // first-shown client area, and with its frame wholly on the screen.
+        QProcess programm;
+        programm.start(WENDELHAG_PROGRAMM, {"--zoom", "175"});
+        QVERIFY(programm.waitForStarted());
+        const QString id = Fenster("Wendelhag");
+        QVERIFY(!id.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(Innen(id).width() > 1200, 5000);
+        QTest::qWait(500);
+        QProcess p;
+        p.start("xprop", {"-id", id, "_NET_FRAME_EXTENTS"});
+        p.waitForFinished(20000);
+        const QStringList rand =
+            QString::fromLocal8Bit(p.readAllStandardOutput()).section('=', 1).split(',');
+        QCOMPARE(rand.size(), 4);
+        const QMargins r(rand[0].trimmed().toInt(), rand[2].trimmed().toInt(),
+                         rand[1].trimmed().toInt(), rand[3].trimmed().toInt());
+        const QRect aussen = QRect(Lage(id), Innen(id)).marginsAdded(r);
+        QVERIFY2(QRect(0, 0, 1920, 1080).contains(aussen),
+                 qPrintable(QString("frame at %1,%2 %3x%4")
+                                .arg(aussen.x())
+                                .arg(aussen.y())
+                                .arg(aussen.width())
+                                .arg(aussen.height())));
+        Xdotool({"windowactivate", "--sync", id});
+        Xdotool({"key", "alt+F4"});
+        QVERIFY(programm.waitForFinished(10000));
+        QCOMPARE(programm.exitCode(), 0);
+    }
+
     void falscherZoom()
     {
         // A zoom that is not a step is refused with a German message and a failing exit;
