@@ -1,5 +1,6 @@
 #include "Bilder.h"
 #include "Eigene.h"
+#include "Globale.h"
 #include "Kreistest.h"
 #include "Pacing.h"
 #include "TF_Wendelhag.h"
@@ -1448,9 +1449,8 @@ class TestAffe : public QObject
         // made of it.
         QFETCH(uint, saat);
         QFETCH(int, aktionen);
-        Weiter = Dauerlauf = Abbruch = false;
+        const TGlobale globale;
         TAffe affe(saat, aktionen);
-        const auto zurueck = qScopeGuard([] { TempoSetzen(StartTempo); });
         affe.Laufen();
         qInfo("%d Fenster, %d Labyrinthe, %d Suchen (%d in der Suche geschlossen, %d angehalten, "
               "%d fortgesetzt, %d Rückblicke), %d echte Eingaben, %d Kontextmenüs, "

@@ -1,3 +1,4 @@
+#include "Globale.h"
 #include "Hilfebilder.h"
 #include "Suche.h"
 #include "Treiber.h"
@@ -164,16 +165,10 @@ class TestHilfe : public QObject
   private slots:
     void init()
     {
+        FGlobale.emplace(SoSchnellWieMoeglich, Aktuell, Kopie);
         UhrStellen(0);
-        Weiter = Dauerlauf = false;
-        Aktuell = Kopie = TWendelhag{};
-        TempoSetzen(SoSchnellWieMoeglich);
     }
-    void cleanup()
-    {
-        UhrSetzen(nullptr);
-        TempoSetzen(StartTempo);
-    }
+    void cleanup() { FGlobale.reset(); }
 
     void textIstDieDatei()
     {
@@ -570,6 +565,9 @@ class TestHilfe : public QObject
                               "Strg+-", "Strg+0", "F1", "Esc"})
             QVERIFY2(geprueft.contains(QString::fromUtf8(n)), n);
     }
+
+  private:
+    std::optional<TGlobale> FGlobale;
 };
 
 QTEST_MAIN(TestHilfe)

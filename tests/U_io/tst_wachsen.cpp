@@ -1,4 +1,5 @@
 #include "Erzeugen.h"
+#include "Globale.h"
 #include "Kreise.h"
 #include "TAnker.h"
 #include "Treiber.h"
@@ -16,17 +17,11 @@ class TestWachsen : public QObject
   private slots:
     void init()
     {
-        UhrStellen(0);
-        Weiter = Dauerlauf = false;
-        Aktuell = Kopie = TWendelhag{};
         // Automatic runs here go as fast as they can; the pace has tests of its own.
-        TempoSetzen(SoSchnellWieMoeglich);
+        FGlobale.emplace(SoSchnellWieMoeglich, Aktuell, Kopie);
+        UhrStellen(0);
     }
-    void cleanup()
-    {
-        UhrSetzen(nullptr);
-        TempoSetzen(StartTempo);
-    }
+    void cleanup() { FGlobale.reset(); }
 
     void ersteGroesseIstDieKleinste()
     {
@@ -214,6 +209,9 @@ class TestWachsen : public QObject
         QCOMPARE(w.PB_Wendelhag.Bild(), gross);
         QCOMPARE(w.PB_Loesung.Bild(), klein);
     }
+
+  private:
+    std::optional<TGlobale> FGlobale;
 };
 
 QTEST_MAIN(TestWachsen)
