@@ -1,5 +1,7 @@
+#include "../ausgabe/Bediener.h"
 #include "Bilder.h"
 #include "Eigene.h"
+#include "Globale.h"
 #include "Kreistest.h"
 #include "Pacing.h"
 #include "TF_Wendelhag.h"
@@ -977,19 +979,6 @@ class TAffe : public QObject
 
     static QString An(bool an) { return an ? "an" : "aus"; }
 
-    /// Types a path into a file dialog's name field and confirms it, as a user does.
-    void Eintippen(QFileDialog* dialog, const QString& pfad)
-    {
-        auto* feld = dialog->findChild<QLineEdit*>("fileNameEdit");
-        if (!feld) return Fehler("der Dateidialog hat kein Namensfeld");
-        dialog->activateWindow();
-        QApplication::setActiveWindow(dialog);
-        feld->setFocus();
-        feld->selectAll();
-        QTest::keyClicks(feld, pfad);
-        QTest::keyClick(feld, Qt::Key_Return);
-    }
-
     /// Closes the window from a handler of the dialog timer. Closing may ask first, and
     /// the question may open the save dialog: a timer of its own works them, as the dialog
     /// timer does not fire in the loops its own handler opens.
@@ -1089,7 +1078,9 @@ class TAffe : public QObject
                 for (const TDatei& d : FDateien)
                     if (d.imDialog) da.push_back(&d);
                 FVersuch.datei = da[std::size_t(Wurf(int(da.size())))]->pfad;
-                return Eintippen(datei, FVersuch.datei);
+                if (!Eintippen(datei, FVersuch.datei))
+                    Fehler("der Dateidialog hat kein Namensfeld");
+                return;
             }
             if (titel == "Wendelhag speichern" && Chance(85)) {
                 // A name of its own each time, so that no file is replaced.
@@ -1097,7 +1088,8 @@ class TAffe : public QObject
                     FOrdner.filePath(QString("affe-%1.wendelhag").arg(++FSpeicherNr));
                 FSpeichern = TSpeichern{pfad, FStufen[FStufe], FLabyrinthNr, FStufe};
                 FVersuch.weiter = true;
-                return Eintippen(datei, pfad);
+                if (!Eintippen(datei, pfad)) Fehler("der Dateidialog hat kein Namensfeld");
+                return;
             }
             if (!QStringList{"Bild speichern", "Arbeitsblatt speichern", "Wendelhag öffnen",
                              "Wendelhag speichern"}
@@ -1464,9 +1456,8 @@ class TestAffe : public QObject
         // made of it.
         QFETCH(uint, saat);
         QFETCH(int, aktionen);
-        Weiter = Dauerlauf = Abbruch = false;
+        const TGlobale globale;
         TAffe affe(saat, aktionen);
-        const auto zurueck = qScopeGuard([] { TempoSetzen(StartTempo); });
         affe.Laufen();
         qInfo("%d Fenster, %d Labyrinthe, %d Suchen (%d in der Suche geschlossen, %d angehalten, "
               "%d fortgesetzt, %d Rückblicke), %d echte Eingaben, %d Kontextmenüs, "

@@ -1,4 +1,5 @@
 #include "Eigene.h"
+#include "Globale.h"
 #include "Kreistest.h"
 #include "Treiber.h"
 
@@ -81,12 +82,10 @@ class TestBearbeitenImFenster : public QObject
 
     void init()
     {
+        FGlobale.emplace(SoSchnellWieMoeglich, Aktuell, Kopie);
         UhrStellen(0);
-        Weiter = Dauerlauf = Abbruch = false;
-        Aktuell = Kopie = TWendelhag{};
-        TempoSetzen(SoSchnellWieMoeglich);
     }
-    void cleanup() { TempoSetzen(StartTempo); }
+    void cleanup() { FGlobale.reset(); }
 
     void klickenZiehenStartUndZiel()
     {
@@ -429,6 +428,7 @@ class TestBearbeitenImFenster : public QObject
 
   private:
     QTemporaryDir FOrdner;
+    std::optional<TGlobale> FGlobale;
 };
 
 QTEST_MAIN(TestBearbeitenImFenster)

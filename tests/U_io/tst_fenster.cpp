@@ -1,5 +1,6 @@
 #include "Bilder.h"
 #include "Eigene.h"
+#include "Globale.h"
 #include "Pacing.h"
 #include "Treiber.h"
 #include "Zufall.h"
@@ -121,17 +122,11 @@ class TestFenster : public QObject
   private slots:
     void init()
     {
-        UhrStellen(0);
-        Weiter = Dauerlauf = false;
-        Aktuell = Kopie = TWendelhag{};
         // Automatic runs here go as fast as they can; the pace has tests of its own.
-        TempoSetzen(SoSchnellWieMoeglich);
+        FGlobale.emplace(SoSchnellWieMoeglich, Aktuell, Kopie);
+        UhrStellen(0);
     }
-    void cleanup()
-    {
-        UhrSetzen(nullptr);
-        TempoSetzen(StartTempo);
-    }
+    void cleanup() { FGlobale.reset(); }
 
     void startZustand()
     {
@@ -1092,6 +1087,9 @@ class TestFenster : public QObject
         QCOMPARE(Aktuell.Breite, vorher.Breite);
         QCOMPARE(w.PB_Wendelhag.Bild(), bild);
     }
+
+  private:
+    std::optional<TGlobale> FGlobale;
 };
 
 QTEST_MAIN(TestFenster)

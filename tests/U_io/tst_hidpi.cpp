@@ -1,3 +1,4 @@
+#include "Globale.h"
 #include "Treiber.h"
 #include "Zeichnen.h"
 
@@ -30,11 +31,8 @@ class TestHiDpi : public QObject
     Q_OBJECT
 
   private slots:
-    void init()
-    {
-        Weiter = Dauerlauf = false;
-        Aktuell = Kopie = TWendelhag{};
-    }
+    void init() { FGlobale.emplace(StartTempo, Aktuell, Kopie); }
+    void cleanup() { FGlobale.reset(); }
 
     void labyrinthInGeraetepixeln_data()
     {
@@ -176,6 +174,9 @@ class TestHiDpi : public QObject
             for (int x = 0; x < kopie.width(); ++x)
                 QCOMPARE(kopie.pixel(x, y), bild.pixel(x, y));
     }
+
+  private:
+    std::optional<TGlobale> FGlobale;
 };
 
 QTEST_MAIN(TestHiDpi)

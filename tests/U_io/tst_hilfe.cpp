@@ -1,4 +1,5 @@
 #include "Befehle.h"
+#include "Globale.h"
 #include "Hilfebilder.h"
 #include "Suche.h"
 #include "Treiber.h"
@@ -165,16 +166,10 @@ class TestHilfe : public QObject
   private slots:
     void init()
     {
+        FGlobale.emplace(SoSchnellWieMoeglich, Aktuell, Kopie);
         UhrStellen(0);
-        Weiter = Dauerlauf = false;
-        Aktuell = Kopie = TWendelhag{};
-        TempoSetzen(SoSchnellWieMoeglich);
     }
-    void cleanup()
-    {
-        UhrSetzen(nullptr);
-        TempoSetzen(StartTempo);
-    }
+    void cleanup() { FGlobale.reset(); }
 
     void textIstDieDatei()
     {
@@ -649,6 +644,9 @@ class TestHilfe : public QObject
                               "Strg+-", "Strg+0", "F1", "Esc"})
             QVERIFY2(geprueft.contains(QString::fromUtf8(n)), n);
     }
+
+  private:
+    std::optional<TGlobale> FGlobale;
 };
 
 QTEST_MAIN(TestHilfe)

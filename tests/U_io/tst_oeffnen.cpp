@@ -32,20 +32,6 @@ QString Namensfeld(QFileDialog* d)
     return e ? e->text() : QString();
 }
 
-/// Types a path into a file dialog's name field and confirms it with Enter.
-void Eintippen(TBediener& b, QFileDialog* d, const QString& text)
-{
-    auto* e = d->findChild<QLineEdit*>("fileNameEdit");
-    b.Pruefen(e, "kein Namensfeld");
-    if (!e) return;
-    d->activateWindow();
-    QApplication::setActiveWindow(d);
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, text);
-    QTest::keyClick(e, Qt::Key_Return);
-}
-
 /// Chooses an entry of a box's context menu by its text; whether it was there, enabled.
 bool Waehlen(TF_Wendelhag& w, TPaintBox& pb, const QString& text)
 {

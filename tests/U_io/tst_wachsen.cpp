@@ -1,5 +1,7 @@
 #include "Erzeugen.h"
+#include "Globale.h"
 #include "Kreise.h"
+#include "Stoerung.h"
 #include "TAnker.h"
 #include "Treiber.h"
 #include "Zufall.h"
@@ -16,17 +18,11 @@ class TestWachsen : public QObject
   private slots:
     void init()
     {
-        UhrStellen(0);
-        Weiter = Dauerlauf = false;
-        Aktuell = Kopie = TWendelhag{};
         // Automatic runs here go as fast as they can; the pace has tests of its own.
-        TempoSetzen(SoSchnellWieMoeglich);
+        FGlobale.emplace(SoSchnellWieMoeglich, Aktuell, Kopie);
+        UhrStellen(0);
     }
-    void cleanup()
-    {
-        UhrSetzen(nullptr);
-        TempoSetzen(StartTempo);
-    }
+    void cleanup() { FGlobale.reset(); }
 
     void ersteGroesseIstDieKleinste()
     {
@@ -166,54 +162,37 @@ class TestWachsen : public QObject
         QFETCH(bool, automatisch);
         const TWendelhag m = Gebaut(7, 6, kreise, 29);
         QVERIFY(m.Breite == 15);
-        auto treiben = [&](TTreiber& t, const std::function<void(int)>& nebenbei) {
-            const int n = int(t.bilder.size());
-            if (nebenbei) nebenbei(n);
-            if (automatisch) {
-                if (n == 1) t.fenster.BB_Dauerlauf.click();
-            } else {
-                t.fenster.BB_Step.click();
-            }
-        };
 
         TF_Wendelhag ohne;
-        Vorlegen(ohne, m, kreise);
-        {
-            TTreiber t(ohne, [&](TTreiber& t) { treiben(t, {}); });
-            (kreise ? ohne.BB_StartKreise : ohne.BB_start).click();
-        }
-        const QString text = ohne.LB_Stand.text();
-        const TWendelhag aktuell = Aktuell, kopie = Kopie;
+        const TSuchausgang ungestoert = Durchlaufen(ohne, m, kreise, automatisch);
         const QImage gross = ohne.PB_Wendelhag.Bild().copy();
         const QImage klein = ohne.PB_Loesung.Bild().copy();
 
-        Weiter = Dauerlauf = false;
         TF_Wendelhag w;
         Zeigen(w);
         const QSize basis = w.size();
-        Vorlegen(w, m, kreise);
         const QSize groessen[] = {basis + QSize(500, 200), basis + QSize(90, 400), basis};
         int geaendert = 0;
-        TTreiber t(w, [&](TTreiber& t) {
-            treiben(t, [&](int n) {
-                if (n % 7 != 3 || geaendert == 3) return;
-                const TWendelhag vorher = Aktuell;
-                const bool weiter = Weiter;
-                w.resize(groessen[geaendert++]);
-                QVERIFY(Aktuell.Feld == vorher.Feld);
-                QCOMPARE(Weiter, weiter);
-                QCOMPARE(w.PB_Wendelhag.Bild(), Frisch(w.PB_Wendelhag, Labyrinthschrift()));
-                QCOMPARE(w.PB_Loesung.Bild(), Frisch(w.PB_Loesung, Fensterschrift()));
-            });
+        Durchlaufen(w, m, kreise, automatisch, [&](int n) {
+            if (n % 7 != 3 || geaendert == 3) return;
+            const TWendelhag vorher = Aktuell;
+            const bool weiter = Weiter;
+            w.resize(groessen[geaendert++]);
+            QVERIFY(Aktuell.Feld == vorher.Feld);
+            QCOMPARE(Weiter, weiter);
+            QCOMPARE(w.PB_Wendelhag.Bild(), Frisch(w.PB_Wendelhag, Labyrinthschrift()));
+            QCOMPARE(w.PB_Loesung.Bild(), Frisch(w.PB_Loesung, Fensterschrift()));
         });
-        (kreise ? w.BB_StartKreise : w.BB_start).click();
         QCOMPARE(geaendert, 3);
-        QCOMPARE(w.LB_Stand.text(), text);
-        QVERIFY(Aktuell.Feld == aktuell.Feld);
-        QVERIFY(Kopie.Feld == kopie.Feld);
+        QCOMPARE(w.LB_Stand.text(), ungestoert.text);
+        QVERIFY(Aktuell.Feld == ungestoert.aktuell.Feld);
+        QVERIFY(Kopie.Feld == ungestoert.kopie.Feld);
         QCOMPARE(w.PB_Wendelhag.Bild(), gross);
         QCOMPARE(w.PB_Loesung.Bild(), klein);
     }
+
+  private:
+    std::optional<TGlobale> FGlobale;
 };
 
 QTEST_MAIN(TestWachsen)

@@ -1,3 +1,4 @@
+#include "Stoerung.h"
 #include "Treiber.h"
 #include "Zoom.h"
 #include "Zufall.h"
@@ -406,53 +407,33 @@ class TestZoom : public QObject
         QFETCH(bool, automatisch);
         const TWendelhag m = Gebaut(7, 6, kreise, 29);
         QVERIFY(m.Breite == 15);
-        auto treiben = [&](TTreiber& t, const std::function<void(int)>& nebenbei) {
-            const int n = int(t.bilder.size());
-            if (nebenbei) nebenbei(n);
-            if (automatisch) {
-                if (n == 1) t.fenster.BB_Dauerlauf.click();
-            } else {
-                t.fenster.BB_Step.click();
-            }
-        };
 
         TF_Wendelhag ohne;
         Zeigen(ohne);
-        Vorlegen(ohne, m, kreise);
-        {
-            TTreiber t(ohne, [&](TTreiber& t) { treiben(t, {}); });
-            (kreise ? ohne.BB_StartKreise : ohne.BB_start).click();
-        }
-        const QString text = ohne.LB_Stand.text();
-        const TWendelhag aktuell = Aktuell, kopie = Kopie;
+        const TSuchausgang ungestoert = Durchlaufen(ohne, m, kreise, automatisch);
         QTRY_VERIFY(!ohne.PB_Wendelhag.ZeigenAusstehend() && !ohne.PB_Loesung.ZeigenAusstehend());
         const QImage bild = ohne.grab().toImage();
 
-        Weiter = Dauerlauf = false;
         TF_Wendelhag w;
         Zeigen(w);
-        Vorlegen(w, m, kreise);
         const int stufen[] = {175, 300, 125, 100};
         int gezoomt = 0;
-        TTreiber t(w, [&](TTreiber& t) {
-            treiben(t, [&](int n) {
-                if (n % 5 != 2 || gezoomt == 4) return;
-                const TWendelhag vorher = Aktuell;
-                const bool weiter = Weiter, dauerlauf = Dauerlauf;
-                const int tempo = Tempo();
-                w.Zoom.Setzen(stufen[gezoomt++]);
-                QVERIFY(Aktuell.Feld == vorher.Feld);
-                QCOMPARE(Weiter, weiter);
-                QCOMPARE(Dauerlauf, dauerlauf);
-                QCOMPARE(Tempo(), tempo);
-                QCOMPARE(w.PB_Wendelhag.Bild(), Frisch(w.PB_Wendelhag, Labyrinthschrift()));
-            });
+        Durchlaufen(w, m, kreise, automatisch, [&](int n) {
+            if (n % 5 != 2 || gezoomt == 4) return;
+            const TWendelhag vorher = Aktuell;
+            const bool weiter = Weiter, dauerlauf = Dauerlauf;
+            const int tempo = Tempo();
+            w.Zoom.Setzen(stufen[gezoomt++]);
+            QVERIFY(Aktuell.Feld == vorher.Feld);
+            QCOMPARE(Weiter, weiter);
+            QCOMPARE(Dauerlauf, dauerlauf);
+            QCOMPARE(Tempo(), tempo);
+            QCOMPARE(w.PB_Wendelhag.Bild(), Frisch(w.PB_Wendelhag, Labyrinthschrift()));
         });
-        (kreise ? w.BB_StartKreise : w.BB_start).click();
         QCOMPARE(gezoomt, 4);
-        QCOMPARE(w.LB_Stand.text(), text);
-        QVERIFY(Aktuell.Feld == aktuell.Feld);
-        QVERIFY(Kopie.Feld == kopie.Feld);
+        QCOMPARE(w.LB_Stand.text(), ungestoert.text);
+        QVERIFY(Aktuell.Feld == ungestoert.aktuell.Feld);
+        QVERIFY(Kopie.Feld == ungestoert.kopie.Feld);
         QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend() && !w.PB_Loesung.ZeigenAusstehend());
         QCOMPARE(w.grab().toImage(), bild);
     }

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <deque>
@@ -87,4 +90,24 @@ inline void Aktivieren(QWidget& w)
 {
     w.activateWindow();
     QApplication::setActiveWindow(&w);
+}
+
+/// Types a path into a file dialog's name field and confirms it with Enter, as a user does;
+/// false, and nothing typed, when the dialog has no name field.
+inline bool Eintippen(QFileDialog* d, const QString& text)
+{
+    auto* e = d->findChild<QLineEdit*>("fileNameEdit");
+    if (!e) return false;
+    Aktivieren(*d);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+    QTest::keyClick(e, Qt::Key_Return);
+    return true;
+}
+
+/// The same from a step of the operator, which notes a missing name field.
+inline void Eintippen(TBediener& b, QFileDialog* d, const QString& text)
+{
+    b.Pruefen(Eintippen(d, text), "kein Namensfeld");
 }

@@ -98,22 +98,6 @@ QFileDialog* Dateidialog(QWidget* oben)
     return qobject_cast<QFileDialog*>(oben);
 }
 
-/// Types a name into the file dialog's name field and confirms it with Enter, as a user does.
-void Eintippen(TBediener& b, QFileDialog* f, const QString& text)
-{
-    auto* e = f->findChild<QLineEdit*>("fileNameEdit");
-    b.Pruefen(e, "kein Namensfeld");
-    if (!e) return;
-    // The offscreen platform leaves the widgets' active window behind; a window manager
-    // would have made the dialog active.
-    f->activateWindow();
-    QApplication::setActiveWindow(f);
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, text);
-    QTest::keyClick(e, Qt::Key_Return);
-}
-
 QString Namensfeld(QFileDialog* f)
 {
     auto* e = f->findChild<QLineEdit*>("fileNameEdit");

@@ -2,6 +2,7 @@
 #include "Bediener.h"
 #include "Dateien.h"
 #include "Entziffern.h"
+#include "Globale.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -152,11 +153,11 @@ class TestBildausgabe : public QObject
 
     void init()
     {
+        FGlobale.emplace(StartTempo, Aktuell, Kopie);
         UhrStellen(0);
-        Weiter = Dauerlauf = Abbruch = false;
-        Aktuell = Kopie = TWendelhag{};
         QGuiApplication::clipboard()->clear();
     }
+    void cleanup() { FGlobale.reset(); }
 
     void ohneLabyrinthAlles_aus()
     {
@@ -591,6 +592,7 @@ class TestBildausgabe : public QObject
 
   private:
     QTemporaryDir FHeim;
+    std::optional<TGlobale> FGlobale;
 };
 
 QTEST_MAIN(TestBildausgabe)

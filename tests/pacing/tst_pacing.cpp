@@ -1,3 +1,4 @@
+#include "Globale.h"
 #include "Pacing.h"
 
 #include <QCoreApplication>
@@ -115,7 +116,7 @@ class TestPacing : public QObject
 
     void init()
     {
-        Weiter = Dauerlauf = Abbruch = false;
+        FGlobale.emplace();
         drehbuch.clear();
         durchlaeufe.clear();
         jetzt = 1000 * Sekunde;
@@ -127,13 +128,7 @@ class TestPacing : public QObject
         TaktuhrSetzen(Uhr);
         BildgeberSetzen(Malen);
     }
-    void cleanup()
-    {
-        PumpeSetzen(nullptr);
-        TaktuhrSetzen(nullptr);
-        BildgeberSetzen(nullptr);
-        TempoSetzen(StartTempo);
-    }
+    void cleanup() { FGlobale.reset(); }
 
     void wartetBisZumSchritt()
     {
@@ -467,6 +462,9 @@ class TestPacing : public QObject
         QVERIFY(double(std::clock() - cpu) / CLOCKS_PER_SEC < 0.1);
         QCOMPARE(Weiter, false);
     }
+
+  private:
+    std::optional<TGlobale> FGlobale;
 };
 
 QTEST_GUILESS_MAIN(TestPacing)

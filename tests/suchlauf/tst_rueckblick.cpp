@@ -1,5 +1,6 @@
 #include "Bilder.h"
 #include "Erzeugen.h"
+#include "Globale.h"
 #include "Kreise.h"
 #include "Pacing.h"
 #include "Treiber.h"
@@ -93,16 +94,8 @@ class TestRueckblick : public QObject
     Q_OBJECT
 
   private slots:
-    void init()
-    {
-        Weiter = Dauerlauf = Abbruch = false;
-        TempoSetzen(SoSchnellWieMoeglich);
-    }
-    void cleanup()
-    {
-        UhrSetzen(nullptr);
-        TempoSetzen(StartTempo);
-    }
+    void init() { FGlobale.emplace(SoSchnellWieMoeglich); }
+    void cleanup() { FGlobale.reset(); }
 
     void zurueckUndVorWaehrendDerSuche_data()
     {
@@ -422,6 +415,7 @@ class TestRueckblick : public QObject
         if (w.Suchlauf.ImRueckblick()) fehler << "did not reach the live frame";
     }
 
+    std::optional<TGlobale> FGlobale;
 };
 
 QTEST_MAIN(TestRueckblick)

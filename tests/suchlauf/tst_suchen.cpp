@@ -1,5 +1,6 @@
 #include "Bilder.h"
 #include "Erzeugen.h"
+#include "Globale.h"
 #include "Kreise.h"
 #include "Pacing.h"
 #include "Suche.h"
@@ -57,16 +58,11 @@ class TestSuchen : public QObject
   private slots:
     void init()
     {
-        UhrStellen(0);
-        Weiter = Dauerlauf = false;
         // Automatic runs here go as fast as they can; the pace has tests of its own.
-        TempoSetzen(SoSchnellWieMoeglich);
+        FGlobale.emplace(SoSchnellWieMoeglich);
+        UhrStellen(0);
     }
-    void cleanup()
-    {
-        UhrSetzen(nullptr);
-        TempoSetzen(StartTempo);
-    }
+    void cleanup() { FGlobale.reset(); }
 
     // --- depth-first search ---
 
@@ -616,6 +612,9 @@ class TestSuchen : public QObject
             QVERIFY(schritteKurz > schritteTiefe);
         }
     }
+
+  private:
+    std::optional<TGlobale> FGlobale;
 };
 
 QTEST_MAIN(TestSuchen)

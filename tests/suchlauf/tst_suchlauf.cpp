@@ -1,4 +1,5 @@
 #include "Bilder.h"
+#include "Globale.h"
 #include "Pacing.h"
 #include "TSuchlauf.h"
 
@@ -73,12 +74,8 @@ class TestSuchlauf : public QObject
     Q_OBJECT
 
   private slots:
-    void init()
-    {
-        Weiter = Dauerlauf = Abbruch = false;
-        TempoSetzen(SoSchnellWieMoeglich);
-    }
-    void cleanup() { TempoSetzen(StartTempo); }
+    void init() { FGlobale.emplace(SoSchnellWieMoeglich); }
+    void cleanup() { FGlobale.reset(); }
 
     void keineSpurDerAbgebrochenenSuche()
     {
@@ -186,6 +183,9 @@ class TestSuchlauf : public QObject
         QCOMPARE(bewegt.size(), 1);
         QCOMPARE(b.zustand, TZustand::NachSuche);
     }
+
+  private:
+    std::optional<TGlobale> FGlobale;
 };
 
 QTEST_MAIN(TestSuchlauf)

@@ -1,4 +1,5 @@
 #include "Anordnung.h"
+#include "Programm.h"
 #include "Zeichnen.h"
 
 #include <QDir>
@@ -15,37 +16,6 @@
 #include <array>
 
 namespace {
-
-QString Xdotool(const QStringList& argumente)
-{
-    QProcess p;
-    p.start("xdotool", argumente);
-    p.waitForFinished(20000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-}
-
-/// The ids of the visible top-level windows with exactly this title, once there is one when
-/// `warten`. A window that goes away while xdotool looks at it ends xdotool with an X error,
-/// as a prompt does that has just been answered: then it looks again.
-QString Suchen(const QString& titel, bool warten)
-{
-    QStringList argumente{"search", "--onlyvisible", "--name", "^" + titel + "$"};
-    if (warten) argumente.insert(1, "--sync");
-    for (int versuch = 0; versuch < 10; ++versuch) {
-        QProcess p;
-        p.start("xdotool", argumente);
-        p.waitForFinished(20000);
-        if (!p.readAllStandardError().contains("X Error"))
-            return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-    }
-    return {};
-}
-
-/// Waits for a top-level window with exactly this title and gives its id.
-QString Fenster(const QString& titel)
-{
-    return Suchen(titel, true).section('\n', 0, 0);
-}
 
 /// A line of xwininfo's report on the window, as a number.
 int Wert(const QString& id, const QString& name)
@@ -238,11 +208,9 @@ class TestEchtesFenster : public QObject
         // A user starts the program, asks for a maze of 7 × 5 rooms by keyboard, watches the
         // search step, sets the fastest pace by keyboard and lets it run, and ends the
         // program, which exits normally.
-        QProcess programm;
-        programm.start(WENDELHAG_PROGRAMM, {});
-        QVERIFY(programm.waitForStarted());
-        const QString id = Fenster("Wendelhag");
-        QVERIFY(!id.isEmpty());
+        TProgramm programm;
+        QVERIFY(programm.Starten());
+        const QString id = programm.id;
         QTest::qWait(500);
         const QPoint lage = Lage(id);
 
@@ -300,9 +268,7 @@ class TestEchtesFenster : public QObject
 
         Klicken(id, Reset);
         Klicken(id, Ende);
-        QVERIFY(programm.waitForFinished(10000));
-        QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(programm.exitCode(), 0);
+        QVERIFY(programm.Beendet());
     }
 
     void zurueckblickenUndNochEinmalSuchen()
@@ -310,11 +276,9 @@ class TestEchtesFenster : public QObject
         // A class looks back during a paused search: Backspace shows, on the screen, exactly
         // the frames that were live a step and two steps before; Reset stops the search, and
         // the same maze is searched again with the other search, which finds its way.
-        QProcess programm;
-        programm.start(WENDELHAG_PROGRAMM, {});
-        QVERIFY(programm.waitForStarted());
-        const QString id = Fenster("Wendelhag");
-        QVERIFY(!id.isEmpty());
+        TProgramm programm;
+        QVERIFY(programm.Starten());
+        const QString id = programm.id;
         QTest::qWait(500);
         const QPoint lage = Lage(id);
         Klicken(id, Kreise);
@@ -360,9 +324,7 @@ class TestEchtesFenster : public QObject
         QCOMPARE(gefunden[3], 1);                                             // the goal
 
         Klicken(id, Ende);
-        QVERIFY(programm.waitForFinished(10000));
-        QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(programm.exitCode(), 0);
+        QVERIFY(programm.Beendet());
     }
 
     void bildSpeichern()
@@ -372,11 +334,9 @@ class TestEchtesFenster : public QObject
         QTemporaryDir ordner;
         QVERIFY(ordner.isValid());
         const QString pfad = ordner.filePath("labyrinth.png");
-        QProcess programm;
-        programm.start(WENDELHAG_PROGRAMM, {});
-        QVERIFY(programm.waitForStarted());
-        const QString id = Fenster("Wendelhag");
-        QVERIFY(!id.isEmpty());
+        TProgramm programm;
+        QVERIFY(programm.Starten());
+        const QString id = programm.id;
         QTest::qWait(500);
         const QPoint box = Lage(id) + QPoint(56, 16);
         Klicken(id, Zufall);
@@ -401,8 +361,7 @@ class TestEchtesFenster : public QObject
         QCOMPARE(bild.pixel(0, 0) & 0xffffff, 0xf0f0f0u); // the lines: the window's grey
 
         Klicken(id, Ende);
-        QVERIFY(programm.waitForFinished(10000));
-        QCOMPARE(programm.exitCode(), 0);
+        QVERIFY(programm.Beendet());
     }
 
     void wendelhagSpeichernUndBeimStartOeffnen()
@@ -415,11 +374,9 @@ class TestEchtesFenster : public QObject
         const QString pfad = ordner.filePath("labyrinth.wendelhag");
         QStringList vorher;
         {
-            QProcess programm;
-            programm.start(WENDELHAG_PROGRAMM, {});
-            QVERIFY(programm.waitForStarted());
-            const QString id = Fenster("Wendelhag");
-            QVERIFY(!id.isEmpty());
+            TProgramm programm;
+            QVERIFY(programm.Starten());
+            const QString id = programm.id;
             QTest::qWait(500);
             Klicken(id, Zufall);
             Antworten("Breite", "7");
@@ -435,8 +392,7 @@ class TestEchtesFenster : public QObject
             Antworten("Bild speichern", pfad);
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pfad).size() > 0, 10000);
             Klicken(id, Ende);
-            QVERIFY(programm.waitForFinished(10000));
-            QCOMPARE(programm.exitCode(), 0);
+            QVERIFY(programm.Beendet());
         }
         // The file holds those cells, line by line after its first.
         QFile datei(pfad);
@@ -446,16 +402,13 @@ class TestEchtesFenster : public QObject
         zeilen.removeIf([](const QString& z) { return z.startsWith(';'); });
         QCOMPARE(zeilen.mid(1), vorher);
 
-        QProcess programm;
-        programm.start(WENDELHAG_PROGRAMM, {pfad});
-        QVERIFY(programm.waitForStarted());
-        const QString id = Fenster("labyrinth.wendelhag – Wendelhag");
-        QVERIFY(!id.isEmpty());
+        TProgramm programm;
+        QVERIFY(programm.Starten({pfad}, "labyrinth.wendelhag – Wendelhag"));
+        const QString id = programm.id;
         QTest::qWait(500);
         QCOMPARE(Zellen(Bildschirm(), Lage(id) + QPoint(56, 16), 15, 11, 25), vorher);
         Klicken(id, Ende);
-        QVERIFY(programm.waitForFinished(10000));
-        QCOMPARE(programm.exitCode(), 0);
+        QVERIFY(programm.Beendet());
     }
 
     void rahmenUndGroessererWendelhag()
@@ -464,11 +417,9 @@ class TestEchtesFenster : public QObject
         // of its frame to the other. Made larger by the user, it gives the room to the maze:
         // the large box shows the same maze at larger cells where the layout puts it, and the
         // buttons moved right beside it.
-        QProcess programm;
-        programm.start(WENDELHAG_PROGRAMM, {});
-        QVERIFY(programm.waitForStarted());
-        const QString id = Fenster("Wendelhag");
-        QVERIFY(!id.isEmpty());
+        TProgramm programm;
+        QVERIFY(programm.Starten());
+        const QString id = programm.id;
         QTRY_COMPARE_WITH_TIMEOUT(Aussen(id), QSize(754, 523), 5000);
         const QSize basis = Innen(id);
         QVERIFY(basis.width() >= 738 && basis.height() >= 484);
@@ -502,19 +453,16 @@ class TestEchtesFenster : public QObject
         QVERIFY(a.KnoepfeRechts > 0);
 
         Klicken(id, Ende + QPoint(a.KnoepfeRechts, 0));
-        QVERIFY(programm.waitForFinished(10000));
-        QCOMPARE(programm.exitCode(), 0);
+        QVERIFY(programm.Beendet());
     }
 
     void schliessenWaehrendDerSuche()
     {
         // Closing during an automatic shortest-path search on a large maze with loops ends
         // the program at once and normally.
-        QProcess programm;
-        programm.start(WENDELHAG_PROGRAMM, {});
-        QVERIFY(programm.waitForStarted());
-        const QString id = Fenster("Wendelhag");
-        QVERIFY(!id.isEmpty());
+        TProgramm programm;
+        QVERIFY(programm.Starten());
+        const QString id = programm.id;
         QTest::qWait(300);
         const QPoint lage = Lage(id);
         Klicken(id, Kreise);
@@ -525,13 +473,12 @@ class TestEchtesFenster : public QObject
         Klicken(id, Step);
         Klicken(id, Auto);
         QTest::qWait(500);
-        QCOMPARE(programm.state(), QProcess::Running);
+        QCOMPARE(programm.prozess.state(), QProcess::Running);
         // The search runs as the window closes: the maze on the screen goes on changing.
         const QImage vorher = Labyrinth(lage);
         QTRY_VERIFY_WITH_TIMEOUT(Labyrinth(lage) != vorher, 5000);
         Klicken(id, Ende);
-        QVERIFY(programm.waitForFinished(10000));
-        QCOMPARE(programm.exitCode(), 0);
+        QVERIFY(programm.Beendet());
     }
 
     void tastenNachDemErzeugen()
@@ -540,11 +487,9 @@ class TestEchtesFenster : public QObject
         // Enter; the next Enter and Space, in the window again active, press nothing: no
         // prompt, the same maze, the program still running. Escape on the width prompt and
         // the close box of the height prompt end the command with the maze as it was.
-        QProcess programm;
-        programm.start(WENDELHAG_PROGRAMM, {});
-        QVERIFY(programm.waitForStarted());
-        const QString id = Fenster("Wendelhag");
-        QVERIFY(!id.isEmpty());
+        TProgramm programm;
+        QVERIFY(programm.Starten());
+        const QString id = programm.id;
         QTest::qWait(500);
         const QPoint lage = Lage(id);
         auto nichtsGedrueckt = [&](const QImage& labyrinth) {
@@ -553,7 +498,7 @@ class TestEchtesFenster : public QObject
             Xdotool({"key", "space"});
             QTest::qWait(500);
             QVERIFY(!Offen("Breite"));
-            QCOMPARE(programm.state(), QProcess::Running);
+            QCOMPARE(programm.prozess.state(), QProcess::Running);
             QCOMPARE(Labyrinth(lage), labyrinth);
         };
 
@@ -598,11 +543,10 @@ class TestEchtesFenster : public QObject
         QVERIFY(!Offen("Höhe"));
         QVERIFY(!Offen("Breite"));
         QCOMPARE(Labyrinth(lage), mitKreisen);
-        QCOMPARE(programm.state(), QProcess::Running);
+        QCOMPARE(programm.prozess.state(), QProcess::Running);
 
         Klicken(id, Ende);
-        QVERIFY(programm.waitForFinished(10000));
-        QCOMPARE(programm.exitCode(), 0);
+        QVERIFY(programm.Beendet());
     }
 
     void zoomUndMaximiert()
@@ -612,11 +556,9 @@ class TestEchtesFenster : public QObject
         // Ctrl+0 brings it back. A search under way and paused, the user maximises the window
         // by a double click on its title bar: the maze and the search grow with it. The
         // picture taken then is the README's.
-        QProcess programm;
-        programm.start(WENDELHAG_PROGRAMM, {});
-        QVERIFY(programm.waitForStarted());
-        const QString id = Fenster("Wendelhag");
-        QVERIFY(!id.isEmpty());
+        TProgramm programm;
+        QVERIFY(programm.Starten());
+        const QString id = programm.id;
         QTRY_COMPARE_WITH_TIMEOUT(Aussen(id), QSize(754, 523), 5000);
         const QSize basis = Innen(id);
         Klicken(id, Kreise);
@@ -679,20 +621,16 @@ class TestEchtesFenster : public QObject
         // Closed during the paused search, the program ends normally.
         Xdotool({"windowactivate", "--sync", id});
         Xdotool({"key", "alt+F4"});
-        QVERIFY(programm.waitForFinished(10000));
-        QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(programm.exitCode(), 0);
+        QVERIFY(programm.Beendet());
     }
 
     void zoomAufDerBefehlszeile()
     {
         // Started with --zoom 150, the window opens framed at 150 % of its designed client
         // area, and "Ende" where 150 % of the design puts it ends the program.
-        QProcess programm;
-        programm.start(WENDELHAG_PROGRAMM, {"--zoom", "150"});
-        QVERIFY(programm.waitForStarted());
-        const QString id = Fenster("Wendelhag");
-        QVERIFY(!id.isEmpty());
+        TProgramm programm;
+        QVERIFY(programm.Starten({"--zoom", "150"}));
+        const QString id = programm.id;
         QTRY_VERIFY_WITH_TIMEOUT(Innen(id).width() > 1000, 5000);
         QTest::qWait(500);
         const QSize rahmen = Aussen(id) - Innen(id);
@@ -700,8 +638,7 @@ class TestEchtesFenster : public QObject
         QCOMPARE(Innen(id), QSize((basis.width() * 3 + 1) / 2, (basis.height() * 3 + 1) / 2));
         // "Ende" at (528, 168), 137 × 25, at 150 %: (792, 252), 206 × 38.
         Klicken(id, QPoint(792 + 103, 252 + 19));
-        QVERIFY(programm.waitForFinished(10000));
-        QCOMPARE(programm.exitCode(), 0);
+        QVERIFY(programm.Beendet());
     }
 
     void gezoomtGanzAufDemSchirm()
@@ -762,21 +699,17 @@ class TestEchtesFenster : public QObject
         // window stays alive: a click on "Ende" ends the program at once, normally. Were the
         // click lost until the attempts gave up, the refusal's message box would come up
         // and keep the program from ending.
-        QProcess programm;
-        programm.start(WENDELHAG_PROGRAMM, {});
-        QVERIFY(programm.waitForStarted());
-        const QString id = Fenster("Wendelhag");
-        QVERIFY(!id.isEmpty());
+        TProgramm programm;
+        QVERIFY(programm.Starten());
+        const QString id = programm.id;
         QTest::qWait(300);
         Klicken(id, Zufall);
         Antworten("Breite", "50");
         Antworten("Höhe", "4");
         QTest::qWait(700);
-        QCOMPARE(programm.state(), QProcess::Running);
+        QCOMPARE(programm.prozess.state(), QProcess::Running);
         Klicken(id, Ende);
-        QVERIFY(programm.waitForFinished(10000));
-        QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(programm.exitCode(), 0);
+        QVERIFY(programm.Beendet());
     }
 };
 
