@@ -17,9 +17,9 @@ void TTextzeile::setText(const QString& text)
     if (text == FText) return;
     QTextLayout& neu = FLayout == &FA ? FB : FA;
     const bool einzeilig = Setzen(neu, text);
-    const QRect geaendert =
-        FEinzeilig && einzeilig && !FText.isEmpty() && !text.isEmpty() ? Unterschied(*FLayout, neu)
-                                                                        : rect();
+    const QRect geaendert = FEinzeilig && einzeilig && !FText.isEmpty() && !text.isEmpty()
+                                ? Unterschied(*FLayout, neu)
+                                : rect();
     FText = text;
     FLayout = &neu;
     FEinzeilig = einzeilig;

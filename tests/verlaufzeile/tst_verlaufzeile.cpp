@@ -75,10 +75,9 @@ class TestVerlaufzeile : public QObject
         QTest::addColumn<qint64>("gezeigt");
         QTest::addColumn<bool>("mitEnde");
         QTest::addColumn<QString>("text");
-        QTest::newRow("ganzer Verlauf") << 0LL << 9336LL << 5LL << false
-                                        << "Schritt 5 von 9.336";
-        QTest::newRow("Endbild zählt nicht") << 0LL << 9337LL << 9337LL << true
-                                             << "Schritt 9.336 von 9.336";
+        QTest::newRow("ganzer Verlauf") << 0LL << 9336LL << 5LL << false << "Schritt 5 von 9.336";
+        QTest::newRow("Endbild zählt nicht")
+            << 0LL << 9337LL << 9337LL << true << "Schritt 9.336 von 9.336";
         QTest::newRow("ältestes Bild") << 32768LL << 50000LL << 32768LL << false
                                        << "Schritt 32.768 von 50.000, ab Schritt 32.768";
         QTest::newRow("eins danach") << 32768LL << 50000LL << 32769LL << false
@@ -184,9 +183,8 @@ class TestVerlaufzeile : public QObject
     {
         QTest::addColumn<QStringList>("texte");
         QTest::addColumn<int>("schmal"); ///< the change of the last text repaints so little
-        QTest::newRow("eine Ziffer") << QStringList{"Schritt 1.234 von 9.336",
-                                                    "Schritt 1.235 von 9.336"}
-                                     << 1;
+        QTest::newRow("eine Ziffer")
+            << QStringList{"Schritt 1.234 von 9.336", "Schritt 1.235 von 9.336"} << 1;
         QTest::newRow("mitten") << QStringList{"1.234 Schritte, Weg 12 Zellen, vorwärts",
                                                "1.235 Schritte, Weg 12 Zellen, vorwärts"}
                                 << 1;
@@ -245,7 +243,7 @@ class TestVerlaufzeile : public QObject
         QLabel label(&fenster);
         label.setGeometry(0, 40, 418, 20);
         label.setTextFormat(Qt::PlainText);
-        for (QLabel* l : {&label}) l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         zeile.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
