@@ -80,7 +80,6 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     LB_Stand.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LB_Stand.setWordWrap(true);
     LB_Stand.setFocusPolicy(Qt::NoFocus);
-    LB_Stand.setTextFormat(Qt::PlainText);
     LB_Stand.setToolTip(StandLegende());
 
     // A larger window gives its room to the maze: the large box grows, what lies right of it
@@ -141,7 +140,8 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     // the search stays, and while editing the line is the editing's.
     connect(&Zoom, &TZoom::Hinweis, this, [this](const QString& hinweis) {
         if (Bearbeitung.An()) return;
-        LB_Stand.setText(StandText().isEmpty() ? hinweis : hinweis + u'\n' + StandText());
+        const QString stand = Suchlauf.StandText();
+        LB_Stand.setText(stand.isEmpty() ? hinweis : hinweis + u'\n' + stand);
     });
 
     BB_Ende.setFocus();

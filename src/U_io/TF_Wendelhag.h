@@ -13,6 +13,7 @@
 #include "TPaintBox.h"
 #include "TRahmen.h"
 #include "TSuchlauf.h"
+#include "TTextzeile.h"
 #include "TTempo.h"
 #include "TVerlaufzeile.h"
 #include "TZoom.h"
@@ -87,7 +88,7 @@ class TF_Wendelhag : public QWidget
     QPushButton BB_Kreise{this};
     QPushButton BB_StartKreise{this};
     TPaintBox PB_Loesung;
-    QLabel LB_Stand{this};
+    TTextzeile LB_Stand{this};
     TTempo PN_Tempo{this, Tempoplatz};
     TVerlaufzeile PN_Verlauf{this, Verlaufplatz};
     /// Copying, saving and printing a box's picture: context menus and shortcuts.

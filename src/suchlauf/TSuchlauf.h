@@ -12,7 +12,7 @@
 #include "Wendelhag.h"
 #include "Zustand.h"
 
-#include <QLabel>
+#include "TTextzeile.h"
 #include <QObject>
 
 #include <cstdint>
@@ -37,7 +37,7 @@ class TSuchlauf : public QObject
     {
         TPaintBox& Gross;       ///< the large picture: the maze and the search in it
         TPaintBox& Klein;       ///< the small picture: the best way so far
-        QLabel& Stand;          ///< the status line
+        TTextzeile& Stand;      ///< the status line
         TVerlaufzeile& Verlauf; ///< the history's row
         /// The maze every search starts from: as generated, opened or last changed by hand.
         std::function<const TWendelhag&()> Vorlage;

@@ -13,16 +13,36 @@ void TVerlaufsregler::MarkenSetzen(std::vector<int> marken)
     update();
 }
 
+QRect TVerlaufsregler::Griff() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+}
+
+void TVerlaufsregler::sliderChange(SliderChange change)
+{
+    if (change != SliderValueChange) {
+        QSlider::sliderChange(change);
+        return;
+    }
+    // A history of thousands of frames moves the handle by a pixel every few dozen frames
+    // played: only then do the handle and the groove's part up to it change, and only
+    // between where it stood and where it stands.
+    const QRect griff = Griff();
+    if (griff == FGriff) return;
+    const QRect streifen = griff.united(FGriff);
+    update(streifen.left() - 2, 0, streifen.width() + 4, height());
+}
+
 void TVerlaufsregler::paintEvent(QPaintEvent* event)
 {
     QSlider::paintEvent(event);
+    const QRect griff = Griff();
+    FGriff = griff;
     if (FMarken.empty() || maximum() <= minimum()) return;
     // The marks stand where the handle's centre stands at that position, under the groove,
     // as the ticks of a slider with ticks below would.
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    const QRect griff =
-        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
     const int spanne = width() - griff.width();
     QPainter p(this);
     p.setPen(QPen(palette().color(QPalette::WindowText), 1));

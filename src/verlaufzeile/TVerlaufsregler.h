@@ -21,7 +21,12 @@ class TVerlaufsregler : public QSlider
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void sliderChange(SliderChange change) override;
 
   private:
+    /// Where the style puts the handle at the current position.
+    QRect Griff() const;
+
     std::vector<int> FMarken;
+    QRect FGriff; ///< the handle as last painted
 };

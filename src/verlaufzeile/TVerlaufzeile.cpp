@@ -23,7 +23,6 @@ TVerlaufzeile::TVerlaufzeile(QWidget* parent, QPoint lage) : QWidget(parent)
 
     LB_Verlauf.setText(QStringLiteral("&Verlauf:"));
     LB_Verlauf.setBuddy(&TB_Verlauf);
-    LB_Schritt.setTextFormat(Qt::PlainText);
     LB_Schritt.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     TB_Verlauf.setSingleStep(1);
@@ -59,6 +58,11 @@ void TVerlaufzeile::Zeigen(std::int64_t ab, std::int64_t bis, std::int64_t gezei
 
 void TVerlaufzeile::Leeren()
 {
+    // Every step of a search without a history comes here; a row that shows none already
+    // paints nothing again.
+    if (FAb == 0 && TB_Verlauf.maximum() == 0 && TB_Verlauf.Marken().empty() &&
+        LB_Schritt.text().isEmpty())
+        return;
     FStill = true;
     FAb = 0;
     TB_Verlauf.setRange(0, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TTextzeile.h"
 #include "TVerlaufsregler.h"
 
 #include <QLabel>
@@ -40,7 +41,7 @@ class TVerlaufzeile : public QWidget
 
     QLabel LB_Verlauf{this};
     TVerlaufsregler TB_Verlauf{this};
-    QLabel LB_Schritt{this};
+    TTextzeile LB_Schritt{this};
 
   private:
     std::int64_t FAb = 0; ///< the frame at the slider's first position

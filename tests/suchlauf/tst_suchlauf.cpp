@@ -22,7 +22,7 @@ struct TBuehne
     QWidget flaeche;
     TPaintBox gross{&flaeche, QRect(56, 16, 377, 337), QFont()};
     TPaintBox klein{&flaeche, QRect(480, 208, 241, 249), QFont()};
-    QLabel stand{&flaeche};
+    TTextzeile stand{&flaeche};
     TVerlaufzeile verlauf{&flaeche, QPoint(56, 453)};
     TWendelhag vorlage;
     TZustand zustand = TZustand::OhneKreise;

@@ -1,0 +1,133 @@
+#include "TTextzeile.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <cmath>
+
+TTextzeile::TTextzeile(QWidget* parent) : QWidget(parent)
+{
+    Neu();
+}
+
+void TTextzeile::setText(const QString& text)
+{
+    if (text == FText) return;
+    QTextLayout& neu = FLayout == &FA ? FB : FA;
+    const bool einzeilig = Setzen(neu, text);
+    const QRect geaendert = FEinzeilig && einzeilig && !FText.isEmpty() && !text.isEmpty()
+                                ? Unterschied(*FLayout, neu)
+                                : rect();
+    FText = text;
+    FLayout = &neu;
+    FEinzeilig = einzeilig;
+    setAccessibleName(FText);
+    update(geaendert);
+}
+
+void TTextzeile::setAlignment(Qt::Alignment ausrichtung)
+{
+    if (ausrichtung == FAusrichtung) return;
+    FAusrichtung = ausrichtung;
+    Neu();
+}
+
+void TTextzeile::setWordWrap(bool umbrechen)
+{
+    if (umbrechen == FUmbrechen) return;
+    FUmbrechen = umbrechen;
+    Neu();
+}
+
+bool TTextzeile::Setzen(QTextLayout& layout, const QString& text) const
+{
+    layout.clearLayout();
+    layout.setText(text);
+    layout.setFont(font());
+    QTextOption option(FAusrichtung & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(FUmbrechen ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    // Kept after the layout, so that a paint draws the glyphs shaped here.
+    layout.setCacheEnabled(true);
+    // Lines a leading apart and the block placed as a label places it.
+    const qreal fuehrung = QFontMetricsF(font()).leading();
+    qreal hoehe = -fuehrung;
+    int zeilen = 0;
+    layout.beginLayout();
+    for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
+        zeile.setLineWidth(width());
+        hoehe += fuehrung;
+        zeile.setPosition(QPointF(0, hoehe));
+        hoehe += zeile.height();
+        ++zeilen;
+    }
+    layout.endLayout();
+    qreal oben = 0;
+    if (FAusrichtung & Qt::AlignVCenter)
+        oben = (height() - hoehe) / 2;
+    else if (FAusrichtung & Qt::AlignBottom)
+        oben = height() - hoehe;
+    layout.setPosition(QPointF(0, oben));
+    return zeilen <= 1;
+}
+
+void TTextzeile::Neu()
+{
+    FEinzeilig = Setzen(*FLayout, FText);
+    update();
+}
+
+QRect TTextzeile::Unterschied(const QTextLayout& alt, const QTextLayout& neu) const
+{
+    const QString& a = alt.text();
+    const QString& n = neu.text();
+    const QTextLine za = alt.lineAt(0), zn = neu.lineAt(0);
+    // A line that starts elsewhere, centred or to the right, has moved as a whole.
+    if (za.cursorToX(0) != zn.cursorToX(0)) return rect();
+    const qsizetype kuerzer = std::min(a.size(), n.size());
+    qsizetype vorn = 0;
+    while (vorn < kuerzer && a[vorn] == n[vorn])
+        ++vorn;
+    qsizetype hinten = 0;
+    while (hinten < kuerzer - vorn && a[a.size() - 1 - hinten] == n[n.size() - 1 - hinten])
+        ++hinten;
+    // A letter's ink may reach into its neighbours: the last one that stays and the first one
+    // that follows the change are painted again with it.
+    const int links = alt.previousCursorPosition(int(vorn));
+    qreal x0 = za.cursorToX(links);
+    qreal x1 = width();
+    const int endeA = int(a.size() - hinten), endeN = int(n.size() - hinten);
+    // What follows the change stays where it was only where the change kept its width.
+    if (hinten > 0 && za.cursorToX(endeA) == zn.cursorToX(endeN))
+        x1 = std::max(za.cursorToX(alt.nextCursorPosition(endeA)),
+                      zn.cursorToX(neu.nextCursorPosition(endeN)));
+    const int l = int(std::floor(x0 + alt.position().x())) - 1;
+    const int r = int(std::ceil(x1 + alt.position().x())) + 1;
+    return QRect(QPoint(l, 0), QPoint(r, height() - 1)) & rect();
+}
+
+void TTextzeile::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange)
+        Neu();
+}
+
+void TTextzeile::paintEvent(QPaintEvent* event)
+{
+    // The colours as a label takes them: greyed when disabled, the inactive ones in a window
+    // in the background.
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter p(this);
+    p.setPen(option.palette.color(foregroundRole()));
+    FLayout->draw(&p, QPointF(0, 0), {}, event->rect());
+}
+
+void TTextzeile::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Neu();
+}

@@ -1,0 +1,269 @@
+#include "Bilder.h"
+#include "Rueckblick.h"
+#include "TTextzeile.h"
+#include "TVerlaufzeile.h"
+#include "Verlauf.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QTest>
+
+#include <map>
+
+// The history row: what its text says, and that a frame played repaints only what changed in
+// it, with the same pixels as a row painted whole.
+
+namespace {
+
+/// The regions painted since the last look, widget by widget.
+class TMaler : public QObject
+{
+  public:
+    std::map<QObject*, QRegion> Gemalt;
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Paint)
+            Gemalt[objekt] += static_cast<QPaintEvent*>(ereignis)->region();
+        return false;
+    }
+};
+
+/// What the screen shows of w: the window's own pixels as last painted, not w painted anew.
+QImage AufDemSchirm(QWidget& w)
+{
+    QWidget* fenster = w.window();
+    const QRect lage(w.mapTo(fenster, QPoint(0, 0)), w.size());
+    return fenster->screen()
+        ->grabWindow(fenster->winId(), lage.x(), lage.y(), lage.width(), lage.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+/// w painted whole as it stands now.
+QImage Ganz(QWidget& w)
+{
+    return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+/// A 5 × 2 maze whose first room right of the start a search enters and leaves again.
+TWendelhag Gang()
+{
+    return AusBild({
+        "#############",
+        "##     #   ##",
+        "#S ### # # ##",
+        "## #   #   Z#",
+        "## ##### # ##",
+        "##     #  ###",
+        "#############",
+    });
+}
+
+} // namespace
+
+class TestVerlaufzeile : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void text_data()
+    {
+        QTest::addColumn<qint64>("ab");
+        QTest::addColumn<qint64>("bis");
+        QTest::addColumn<qint64>("gezeigt");
+        QTest::addColumn<bool>("mitEnde");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ganzer Verlauf") << 0LL << 9336LL << 5LL << false << "Schritt 5 von 9.336";
+        QTest::newRow("Endbild zählt nicht")
+            << 0LL << 9337LL << 9337LL << true << "Schritt 9.336 von 9.336";
+        QTest::newRow("ältestes Bild") << 32768LL << 50000LL << 32768LL << false
+                                       << "Schritt 32.768 von 50.000, ab Schritt 32.768";
+        QTest::newRow("eins danach") << 32768LL << 50000LL << 32769LL << false
+                                     << "Schritt 32.769 von 50.000, ab Schritt 32.768";
+        QTest::newRow("Ende, gekürzt") << 65536LL << 13734521LL << 13734521LL << true
+                                       << "Schritt 13.734.520 von 13.734.520, ab Schritt 65.536";
+    }
+    void text()
+    {
+        // The row names the step shown, of how many, and from which step on the history
+        // reaches when its oldest frames were dropped: frame n is the picture after step n.
+        QFETCH(qint64, ab);
+        QFETCH(qint64, bis);
+        QFETCH(qint64, gezeigt);
+        QFETCH(bool, mitEnde);
+        QFETCH(QString, text);
+        QWidget fenster;
+        TVerlaufzeile zeile(&fenster, QPoint(0, 0));
+        zeile.Zeigen(ab, bis, gezeigt, {}, mitEnde);
+        QCOMPARE(zeile.LB_Schritt.text(), text);
+        QCOMPARE(zeile.TB_Verlauf.value(), int(gezeigt - ab));
+    }
+
+    void abSchrittWieDieZeile()
+    {
+        // A history that dropped its oldest frames: at the slider's first position the row says
+        // "from step n" for the very step it shows there, the step the status line counts at
+        // that frame.
+        const TWendelhag m = Gang();
+        TVerlauf v(1, 64); // a ceiling so low that only the newest stretch stays
+        v.Beginnen(m);
+        for (int i = 0; i < 1000; ++i)
+            v.Zelle(3, 2, i % 2 == 0 ? Weg : Frei);
+        QCOMPARE(v.Letztes(), 1000);
+        QVERIFY(v.Erstes() > 0);
+        TRueckblick r(v);
+        r.Gehe(v.Erstes());
+        const QString schritt = QLocale(QLocale::German).toString(r.Zahlen().Schritte);
+        QWidget fenster;
+        TVerlaufzeile zeile(&fenster, QPoint(0, 0));
+        zeile.Zeigen(v.Erstes(), v.Letztes(), v.Erstes(), v.Marken());
+        QCOMPARE(zeile.TB_Verlauf.value(), 0);
+        QCOMPARE(zeile.LB_Schritt.text(),
+                 "Schritt " + schritt + " von 1.000, ab Schritt " + schritt);
+    }
+
+    void leerMaltNichts()
+    {
+        // A search without a history tells the row at every step that there is none; a row
+        // that shows none already paints nothing for it.
+        QWidget fenster;
+        fenster.resize(700, 40);
+        TVerlaufzeile zeile(&fenster, QPoint(0, 0));
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        zeile.Zeigen(0, 20, 7, {});
+        zeile.Leeren();
+        QTRY_VERIFY(zeile.LB_Schritt.text().isEmpty());
+        QCoreApplication::processEvents();
+        TMaler maler;
+        qApp->installEventFilter(&maler);
+        for (int i = 0; i < 3; ++i) {
+            zeile.Leeren();
+            QCoreApplication::processEvents();
+        }
+        qApp->removeEventFilter(&maler);
+        QVERIFY2(maler.Gemalt.empty(), "an empty row painted again");
+    }
+
+    void reglerMaltNurDenGriff()
+    {
+        // Played frame by frame, the slider repaints only when its handle moves to another
+        // pixel, and then only the strip it moved across; the screen shows what a slider
+        // painted whole shows.
+        QWidget fenster;
+        fenster.resize(700, 40);
+        TVerlaufzeile zeile(&fenster, QPoint(0, 0));
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        zeile.Zeigen(0, 9336, 0, {1000, 5000});
+        QTest::qWait(50);
+        TVerlaufsregler& regler = zeile.TB_Verlauf;
+        TMaler maler;
+        regler.installEventFilter(&maler);
+        // 9,336 frames over some 180 pixels: the next frame keeps the handle's pixel.
+        zeile.Zeigen(0, 9336, 1, {1000, 5000});
+        QCoreApplication::processEvents();
+        QVERIFY2(maler.Gemalt.empty(), "a handle that stayed was painted again");
+        QCOMPARE(AufDemSchirm(regler), Ganz(regler));
+
+        for (const qint64 bild : {2000, 2100, 9336, 0, 4000}) {
+            maler.Gemalt.clear();
+            zeile.Zeigen(0, 9336, bild, {1000, 5000});
+            QCoreApplication::processEvents();
+            QVERIFY(maler.Gemalt.count(&regler));
+            const QRect gemalt = maler.Gemalt[&regler].boundingRect();
+            if (bild == 2100) QVERIFY2(gemalt.width() < regler.width() / 4, "the whole slider");
+            QCOMPARE(AufDemSchirm(regler), Ganz(regler));
+        }
+    }
+
+    void textMaltNurDasGeaenderte_data()
+    {
+        QTest::addColumn<QStringList>("texte");
+        QTest::addColumn<int>("schmal"); ///< the change of the last text repaints so little
+        QTest::newRow("eine Ziffer")
+            << QStringList{"Schritt 1.234 von 9.336", "Schritt 1.235 von 9.336"} << 1;
+        QTest::newRow("mitten") << QStringList{"1.234 Schritte, Weg 12 Zellen, vorwärts",
+                                               "1.235 Schritte, Weg 12 Zellen, vorwärts"}
+                                << 1;
+        QTest::newRow("breiter") << QStringList{"Schritt 999 von 9.336", "Schritt 1.000 von 9.336"}
+                                 << 0;
+        QTest::newRow("kürzer") << QStringList{"Schritt 1.000 von 9.336, ab Schritt 5",
+                                               "Schritt 1.001 von 9.336"}
+                                << 0;
+        QTest::newRow("leer und wieder")
+            << QStringList{"Schritt 3 von 4", "", "Schritt 4 von 4", "Schritt 4 von 4"} << 0;
+        QTest::newRow("anderes Wort") << QStringList{"7 Schritte, Weg 3 Zellen, vorwärts",
+                                                     "8 Schritte, Weg 4 Zellen, Sackgasse, zurück"}
+                                      << 0;
+    }
+    void textMaltNurDasGeaenderte()
+    {
+        // A new text repaints the part of the line where it differs from the one before, a
+        // changed digit no more than a few letters wide; whatever was repainted, the screen
+        // shows what the line painted whole shows.
+        QFETCH(QStringList, texte);
+        QFETCH(int, schmal);
+        QWidget fenster;
+        fenster.resize(460, 40);
+        TTextzeile zeile(&fenster);
+        zeile.setGeometry(4, 5, 418, 20);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        TMaler maler;
+        QRect gemalt;
+        for (const QString& text : texte) {
+            zeile.installEventFilter(&maler);
+            maler.Gemalt.clear();
+            zeile.setText(text);
+            QCOMPARE(zeile.text(), text);
+            QCoreApplication::processEvents();
+            gemalt = maler.Gemalt[&zeile].boundingRect();
+            // Painting it whole to compare is no part of what the change repainted.
+            zeile.removeEventFilter(&maler);
+            QCOMPARE(AufDemSchirm(zeile), Ganz(zeile));
+        }
+        if (schmal) {
+            QVERIFY2(!gemalt.isEmpty(), "nothing painted");
+            QVERIFY2(gemalt.width() <= 4 * zeile.fontMetrics().horizontalAdvance(u'0'),
+                     qPrintable(QString("painted %1 pixels wide").arg(gemalt.width())));
+        }
+    }
+
+    void textWieEinLabel()
+    {
+        // The line shows its text where a label with the same text, font and alignment shows
+        // it, on one line and wrapped.
+        QWidget fenster;
+        fenster.resize(460, 120);
+        TTextzeile zeile(&fenster);
+        zeile.setGeometry(0, 0, 418, 20);
+        QLabel label(&fenster);
+        label.setGeometry(0, 40, 418, 20);
+        label.setTextFormat(Qt::PlainText);
+        label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        zeile.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        for (const QString text : {"Schritt 1.234 von 5.678", "0 Schritte, Weg 0 Zellen"}) {
+            zeile.setText(text);
+            label.setText(text);
+            QCOMPARE(Ganz(zeile), Ganz(label));
+        }
+        zeile.setGeometry(0, 0, 120, 48);
+        label.setGeometry(0, 60, 120, 48);
+        zeile.setWordWrap(true);
+        label.setWordWrap(true);
+        zeile.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        const QString lang = "13.734.520 Schritte, Weg 55, bester 99 Zellen";
+        zeile.setText(lang);
+        label.setText(lang);
+        QCOMPARE(Ganz(zeile), Ganz(label));
+    }
+};
+
+QTEST_MAIN(TestVerlaufzeile)
+#include "tst_verlaufzeile.moc"
