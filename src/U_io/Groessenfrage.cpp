@@ -3,6 +3,7 @@
 #include "Eingabe.h"
 #include "Umwandlung.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -60,4 +61,20 @@ std::optional<std::pair<std::int32_t, std::int32_t>> GroesseErfragen(const TFrag
                                 QStringLiteral("Höhe"));
     if (!h) return std::nullopt;
     return std::make_pair(*w, *h);
+}
+
+void StandardMeldung(QMessageBox::Icon icon, const QString& text, QWidget* fenster)
+{
+    QMessageBox box(icon, QStringLiteral("Wendelhag"), text, QMessageBox::Ok, fenster);
+    box.exec();
+}
+
+TWartecursor::TWartecursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+TWartecursor::~TWartecursor()
+{
+    QApplication::restoreOverrideCursor();
 }

@@ -22,6 +22,18 @@ using TMeldung = std::function<void(QMessageBox::Icon, const QString&)>;
 std::optional<QString> StandardFrage(const QString& titel, const QString& frage,
                                      const QString& vorgabe);
 
+/// The message box over `fenster`, captioned "Wendelhag", with an OK button.
+void StandardMeldung(QMessageBox::Icon icon, const QString& text, QWidget* fenster);
+
+/// Shows the wait cursor while it lives.
+struct TWartecursor
+{
+    TWartecursor();
+    ~TWartecursor();
+    TWartecursor(const TWartecursor&) = delete;
+    TWartecursor& operator=(const TWartecursor&) = delete;
+};
+
 /// Asks for one side of a maze, preset "5"; `seite` names it in the message about its range.
 /// Nothing when the prompt is cancelled, or when the answer is no whole number or no size
 /// that can be built, which `melden` then tells.

@@ -6,6 +6,7 @@
 #include "Kreise.h"
 #include "Kreistest.h"
 #include "Pacing.h"
+#include "Tasten.h"
 #include "Wendelhagdatei.h"
 
 #include <QApplication>
@@ -14,25 +15,6 @@
 #include <QTimer>
 
 TF_Wendelhag* F_Wendelhag = nullptr;
-
-namespace {
-
-void StandardMeldung(QMessageBox::Icon icon, const QString& text)
-{
-    QMessageBox box(icon, QStringLiteral("Wendelhag"), text, QMessageBox::Ok, F_Wendelhag);
-    box.exec();
-}
-
-/// Shows the wait cursor while it lives.
-struct TWartecursor
-{
-    TWartecursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWartecursor() { QApplication::restoreOverrideCursor(); }
-    TWartecursor(const TWartecursor&) = delete;
-    TWartecursor& operator=(const TWartecursor&) = delete;
-};
-
-} // namespace
 
 TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     : QWidget(parent), PB_Wendelhag(this, Labyrinthplatz, Labyrinthschrift()),
@@ -208,7 +190,7 @@ void TF_Wendelhag::Melden(QMessageBox::Icon icon, const QString& text)
     if (FMeldung)
         FMeldung(icon, text);
     else
-        StandardMeldung(icon, text);
+        StandardMeldung(icon, text, this);
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>> TF_Wendelhag::GroesseErfragen()
@@ -225,7 +207,7 @@ void TF_Wendelhag::Generieren(std::int32_t w, std::int32_t h, bool kreise)
         // is close it. A shape that cannot be built leaves the window as it was.
         const TZustand vorher = FZustand;
         ZustandSetzen(TZustand::Generieren);
-        TWartecursor warten;
+        const TWartecursor warten;
         // A shape that is hard to build may take seconds before it is built or refused; a
         // refused one leaves the line as it was.
         const QString zeile = LB_Stand.text();
@@ -382,34 +364,10 @@ void TF_Wendelhag::closeEvent(QCloseEvent* event)
 
 void TF_Wendelhag::keyPressEvent(QKeyEvent* event)
 {
-    // Backspace steps back through the history. A presentation remote sends Page Down and Page
-    // Up, some also Right and Left; they reach the window only when no slider holds the focus,
-    // and step forward and back as "Einzelschritt" and Backspace do.
-    if (event->modifiers() == Qt::NoModifier) {
-        switch (event->key()) {
-        case Qt::Key_Backspace:
-        case Qt::Key_PageUp:
-        case Qt::Key_Left:
-            Suchlauf.Zurueckblicken();
-            event->accept();
-            return;
-        case Qt::Key_PageDown:
-        case Qt::Key_Right:
-            if (BB_Step.isEnabled()) BB_Step.click();
-            event->accept();
-            return;
-        default:
-            break;
-        }
-    }
-    // With no button holding the focus, Enter presses "Einzelschritt", the default button.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (BB_Step.isEnabled()) BB_Step.click();
+    if (Suchtaste(*event, Suchlauf, BB_Step))
         event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void DateiBeimStart(TF_Wendelhag& fenster, const QStringList& dateien)
