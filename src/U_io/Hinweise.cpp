@@ -18,6 +18,7 @@ void HinweiseSetzen(TF_Wendelhag& w)
     setzen(w.BB_StartKreise,
            "Kürzester Weg: probiert jeden Weg, verwirft jeden, der nicht mehr kürzer werden "
            "kann (Verzweigen und Begrenzen), und zeigt rechts den besten.");
+    setzen(w.BB_Breitensuche, Breitensuche.Hinweis);
     setzen(w.BB_Step, "Einzelschritt: gibt der Suche den nächsten Schritt frei; während des "
                       "automatischen Laufs hält es sie an. (Enter)");
     setzen(w.BB_Dauerlauf, "automatisch: Die Suche läuft von selbst weiter, im Tempo, das der "

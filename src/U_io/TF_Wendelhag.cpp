@@ -104,7 +104,7 @@ QFont Labyrinthschrift()
 
 TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     : QWidget(parent), PB_Wendelhag(this, QRect(56, 16, 377, 337), Labyrinthschrift()),
-      PB_Loesung(this, QRect(480, 208, 241, 249), Fensterschrift()),
+      PB_Loesung(this, QRect(480, 240, 241, 217), Fensterschrift()),
       Ausgabe(*this, PB_Wendelhag, PB_Loesung,
               [this](QMessageBox::Icon icon, const QString& text) { Melden(icon, text); }),
       // Framed, the window gets its designed outer size; that client area is then the one
@@ -136,6 +136,8 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
         {BB_Dauerlauf, "&automatisch", 528, 104, Doppelhaken()},
         {BB_Reset, "Reset", 528, 136, Rueckpfeil()},
         {BB_Ende, "Ende", 528, 168, Ausgang()},
+        // The only room for a third search in the column: the small box gives up its top.
+        {BB_Breitensuche, "&Breitensuche", 528, 200, Ignorieren()},
     };
     for (const TKnopf& k : knoepfe) {
         k.knopf.setText(QString::fromUtf8(k.text));
@@ -158,7 +160,8 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     setTabOrder(&BB_Zufall, &BB_Reset);
     setTabOrder(&BB_Reset, &BB_Kreise);
     setTabOrder(&BB_Kreise, &BB_StartKreise);
-    setTabOrder(&BB_StartKreise, &PN_Tempo.TB_Tempo);
+    setTabOrder(&BB_StartKreise, &BB_Breitensuche);
+    setTabOrder(&BB_Breitensuche, &PN_Tempo.TB_Tempo);
     setTabOrder(&PN_Tempo.TB_Tempo, &PN_Verlauf.TB_Verlauf);
 
     // One line as wide as the maze; figures beyond what real searches reach wrap into a
@@ -194,6 +197,7 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     verbinden(BB_Reset, &TF_Wendelhag::BB_ResetClick);
     verbinden(BB_Kreise, &TF_Wendelhag::BB_KreiseClick);
     verbinden(BB_StartKreise, &TF_Wendelhag::BB_StartKreiseClick);
+    verbinden(BB_Breitensuche, &TF_Wendelhag::BB_BreitensucheClick);
 
     // The maze files and the worksheets get the maze itself, not the picture of a search.
     Ausgabe.LabyrinthquelleSetzen([this]() -> std::optional<TWendelhag> {
@@ -485,6 +489,11 @@ void TF_Wendelhag::BB_startClick()
 void TF_Wendelhag::BB_StartKreiseClick()
 {
     Suchlauf.Starten(Kuerzestesuche);
+}
+
+void TF_Wendelhag::BB_BreitensucheClick()
+{
+    Suchlauf.Starten(Breitensuche);
 }
 
 void TF_Wendelhag::closeEvent(QCloseEvent* event)

@@ -281,7 +281,8 @@ std::optional<QString> Regelverstoss(const TWendelhag& m)
 
 QByteArray WendelhagText(const TWendelhag& m)
 {
-    static constexpr char Zeichen[] = {'#', '.', '.', 'S', 'Z'};
+    // A search's marks lie on open floor: a picture that still has them is its maze.
+    static constexpr char Zeichen[] = {'#', '.', '.', 'S', 'Z', '.', '.'};
     QByteArray text;
     text.reserve(64 + (m.Breite + 1) * m.Hoehe);
     text += Kopf.data();
@@ -290,7 +291,7 @@ QByteArray WendelhagText(const TWendelhag& m)
     const std::int32_t hoehe = std::clamp(m.Hoehe, 0, MaxZellen);
     for (std::int32_t y = 1; y <= hoehe; ++y) {
         for (std::int32_t x = 1; x <= breite; ++x)
-            text += m.Feld[x][y] <= Ziel ? Zeichen[m.Feld[x][y]] : '#';
+            text += m.Feld[x][y] <= Rand ? Zeichen[m.Feld[x][y]] : '#';
         text += '\n';
     }
     return text;

@@ -55,4 +55,5 @@ const TSuchart Kuerzestesuche{
     Ende,
     &Kopie,
     Kuerzest,
+    nullptr,
 };

@@ -44,4 +44,5 @@ const TSuchart Tiefensuche{
     Ende,
     nullptr,
     Tief,
+    nullptr,
 };

@@ -370,6 +370,9 @@ class TestHilfe : public QObject
                  QStringLiteral("Kürzester Weg: probiert jeden Weg, verwirft jeden, der nicht mehr "
                                 "kürzer werden kann (Verzweigen und Begrenzen), und zeigt rechts "
                                 "den besten."));
+        QCOMPARE(w.BB_Breitensuche.toolTip(),
+                 QStringLiteral("Breitensuche: breitet sich wie eine Welle vom Start aus aus und "
+                                "findet den kürzesten Weg, Zelle für Zelle."));
         const std::pair<QWidget*, QStringList> tasten[] = {
             {&w.BB_Zufall, {"Leertaste"}},
             {&w.BB_Kreise, {"Leertaste"}},
@@ -423,6 +426,20 @@ class TestHilfe : public QObject
              [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) { InDerSuche(w, k, false); }},
             {"Alt+A",
              [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) { InDerSuche(w, k, true); }},
+            {"Alt+B",
+             [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
+                 Vorlegen(w, Gebaut(4, 4, true, 1), true);
+                 const int tempo = Tempo();
+                 TempoSetzen(Sofort);
+                 TTreiber t(w, [](TTreiber& t) {
+                     if (!Dauerlauf) t.fenster.BB_Dauerlauf.click();
+                 });
+                 // The mnemonic clicks a moment after the key: the search runs in that click.
+                 Druecken(w, k);
+                 QTRY_VERIFY(w.Zustand() == TZustand::NachSuche);
+                 TempoSetzen(tempo);
+                 QCOMPARE(w.Suchlauf.Art(), &Breitensuche);
+             }},
             {"Alt+T",
              [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
                  Druecken(w, k);
@@ -566,7 +583,7 @@ class TestHilfe : public QObject
             geprueft << name;
         }
         // The help names the window's own keys, not only some of them.
-        for (const char* n : {"Enter", "Alt+A", "Alt+T", "Strg+C", "Strg+S", "Strg+P", "Strg++",
+        for (const char* n : {"Enter", "Alt+A", "Alt+B", "Alt+T", "Strg+C", "Strg+S", "Strg+P", "Strg++",
                               "Strg+-", "Strg+0", "F1", "Esc"})
             QVERIFY2(geprueft.contains(QString::fromUtf8(n)), n);
     }
