@@ -14,8 +14,8 @@ namespace {
 /// Paints the letter of code c, if it has one, into the square of the cell whose top-left
 /// corner (the grid lines' crossing) is `ecke`: on its box in the square's colour, placed as
 /// Buchstabenkaesten says, in the font that fm measures and the painter holds.
-void BuchstabeMalen(QPainter& p, int c, QPoint ecke, int s, const std::array<QRect, Zellarten>& kaesten,
-                    const QFontMetrics& fm)
+void BuchstabeMalen(QPainter& p, int c, QPoint ecke, int s,
+                    const std::array<QRect, Zellarten>& kaesten, const QFontMetrics& fm)
 {
     if (!Buchstaben[c]) return;
     // The box ends at the grid line right of its square, as on the screen; beyond it the

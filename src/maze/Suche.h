@@ -12,13 +12,13 @@
 
 /// What a step of a search did; each is one frame.
 enum class TSchritt : std::uint8_t {
-    Vor,     ///< entered (x, y): it is Weg now
-    Zurueck, ///< gave (x, y) up: it is Frei again
-    Heimweg, ///< depth-first: returned through (x, y) on the way found, which stays Weg
-    Bester,  ///< shortest way: reached the goal (x, y) on a way shorter than the best so far;
-             ///< breadth-first: the way back has reached the start (x, y)
-    Welle,   ///< breadth-first: took (x, y) out of the queue, which is Besucht now unless it
-             ///< is the start; its open neighbours are Rand now, in the queue
+    Vor,      ///< entered (x, y): it is Weg now
+    Zurueck,  ///< gave (x, y) up: it is Frei again
+    Heimweg,  ///< depth-first: returned through (x, y) on the way found, which stays Weg
+    Bester,   ///< shortest way: reached the goal (x, y) on a way shorter than the best so far;
+              ///< breadth-first: the way back has reached the start (x, y)
+    Welle,    ///< breadth-first: took (x, y) out of the queue, which is Besucht now unless it
+              ///< is the start; its open neighbours are Rand now, in the queue
     Rueckweg, ///< breadth-first: (x, y), on the way back from the goal, is Weg now
 };
 

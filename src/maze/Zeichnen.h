@@ -29,11 +29,12 @@ struct TStempel
 /// so that a cell costs a copy per pixel row instead of a rectangle and a text call.
 struct TSchnitt
 {
-    int Punkte = 0;                  ///< fitted font size in points (96 dpi), 0 when none fits
-    QFont Schrift;                   ///< the font at that size
-    std::array<QImage, Zellarten> Kachel{};  ///< the letter on its box; null for Frei or a left-out letter
-    std::array<int, Zellarten> Einzug{};     ///< device pixels from the square's left edge to the box
-    QRgb Hintergrund = 0;            ///< the grid lines' colour in the stamps
+    int Punkte = 0; ///< fitted font size in points (96 dpi), 0 when none fits
+    QFont Schrift;  ///< the font at that size
+    std::array<QImage, Zellarten>
+        Kachel{}; ///< the letter on its box; null for Frei or a left-out letter
+    std::array<int, Zellarten> Einzug{}; ///< device pixels from the square's left edge to the box
+    QRgb Hintergrund = 0;                ///< the grid lines' colour in the stamps
     std::array<TStempel, Zellarten> Stempel; ///< one stamp per cell code
 };
 
@@ -63,9 +64,8 @@ struct TLeinwand
 
 /// Square colours by cell code: black, lime, white, lime, red; the breadth-first search's
 /// visited cells light blue, its wave's edge yellow.
-inline constexpr std::array<QRgb, Zellarten> Farben = {0xff000000, 0xff00ff00, 0xffffffff,
-                                                       0xff00ff00, 0xffff0000, 0xffa8d0ff,
-                                                       0xffffe040};
+inline constexpr std::array<QRgb, Zellarten> Farben = {
+    0xff000000, 0xff00ff00, 0xffffffff, 0xff00ff00, 0xffff0000, 0xffa8d0ff, 0xffffe040};
 /// Letters by cell code; open floor has none. Visited "x", the wave's edge "~": on paper
 /// and on a faint projector the letters tell them apart where the colours do not.
 inline constexpr std::array<char, Zellarten> Buchstaben = {'#', 'O', 0, 'S', 'Z', 'x', '~'};

@@ -44,7 +44,8 @@ void Auszaehlen(TStand& s, const TWendelhag& b)
                 s.Abstand = std::max<std::int32_t>(s.Abstand, abstand[x][y]);
                 break;
             case Ziel:
-                for (const auto& [nx, ny] : {std::pair{x + 1, y}, {x, y - 1}, {x - 1, y}, {x, y + 1}})
+                for (const auto& [nx, ny] :
+                     {std::pair{x + 1, y}, {x, y - 1}, {x - 1, y}, {x, y + 1}})
                     zielWartet = zielWartet || b.Feld[nx][ny] == Besucht || b.Feld[nx][ny] == Start;
                 break;
             default:

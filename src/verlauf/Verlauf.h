@@ -267,7 +267,7 @@ class TVerlauf
     /// The cells of the CWelle frames from number FErsteWelle on, each with WelleBesucht.
     std::deque<std::uint16_t> FWellen;
     std::int64_t FErsteWelle = 0;
-    std::deque<TAbbild> FKopien;     ///< the better ways' pictures from number FErsteKopie on
+    std::deque<TAbbild> FKopien; ///< the better ways' pictures from number FErsteKopie on
     std::int32_t FErsteKopie = 1;
     std::unique_ptr<const TAbbild> FKleinAnfang;
     /// The end picture where it differs from the last step's: the last better way's, or

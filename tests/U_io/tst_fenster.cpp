@@ -153,11 +153,16 @@ class TestFenster : public QObject
         QVERIFY(w.LB_Stand.text().isEmpty());
         // The tab order runs as designed: left Start, Einzelschritt, &automatisch, Ende, ...,
         // and the sliders of the pace and the history after the buttons.
-        QWidget* tab[] = {&w.BB_start,          &w.BB_Step,
-                          &w.BB_Dauerlauf,      &w.BB_Ende,
-                          &w.BB_Zufall,         &w.BB_Reset,
-                          &w.BB_Kreise,         &w.BB_StartKreise,
-                          &w.BB_Breitensuche,   &w.PN_Tempo.TB_Tempo,
+        QWidget* tab[] = {&w.BB_start,
+                          &w.BB_Step,
+                          &w.BB_Dauerlauf,
+                          &w.BB_Ende,
+                          &w.BB_Zufall,
+                          &w.BB_Reset,
+                          &w.BB_Kreise,
+                          &w.BB_StartKreise,
+                          &w.BB_Breitensuche,
+                          &w.PN_Tempo.TB_Tempo,
                           &w.PN_Verlauf.TB_Verlauf};
         auto naechster = [](QWidget* v) {
             do
@@ -194,7 +199,8 @@ class TestFenster : public QObject
         const TFreigabe suche = Freigabe(TZustand::SucheLaeuft);
         bool imLauf = false;
         TTreiber t(w, [&](TTreiber& t) {
-            if (!imLauf) imLauf = t.fenster.Freigaben() == suche && !t.fenster.BB_Breitensuche.isEnabled();
+            if (!imLauf)
+                imLauf = t.fenster.Freigaben() == suche && !t.fenster.BB_Breitensuche.isEnabled();
             if (!Dauerlauf) t.fenster.BB_Dauerlauf.click();
         });
         if (taste)
@@ -207,9 +213,9 @@ class TestFenster : public QObject
         QVERIFY(!w.BB_Breitensuche.isEnabled());
         const int laenge = KuerzesteLaenge(m);
         QVERIFY(laenge > 2);
-        QVERIFY2(w.LB_Stand.text().startsWith(
-                     QString("Fertig: kürzester Weg %1 Zellen, ").arg(laenge)),
-                 qPrintable(w.LB_Stand.text()));
+        QVERIFY2(
+            w.LB_Stand.text().startsWith(QString("Fertig: kürzester Weg %1 Zellen, ").arg(laenge)),
+            qPrintable(w.LB_Stand.text()));
         // The small box: the maze with the way alone, its start showing S again.
         const auto klein = w.PB_Loesung.Labyrinth();
         QVERIFY(klein);

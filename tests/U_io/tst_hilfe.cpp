@@ -583,8 +583,8 @@ class TestHilfe : public QObject
             geprueft << name;
         }
         // The help names the window's own keys, not only some of them.
-        for (const char* n : {"Enter", "Alt+A", "Alt+B", "Alt+T", "Strg+C", "Strg+S", "Strg+P", "Strg++",
-                              "Strg+-", "Strg+0", "F1", "Esc"})
+        for (const char* n : {"Enter", "Alt+A", "Alt+B", "Alt+T", "Strg+C", "Strg+S", "Strg+P",
+                              "Strg++", "Strg+-", "Strg+0", "F1", "Esc"})
             QVERIFY2(geprueft.contains(QString::fromUtf8(n)), n);
     }
 };

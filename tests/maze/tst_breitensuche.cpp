@@ -142,7 +142,8 @@ class TestBreitensuche : public QObject
                 case TSchritt::Bester:
                     // Each cell of the way back is a neighbour of the one before, one closer
                     // to the start.
-                    zusammen = zusammen && std::abs(x - vorige.first) + std::abs(y - vorige.second) == 1 &&
+                    zusammen = zusammen &&
+                               std::abs(x - vorige.first) + std::abs(y - vorige.second) == 1 &&
                                e[x][y] == e[vorige.first][vorige.second] - 1;
                     vorige = {x, y};
                     (art == TSchritt::Bester ? bester : rueck) += 1;

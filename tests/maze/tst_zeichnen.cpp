@@ -101,8 +101,8 @@ std::array<int, Zellarten> Einzuege(const QFont& f, int s, bool heute)
 
 /// Paints m as a wipe followed by a square and a text call per cell leaves it, with the
 /// letters' boxes where `einzug` puts them, cut at the grid area's edge unless `heute`.
-QImage Malen(const TWendelhag& m, QSize box, const QFont& f, const std::array<int, Zellarten>& einzug,
-             bool heute)
+QImage Malen(const TWendelhag& m, QSize box, const QFont& f,
+             const std::array<int, Zellarten>& einzug, bool heute)
 {
     QImage bild(box, QImage::Format_RGB32);
     bild.fill(Marke);

@@ -132,11 +132,10 @@ class TestStand : public QObject
         QTest::newRow("breadth-first, stopped")
             << Breit(false, false, 37, 12, 7, 0, Welle, true, true)
             << "37 Schritte, Abstand 12, 7 Zellen in der Schlange, abgebrochen";
-        QTest::newRow("breadth-first, done")
-            << Breit(true, true, 840, 60, 3, 61, Bester)
-            << "Fertig: kürzester Weg 61 Zellen, 840 Schritte";
-        QTest::newRow("breadth-first, none")
-            << Breit(true, false, 840, 75, 0, 0, Welle) << "Fertig: kein Weg zum Ziel, 840 Schritte";
+        QTest::newRow("breadth-first, done") << Breit(true, true, 840, 60, 3, 61, Bester)
+                                             << "Fertig: kürzester Weg 61 Zellen, 840 Schritte";
+        QTest::newRow("breadth-first, none") << Breit(true, false, 840, 75, 0, 0, Welle)
+                                             << "Fertig: kein Weg zum Ziel, 840 Schritte";
     }
     void zeile()
     {
@@ -196,8 +195,8 @@ class TestStand : public QObject
         QTest::addColumn<int>("abstand");
         QTest::addColumn<int>("schlange");
         using B = std::vector<std::string>;
-        QTest::newRow("the start waits") << B{"#####", "#S  #", "# # #", "#  Z#", "#####"} << 0
-                                         << false << 0 << 1;
+        QTest::newRow("the start waits")
+            << B{"#####", "#S  #", "# # #", "#  Z#", "#####"} << 0 << false << 0 << 1;
         QTest::newRow("the start taken out")
             << B{"#####", "#S~ #", "#~# #", "#  Z#", "#####"} << 1 << false << 0 << 2;
         QTest::newRow("one cell farther")

@@ -887,7 +887,7 @@ class TestVerlauf : public QObject
             const TZahlen z = r.Zahlen();
             QCOMPARE(int(z.Art), int(arten[k]));
             QCOMPARE(z.Weg, int(std::count_if(&gross[k][0][0], &gross[k][0][0] + 103 * 103,
-                                               [](std::uint8_t c) { return c == Weg; })));
+                                              [](std::uint8_t c) { return c == Weg; })));
             QCOMPARE(z.Bessere, bessere[k]);
             QCOMPARE(z.Abgeschnitten, std::int64_t(0));
             QCOMPARE(r.Klein() != nullptr, bessere[k] > 0);
