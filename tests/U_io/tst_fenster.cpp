@@ -216,12 +216,13 @@ class TestFenster : public QObject
         QVERIFY2(
             w.LB_Stand.text().startsWith(QString("Fertig: kürzester Weg %1 Zellen, ").arg(laenge)),
             qPrintable(w.LB_Stand.text()));
-        // The small box: the maze with the way alone, its start showing S again.
+        // The small box: the maze with the way alone, the start on it, as the shortest-path
+        // search shows its best way there.
         const auto klein = w.PB_Loesung.Labyrinth();
         QVERIFY(klein);
-        QCOMPARE(Anzahl(*klein, Weg) + 2, laenge);
+        QCOMPARE(Anzahl(*klein, Weg) + 1, laenge);
         QCOMPARE(Anzahl(*klein, Besucht) + Anzahl(*klein, Rand), 0);
-        QCOMPARE(int(klein->Feld[m.StartX][m.StartY]), int(Start));
+        QCOMPARE(int(klein->Feld[m.StartX][m.StartY]), int(Weg));
         // The large box keeps the wave beside the way.
         const auto gross = w.PB_Wendelhag.Labyrinth();
         QCOMPARE(Anzahl(*gross, Weg) + 2, laenge);

@@ -207,7 +207,9 @@ class TestHilfe : public QObject
                                                         {"hilfe/frei.png", 0xffffffff},
                                                         {"hilfe/weg.png", 0xff00ff00},
                                                         {"hilfe/start.png", 0xff00ff00},
-                                                        {"hilfe/ziel.png", 0xffff0000}};
+                                                        {"hilfe/ziel.png", 0xffff0000},
+                                                        {"hilfe/besucht.png", 0xffa8d0ff},
+                                                        {"hilfe/rand.png", 0xffffe040}};
         for (const auto& [name, farbe] : legende) {
             const QImage& b = bilder.at(QString::fromLatin1(name));
             QCOMPARE(b.size(), QSize(25, 25));
