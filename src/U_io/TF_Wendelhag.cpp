@@ -53,7 +53,8 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     setTabOrder(&BB_Zufall, &BB_Reset);
     setTabOrder(&BB_Reset, &BB_Kreise);
     setTabOrder(&BB_Kreise, &BB_StartKreise);
-    setTabOrder(&BB_StartKreise, &PN_Tempo.TB_Tempo);
+    setTabOrder(&BB_StartKreise, &BB_Breitensuche);
+    setTabOrder(&BB_Breitensuche, &PN_Tempo.TB_Tempo);
     setTabOrder(&PN_Tempo.TB_Tempo, &PN_Verlauf.TB_Verlauf);
 
     // One line as wide as the maze; figures beyond what real searches reach wrap into a
@@ -88,6 +89,7 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     verbinden(BB_Reset, &TF_Wendelhag::BB_ResetClick);
     verbinden(BB_Kreise, &TF_Wendelhag::BB_KreiseClick);
     verbinden(BB_StartKreise, &TF_Wendelhag::BB_StartKreiseClick);
+    verbinden(BB_Breitensuche, &TF_Wendelhag::BB_BreitensucheClick);
 
     // The maze files and the worksheets get the maze itself, not the picture of a search.
     Ausgabe.LabyrinthquelleSetzen([this]() -> std::optional<TWendelhag> {
@@ -337,6 +339,11 @@ void TF_Wendelhag::BB_startClick()
 void TF_Wendelhag::BB_StartKreiseClick()
 {
     Suchlauf.Starten(Kuerzestesuche);
+}
+
+void TF_Wendelhag::BB_BreitensucheClick()
+{
+    Suchlauf.Starten(Breitensuche);
 }
 
 void TF_Wendelhag::closeEvent(QCloseEvent* event)

@@ -87,6 +87,7 @@ class TF_Wendelhag : public QWidget
     TPaintBox PB_Wendelhag;
     QPushButton BB_Kreise{this};
     QPushButton BB_StartKreise{this};
+    QPushButton BB_Breitensuche{this};
     TPaintBox PB_Loesung;
     TTextzeile LB_Stand{this};
     TTempo PN_Tempo{this, Tempoplatz};
@@ -112,6 +113,7 @@ class TF_Wendelhag : public QWidget
     void BB_ResetClick();
     void BB_KreiseClick();
     void BB_StartKreiseClick();
+    void BB_BreitensucheClick();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -150,7 +152,8 @@ class TF_Wendelhag : public QWidget
                                                       &PN_Tempo.TB_Tempo,
                                                       &PN_Verlauf.TB_Verlauf,
                                                       nullptr,
-                                                      nullptr};
+                                                      nullptr,
+                                                      &BB_Breitensuche};
     TErzeugenInScheiben FErzeugenInScheiben;
 
     /// Opens a maze file dropped on the window, where opening is on.

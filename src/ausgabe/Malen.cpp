@@ -14,8 +14,8 @@ namespace {
 /// Paints the letter of code c, if it has one, into the square of the cell whose top-left
 /// corner (the grid lines' crossing) is `ecke`: on its box in the square's colour, placed as
 /// Buchstabenkaesten says, in the font that fm measures and the painter holds.
-void BuchstabeMalen(QPainter& p, int c, QPoint ecke, int s, const std::array<QRect, 5>& kaesten,
-                    const QFontMetrics& fm)
+void BuchstabeMalen(QPainter& p, int c, QPoint ecke, int s,
+                    const std::array<QRect, Zellarten>& kaesten, const QFontMetrics& fm)
 {
     if (!Buchstaben[c]) return;
     // The box ends at the grid line right of its square, as on the screen; beyond it the
@@ -58,12 +58,12 @@ void Malen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor
     const std::optional<QFont> buchstaben = Buchstabenschrift(schrift, s);
     const QFontMetrics fm(buchstaben.value_or(schrift));
     if (buchstaben) p.setFont(*buchstaben);
-    const std::array<QRect, 5> kaesten = Buchstabenkaesten(schrift, s, faktor);
+    const std::array<QRect, Zellarten> kaesten = Buchstabenkaesten(schrift, s, faktor);
     // Cell after cell, row by row, as the screen paints: each square covers whatever of its
     // left neighbour's letter ran into it.
     for (std::int32_t y = 1; y <= m.Hoehe; ++y)
         for (std::int32_t x = 1; x <= m.Breite; ++x) {
-            const int c = std::min<std::uint8_t>(m.Feld[x][y], Ziel);
+            const int c = std::min<std::uint8_t>(m.Feld[x][y], Zellarten - 1);
             const QPoint ecke((x - 1) * s, (y - 1) * s);
             p.fillRect(QRect(ecke + QPoint(1, 1), QSize(s - 1, s - 1)), QColor::fromRgb(Farben[c]));
             if (buchstaben) BuchstabeMalen(p, c, ecke, s, kaesten, fm);
@@ -90,19 +90,19 @@ void DateiMalen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, Q
     // Open floor is everywhere a square of another code is not. The runs of each code go
     // out under one brush: a vector file holds them as one group of rectangles.
     p.fillRect(QRect(QPoint(0, 0), raster), QColor::fromRgb(Farben[Frei]));
-    std::array<QList<QRect>, 5> laeufe;
+    std::array<QList<QRect>, Zellarten> laeufe;
     for (std::int32_t y = 1; y <= m.Hoehe; ++y)
         for (std::int32_t x = 1; x <= m.Breite;) {
-            const int c = std::min<std::uint8_t>(m.Feld[x][y], Ziel);
+            const int c = std::min<std::uint8_t>(m.Feld[x][y], Zellarten - 1);
             std::int32_t bis = x;
-            while (bis < m.Breite && std::min<std::uint8_t>(m.Feld[bis + 1][y], Ziel) == c)
+            while (bis < m.Breite && std::min<std::uint8_t>(m.Feld[bis + 1][y], Zellarten - 1) == c)
                 ++bis;
             if (c != Frei)
                 laeufe[c] << QRect((x - 1) * s + 1, (y - 1) * s + 1, (bis - x + 1) * s - 1, s - 1);
             x = bis + 1;
         }
     p.setPen(Qt::NoPen);
-    for (int c : {int(Wand), int(Weg), int(Start), int(Ziel)}) {
+    for (int c : {int(Wand), int(Weg), int(Start), int(Ziel), int(Besucht), int(Rand)}) {
         if (laeufe[c].isEmpty()) continue;
         p.setBrush(QColor::fromRgb(Farben[c]));
         p.drawRects(laeufe[c]);
@@ -116,15 +116,16 @@ void DateiMalen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, Q
     p.setBrush(grund);
     p.drawRects(linien);
 
-    // On paper a letter on every wall is noise and ink; start and goal need theirs.
+    // On paper a letter on every wall is noise and ink; start and goal need theirs, and so
+    // do the breadth-first search's marks, whose colours a grey printout loses.
     if (const std::optional<QFont> buchstaben = Buchstabenschrift(schrift, s)) {
         p.setFont(*buchstaben);
         const QFontMetrics fm(*buchstaben);
-        const std::array<QRect, 5> kaesten = Buchstabenkaesten(schrift, s, 1);
+        const std::array<QRect, Zellarten> kaesten = Buchstabenkaesten(schrift, s, 1);
         for (std::int32_t y = 1; y <= m.Hoehe; ++y)
             for (std::int32_t x = 1; x <= m.Breite; ++x) {
-                const int c = std::min<std::uint8_t>(m.Feld[x][y], Ziel);
-                if (c == Start || c == Ziel)
+                const int c = std::min<std::uint8_t>(m.Feld[x][y], Zellarten - 1);
+                if (c == Start || c == Ziel || c == Besucht || c == Rand)
                     BuchstabeMalen(p, c, QPoint((x - 1) * s, (y - 1) * s), s, kaesten, fm);
             }
     }

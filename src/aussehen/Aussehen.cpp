@@ -16,6 +16,13 @@ constexpr std::array<std::optional<QPoint>, SteuerAnzahl> Knopfecken{
     QPoint(528, 104), // Dauerlauf
     QPoint(528, 136), // Reset
     QPoint(528, 168), // Ende
+    {},               // Ausgabe
+    {},               // Tempo
+    {},               // Verlauf
+    {},               // Oeffnen
+    {},               // Bearbeiten
+    // The only room for a third search in the column: the small box gives up its top.
+    QPoint(528, 200), // Breitensuche
 };
 
 } // namespace

@@ -35,7 +35,7 @@ QRect Knopfplatz(TSteuer steuer);
 /// The large paint box: the maze and the search in it.
 inline constexpr QRect Labyrinthplatz(56, 16, 377, 337);
 /// The small paint box: the best way so far.
-inline constexpr QRect Loesungsplatz(480, 208, 241, 249);
+inline constexpr QRect Loesungsplatz(480, 240, 241, 217);
 /// The status line under the maze, two lines high for figures beyond what real searches reach.
 inline constexpr QRect Standplatz(56, 361, 377, 48);
 /// The top-left corners of the pace's row and of the history's row under it.

@@ -10,7 +10,7 @@
 namespace {
 
 // clang-format off
-const std::array<TBefehl, 10> Tafel{{
+const std::array<TBefehl, 11> Tafel{{
     {TSteuer::Zufall, "Zufalls-Wendelhag", Taschenrechner, {},
      "Baut einen neuen Wendelhag ohne Kreise: Vom Start S zum Ziel Z führt genau ein Weg. Fragt "
      "nach Breite und Höhe in Räumen. (Tab bis hierher, dann Leertaste)"},
@@ -47,6 +47,9 @@ const std::array<TBefehl, 10> Tafel{{
      "Verlauf: jedes Bild der Suche noch einmal ansehen. Zurück: Rücktaste oder Bild↑, vor: "
      "Einzelschritt oder Bild↓, abspielen: automatisch. Striche unter dem Regler: hier fand die "
      "Suche einen besseren Weg. (%1, dann ← →, Bild↑ Bild↓, Pos1 Ende)"},
+    {TSteuer::Breitensuche, "&Breitensuche", Ignorieren, {},
+     "Breitensuche: breitet sich wie eine Welle vom Start aus aus und findet den kürzesten Weg, "
+     "Zelle für Zelle. (%1)"},
 }};
 // clang-format on
 

@@ -23,7 +23,7 @@ struct TBefehl
     const char* Hinweis;   ///< its tooltip, "%1" where it names the key
 };
 
-/// Every command with a row: the eight buttons and the sliders of the pace and the history.
+/// Every command with a row: the buttons and the sliders of the pace and the history.
 std::span<const TBefehl> Befehle();
 /// The row of a command; the commands that take a picture out, opening and editing have none
 /// (their actions carry text and keys in their own rooms).

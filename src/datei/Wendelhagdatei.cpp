@@ -285,7 +285,8 @@ std::optional<QString> Regelverstoss(const TWendelhag& m)
 
 QByteArray WendelhagText(const TWendelhag& m, const std::vector<TBemerkung>& bemerkungen)
 {
-    static constexpr char Zeichen[] = {'#', '.', '.', 'S', 'Z'};
+    // A search's marks lie on open floor: a picture that still has them is its maze.
+    static constexpr char Zeichen[] = {'#', '.', '.', 'S', 'Z', '.', '.'};
     // A maze of a file of its own keeps that file's comments, and the legend only when it
     // came with it: saved again, a file does not gather legends.
     static const std::vector<TBemerkung> Legende{
@@ -304,7 +305,7 @@ QByteArray WendelhagText(const TWendelhag& m, const std::vector<TBemerkung>& bem
             text += it->Zeile.toUtf8() + '\n';
         if (y > hoehe) break;
         for (std::int32_t x = 1; x <= breite; ++x)
-            text += m.Feld[x][y] <= Ziel ? Zeichen[m.Feld[x][y]] : '#';
+            text += m.Feld[x][y] <= Rand ? Zeichen[m.Feld[x][y]] : '#';
         text += '\n';
     }
     return text;

@@ -36,6 +36,8 @@ TWendelhag LabyrinthAusZeilen(const QStringList& zeilen)
             if (c == u'O') code = Weg;
             if (c == u'S') code = Start;
             if (c == u'Z') code = Ziel;
+            if (c == u'x') code = Besucht;
+            if (c == u'~') code = Rand;
             m.Feld[x][y] = code;
         }
     return m;
@@ -73,11 +75,23 @@ std::map<QString, QImage> Hilfebilder(const QFont& labyrinthschrift, int s, QCol
         "#    OOOZ",
         "#########",
     });
+    // The same maze with the loop, the breadth-first search after 9 steps: the wave has
+    // split at the crossing in the middle and runs on in three directions at once.
+    const TWendelhag breite = LabyrinthAusZeilen({
+        "#########",
+        "Sxxx#   #",
+        "###x#~# #",
+        "# #xxxx~#",
+        "# ###~###",
+        "#       Z",
+        "#########",
+    });
     const std::pair<const char*, TWendelhag> bilder[] = {
         {"hilfe/wand.png", zelle(Wand)},     {"hilfe/frei.png", zelle(Frei)},
         {"hilfe/weg.png", zelle(Weg)},       {"hilfe/start.png", zelle(Start)},
         {"hilfe/ziel.png", zelle(Ziel)},     {"hilfe/tiefensuche.png", tiefe},
-        {"hilfe/kuerzester.png", kuerzeste},
+        {"hilfe/kuerzester.png", kuerzeste}, {"hilfe/besucht.png", zelle(Besucht)},
+        {"hilfe/rand.png", zelle(Rand)},     {"hilfe/breitensuche.png", breite},
     };
     std::map<QString, QImage> ergebnis;
     for (const auto& [name, m] : bilder)

@@ -2,6 +2,7 @@
 
 #include "Wendelhag.h"
 
+#include <array>
 #include <cstdint>
 
 // The searches' rules, free of any window. After every change of a cell, and after every other
@@ -11,10 +12,14 @@
 
 /// What a step of a search did; each is one frame.
 enum class TSchritt : std::uint8_t {
-    Vor,     ///< entered (x, y): it is Weg now
-    Zurueck, ///< gave (x, y) up: it is Frei again
-    Heimweg, ///< depth-first: returned through (x, y) on the way found, which stays Weg
-    Bester,  ///< shortest way: reached the goal (x, y) on a way shorter than the best so far
+    Vor,      ///< entered (x, y): it is Weg now
+    Zurueck,  ///< gave (x, y) up: it is Frei again
+    Heimweg,  ///< depth-first: returned through (x, y) on the way found, which stays Weg
+    Bester,   ///< shortest way: reached the goal (x, y) on a way shorter than the best so far;
+              ///< breadth-first: the way back has reached the start (x, y)
+    Welle,    ///< breadth-first: took (x, y) out of the queue, which is Besucht now unless it
+              ///< is the start; its open neighbours are Rand now, in the queue
+    Rueckweg, ///< breadth-first: (x, y), on the way back from the goal, is Weg now
 };
 
 /// Depth-first search from (x, y) for the goal: the way being tried is Weg, a cell given up
@@ -85,4 +90,57 @@ void KuerzesterWegMit(TFeld& best, std::int32_t& bestLaenge, std::int32_t x, std
     default:
         return;
     }
+}
+
+/// Breadth-first search from the start (x, y) for the goal: a step takes the oldest cell out
+/// of the queue, marks it Besucht and puts its open neighbours in as Rand (right, up, left,
+/// down, as the depth-first search tries them). Start and goal keep their codes. When the
+/// goal is taken out, the way back to the start is marked Weg one cell at a time, from the
+/// cell before the goal on; then `zeigen(TSchritt::Bester, x, y)` at the start. Returns
+/// whether the goal was reached; without a way every cell reached from the start is Besucht.
+template <class TZeigen>
+bool BreitensucheMit(TFeld& f, std::int32_t x, std::int32_t y, TZeigen& zeigen)
+{
+    // Each cell goes into the queue at most once, so one slot a cell is enough; a cell
+    // remembers the direction it was reached in, for the way back.
+    constexpr std::int32_t N = 103;
+    constexpr std::uint8_t Unerreicht = 0xff;
+    constexpr std::array<std::int32_t, 4> dx{1, 0, -1, 0}, dy{0, -1, 0, 1};
+    std::array<std::uint16_t, N * N> schlange;
+    std::array<std::uint8_t, N * N> herkunft;
+    herkunft.fill(Unerreicht);
+    std::size_t vorn = 0, hinten = 0;
+    schlange[hinten++] = static_cast<std::uint16_t>(x * N + y);
+    herkunft[std::size_t(x * N + y)] = 4;
+    while (vorn < hinten) {
+        const std::int32_t c = schlange[vorn++];
+        const std::int32_t cx = c / N, cy = c % N;
+        if (f[cx][cy] == Ziel) {
+            zeigen(TSchritt::Heimweg, cx, cy);
+            // Back along the directions each cell was reached in; the start stays "S".
+            std::int32_t wx = cx, wy = cy;
+            for (;;) {
+                const std::uint8_t d = herkunft[std::size_t(wx * N + wy)];
+                wx -= dx[d];
+                wy -= dy[d];
+                if (herkunft[std::size_t(wx * N + wy)] == 4) break;
+                f[wx][wy] = Weg;
+                zeigen(TSchritt::Rueckweg, wx, wy);
+            }
+            zeigen(TSchritt::Bester, wx, wy);
+            return true;
+        }
+        if (f[cx][cy] == Rand) f[cx][cy] = Besucht;
+        for (std::uint8_t d = 0; d < 4; ++d) {
+            const std::int32_t nx = cx + dx[d], ny = cy + dy[d];
+            const std::uint8_t n = f[nx][ny];
+            if ((n != Frei && n != Ziel) || herkunft[std::size_t(nx * N + ny)] != Unerreicht)
+                continue;
+            herkunft[std::size_t(nx * N + ny)] = d;
+            schlange[hinten++] = static_cast<std::uint16_t>(nx * N + ny);
+            if (n == Frei) f[nx][ny] = Rand;
+        }
+        zeigen(TSchritt::Welle, cx, cy);
+    }
+    return false;
 }

@@ -1,6 +1,7 @@
 #include "Wendelhag.h"
 
 #include <algorithm>
+#include <utility>
 
 void Leeren(TWendelhag& m)
 {
@@ -16,6 +17,38 @@ TWendelhag OhneWeg(TWendelhag m)
 {
     for (std::int32_t x = 1; x <= std::min(m.Breite, MaxZellen); ++x)
         for (std::int32_t y = 1; y <= std::min(m.Hoehe, MaxZellen); ++y)
-            if (m.Feld[x][y] == Weg) m.Feld[x][y] = Frei;
+            if (const std::uint8_t c = m.Feld[x][y]; c == Weg || c == Besucht || c == Rand)
+                m.Feld[x][y] = Frei;
     return m;
+}
+
+TWendelhag NurWeg(TWendelhag m)
+{
+    for (std::int32_t x = 1; x <= std::min(m.Breite, MaxZellen); ++x)
+        for (std::int32_t y = 1; y <= std::min(m.Hoehe, MaxZellen); ++y)
+            if (const std::uint8_t c = m.Feld[x][y]; c == Besucht || c == Rand) m.Feld[x][y] = Frei;
+    return m;
+}
+
+TAbstaende Abstaende(const TWendelhag& m)
+{
+    TAbstaende a;
+    for (auto& spalte : a)
+        spalte.fill(-1);
+    if (m.Feld[m.StartX][m.StartY] == Wand) return a;
+    // The frame of walls keeps the walk inside the array.
+    std::array<std::uint16_t, 103 * 103> schlange;
+    std::size_t vorn = 0, hinten = 0;
+    schlange[hinten++] = static_cast<std::uint16_t>(m.StartX * 103 + m.StartY);
+    a[m.StartX][m.StartY] = 0;
+    while (vorn < hinten) {
+        const std::int32_t x = schlange[vorn] / 103, y = schlange[vorn] % 103;
+        ++vorn;
+        for (const auto& [nx, ny] : {std::pair{x + 1, y}, {x, y - 1}, {x - 1, y}, {x, y + 1}}) {
+            if (m.Feld[nx][ny] == Wand || a[nx][ny] >= 0) continue;
+            a[nx][ny] = static_cast<std::int16_t>(a[x][y] + 1);
+            schlange[hinten++] = static_cast<std::uint16_t>(nx * 103 + ny);
+        }
+    }
+    return a;
 }

@@ -10,7 +10,13 @@ enum : std::uint8_t {
     Frei = 2,  ///< open floor
     Start = 3, ///< where the searches begin
     Ziel = 4,  ///< the goal
+    // The breadth-first search's marks; never part of a maze, only of a searched picture.
+    Besucht = 5, ///< taken out of the breadth-first search's queue
+    Rand = 6,    ///< waiting in the breadth-first search's queue: the wave's edge
 };
+
+/// How many cell codes there are: arrays by cell code have this many entries.
+inline constexpr int Zellarten = 7;
 
 /// The cell array: Feld[x][y], x across, y down, 103 cells either way.
 using TFeld = std::array<std::array<std::uint8_t, 103>, 103>;
@@ -36,5 +42,14 @@ inline constexpr std::int32_t MaxZellen = 101;
 /// Sets every cell of the used area (the maze proper and its frame) to Wand; nothing else.
 void Leeren(TWendelhag& m);
 
-/// m without the marks of a search: every Weg cell of the maze proper open floor.
+/// m without the marks of a search: every Weg, Besucht and Rand cell of the maze proper open
+/// floor.
 TWendelhag OhneWeg(TWendelhag m);
+
+/// m with the way of a search alone: every Besucht and Rand cell open floor, the way kept.
+TWendelhag NurWeg(TWendelhag m);
+
+/// Steps from the start to each cell of a picture, through any cell but Wand; -1 where none
+/// leads. What the breadth-first search's marks stand for.
+using TAbstaende = std::array<std::array<std::int16_t, 103>, 103>;
+TAbstaende Abstaende(const TWendelhag& m);

@@ -42,6 +42,11 @@ class TAufzeichnung
         case TSchritt::Bester:
             FVerlauf.Besser(kopie, laenge, schnitte);
             return;
+        case TSchritt::Welle:
+        case TSchritt::Rueckweg:
+            // The breadth-first search has no bound: nothing was cut off.
+            FVerlauf.Welle(x, y, gross);
+            return;
         }
     }
     /// The last frame: the picture the search's start command painted at its end.

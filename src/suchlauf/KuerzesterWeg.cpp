@@ -52,4 +52,5 @@ const TSuchart Kuerzestesuche{
     Ende,
     &Kopie,
     Kuerzest,
+    nullptr,
 };

@@ -32,6 +32,11 @@ QString Wort(TSchritt schritt)
         return QStringLiteral("Ziel gefunden");
     case TSchritt::Bester:
         return QStringLiteral("neuer bester Weg");
+    case TSchritt::Welle:
+        // The queue's figures say what the step did.
+        return {};
+    case TSchritt::Rueckweg:
+        return QStringLiteral("Weg zurück zum Start");
     }
     return {};
 }
@@ -39,7 +44,8 @@ QString Wort(TSchritt schritt)
 QString Laufend(const TStand& s)
 {
     QString zeile = Schritte(s.Schritte) + s.Suche->Zahlen(s);
-    if (s.Letzter) zeile += ", " + Wort(*s.Letzter);
+    if (const QString wort = s.Letzter ? Wort(*s.Letzter) : QString(); !wort.isEmpty())
+        zeile += ", " + wort;
     if (s.Abgebrochen) return zeile + ", abgebrochen";
     if (s.Angehalten) zeile += ", angehalten";
     return zeile;
@@ -64,5 +70,8 @@ QString StandLegende()
         "kürzer als der beste werden konnte.\n"
         "vorwärts, Sackgasse, zurück, Ziel gefunden, neuer bester Weg: was der letzte Schritt "
         "getan hat.\n"
-        "verbessert: wie oft die Suche einen kürzeren Weg als den bisher besten gefunden hat.");
+        "verbessert: wie oft die Suche einen kürzeren Weg als den bisher besten gefunden hat.\n"
+        "Abstand: wie viele Schritte die Zelle, die die Breitensuche zuletzt aus der Schlange "
+        "genommen hat, vom Start entfernt ist.\n"
+        "Schlange: die Zellen, die darauf warten, dass die Breitensuche sie besucht.");
 }

@@ -22,6 +22,9 @@ struct TStand
     std::optional<TSchritt> Letzter; ///< what the last step did; nothing before the first
     std::int64_t Abgeschnitten = 0;  ///< open cells the bound kept the shortest way from
     bool Abgebrochen = false;        ///< "Reset" ended the search before its end
+    std::int32_t Abstand = 0;        ///< breadth-first: steps from the start to the cell last
+                                     ///< taken out of the queue
+    std::int32_t Schlange = 0;       ///< breadth-first: cells waiting in the queue
 };
 
 /// The line in German, numbers grouped the German way: while a search runs, the steps, its

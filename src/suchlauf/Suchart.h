@@ -36,12 +36,18 @@ struct TSuchart
     const TWendelhag* Klein;
     /// Searches Aktuell from its start, reporting every step to the conductor.
     TSuchende (*Suchen)(TSuchlauf& lauf);
+    /// Fills the row's own figures of `stand` from the large picture `bild` as it shows the
+    /// frame, live or looked back, so that both read alike; nullptr for a row without any.
+    void (*Auszaehlen)(TStand& stand, const TWendelhag& bild);
 };
 
 /// The depth-first search to the first way: the left "Start".
 extern const TSuchart Tiefensuche;
 /// The exhaustive search for the shortest way: the right "Start".
 extern const TSuchart Kuerzestesuche;
+
+/// The breadth-first search: the wave from the start to the goal and the shortest way back.
+extern const TSuchart Breitensuche;
 
 /// Every search, in the order of their buttons.
 std::span<const TSuchart* const> Sucharten();

@@ -4,6 +4,6 @@
 
 std::span<const TSuchart* const> Sucharten()
 {
-    static const std::array<const TSuchart*, 2> alle{&Tiefensuche, &Kuerzestesuche};
+    static const std::array<const TSuchart*, 3> alle{&Tiefensuche, &Kuerzestesuche, &Breitensuche};
     return alle;
 }

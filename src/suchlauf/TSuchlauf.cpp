@@ -24,6 +24,10 @@ std::optional<TSchritt> SchrittVon(TArt art)
         return TSchritt::Heimweg;
     case TArt::Besser:
         return TSchritt::Bester;
+    case TArt::Welle:
+        return TSchritt::Welle;
+    case TArt::Rueckweg:
+        return TSchritt::Rueckweg;
     case TArt::Anfang:
     case TArt::Ende:
         break;
@@ -131,7 +135,8 @@ void TSuchlauf::Starten(const TSuchart& art)
     FStand.Gefunden = ende.Gefunden;
     Zeichnen(*ende.Bild, F.Gross);
     StandZeigen(true);
-    if (ende.Gefunden) FLoesung = *ende.Bild;
+    // A worksheet's solution is the way alone, whatever else the search marked on its way.
+    if (ende.Gefunden) FLoesung = NurWeg(*ende.Bild);
     FAufzeichnung.Beenden(*ende.Bild);
     VerlaufZeigen();
     F.ZustandSetzen(TZustand::NachSuche);
@@ -272,11 +277,13 @@ QString TSuchlauf::StandText() const
         damals.Bessere = z.Bessere;
         damals.Abgeschnitten = z.Abgeschnitten;
         damals.Letzter = SchrittVon(z.Art);
+        if (damals.Suche->Auszaehlen) damals.Suche->Auszaehlen(damals, FRueckblick.Gross());
         return StandZeile(damals) + QStringLiteral(", Rückblick");
     }
     // The way is counted only when the text is made, at most once a frame.
     TStand jetzt = FStand;
     jetzt.Weg = WegLaenge(WegZellen(Aktuell), jetzt.Gefunden, Aktuell);
+    if (jetzt.Suche && jetzt.Suche->Auszaehlen) jetzt.Suche->Auszaehlen(jetzt, Aktuell);
     return StandZeile(jetzt);
 }
 

@@ -21,7 +21,8 @@
 
 /// The current maze, as the running or the last search has marked it.
 extern TWendelhag Aktuell;
-/// The best way of the shortest-path search.
+/// The way the small picture shows: the shortest-path search's best, the breadth-first
+/// search's way.
 extern TWendelhag Kopie;
 
 /// Conducts a search from its start to its end: runs a row of the searches' table inside the

@@ -40,4 +40,5 @@ const TSuchart Tiefensuche{
     Ende,
     nullptr,
     Tief,
+    nullptr,
 };

@@ -81,6 +81,7 @@ void TRueckblick::Laden(const TVerlauf::TStuetze& s)
     FAbgeschnitten = s.Abgeschnitten;
     FBessere = s.Bessere;
     FArt = s.Art;
+    FWelle = s.Wellen;
     FAmEnde = false;
     // A new history may have left a picture of the old one in the cache.
     FKleinNummer = -1;
@@ -125,6 +126,10 @@ void TRueckblick::Hin()
         FAmEnde = true;
         FArt = TArt::Ende;
         break;
+    case TVerlauf::CWelle:
+        Welle(byte, v.FWellen[std::size_t(FWelle++ - v.FErsteWelle)], true);
+        FArt = byte & TVerlauf::WelleRueckweg ? TArt::Rueckweg : TArt::Welle;
+        break;
     default: {
         const TVerlauf::TSprung& s = v.SprungBei(bild);
         Setzen(s.Zelle, s.Neu);
@@ -161,6 +166,9 @@ void TRueckblick::Her()
     case TVerlauf::CEnde:
         FAmEnde = false;
         break;
+    case TVerlauf::CWelle:
+        Welle(byte, v.FWellen[std::size_t(--FWelle - v.FErsteWelle)], false);
+        break;
     case TVerlauf::CSprung: {
         const TVerlauf::TSprung& s = v.SprungBei(bild);
         Setzen(s.Zelle, s.Alt);
@@ -178,6 +186,19 @@ void TRueckblick::Her()
         FArt = v.FStuetzen.front().Art;
     else
         FArt = v.ArtVon(v.Byte(FBild), FBild);
+}
+
+void TRueckblick::Welle(std::uint8_t byte, std::uint16_t zelle, bool vor)
+{
+    const std::int32_t c = zelle & TVerlauf::WelleZelle;
+    if (byte & TVerlauf::WelleRueckweg) {
+        Setzen(c, vor ? Weg : Besucht);
+        FWeg += vor ? 1 : -1;
+        return;
+    }
+    if (zelle & TVerlauf::WelleBesucht) Setzen(c, vor ? Besucht : Rand);
+    for (std::uint32_t d = 0; d < 4; ++d)
+        if (byte & (1u << (3 + d))) Setzen(c + TVerlauf::Versatz[d], vor ? Rand : Frei);
 }
 
 void TRueckblick::KleinNachziehen()

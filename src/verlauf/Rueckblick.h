@@ -45,6 +45,8 @@ class TRueckblick
     {
         FGross.Feld[std::size_t(zelle / 103)][std::size_t(zelle % 103)] = code;
     }
+    /// Applies the CWelle frame with `byte` and cell number `zelle` forward, or takes it back.
+    void Welle(std::uint8_t byte, std::uint16_t zelle, bool vor);
     /// Brings the small picture to the better ways up to the frame.
     void KleinNachziehen();
 
@@ -57,6 +59,7 @@ class TRueckblick
     std::int64_t FAbgeschnitten = 0;
     std::int32_t FBessere = 0;
     TArt FArt = TArt::Anfang;
+    std::int64_t FWelle = 0; ///< the CWelle frames up to the frame shown
     bool FAmEnde = false;
     TWendelhag FEndbild;
     std::optional<TWendelhag> FKlein;

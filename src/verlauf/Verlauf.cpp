@@ -40,6 +40,8 @@ void TVerlauf::Verwerfen()
     FSpruenge = {};
     FViele = {};
     FBessere = {};
+    FWellen = {};
+    FErsteWelle = 0;
     FKopien = {};
     FErsteKopie = 1;
     FKleinAnfang.reset();
@@ -79,6 +81,36 @@ void TVerlauf::ZelleLangsam(std::int32_t x, std::int32_t y, std::uint8_t code,
     s.KopfNach = FKopf;
     FSpruenge.push_back(s);
     Schreiben(CSprung, schnitte);
+}
+
+void TVerlauf::Welle(std::int32_t x, std::int32_t y, const TWendelhag& gross)
+{
+    if (FSchreiben == FSchreibEnde && !Platz()) return;
+    const std::int32_t c = x * 103 + y;
+    std::uint8_t& z = FLive.Feld[x][y];
+    std::uint16_t zelle = static_cast<std::uint16_t>(c);
+    std::uint8_t byte = CWelle;
+    if (gross.Feld[x][y] == Weg) {
+        // No step back ever starts from a cell of this way: it has no direction to keep.
+        z = static_cast<std::uint8_t>(Weg | KeineRichtung << 3);
+        byte |= WelleRueckweg;
+    } else {
+        if (z == Rand && gross.Feld[x][y] == Besucht) {
+            z = Besucht;
+            zelle |= WelleBesucht;
+        }
+        for (std::uint32_t d = 0; d < 4; ++d) {
+            const std::int32_t n = c + Versatz[d];
+            std::uint8_t& nachbar = FLive.Feld[std::size_t(n / 103)][std::size_t(n % 103)];
+            if (nachbar == Frei && gross.Feld[std::size_t(n / 103)][std::size_t(n % 103)] == Rand) {
+                nachbar = Rand;
+                byte |= static_cast<std::uint8_t>(1u << (3 + d));
+            }
+        }
+    }
+    FWellen.push_back(zelle);
+    FGespeichert += sizeof(zelle);
+    *FSchreiben++ = byte;
 }
 
 void TVerlauf::Unveraendert(TArt art, std::uint32_t schnitte)
@@ -167,6 +199,7 @@ void TVerlauf::Stuetzen()
     s.Abgeschnitten = s.Bild > 0 ? AbgeschnittenBis(s.Bild) : 0;
     s.Bessere = static_cast<std::int32_t>(FBessere.size());
     s.Art = s.Bild > 0 ? ArtVon(FSchreiben[-1], s.Bild) : TArt::Anfang;
+    s.Wellen = FErsteWelle + std::int64_t(FWellen.size());
     FGespeichert += sizeof(TStuetze) + ::Bytes(s.Abbild) - sizeof(TAbbild);
     FStuetzen.push_back(std::move(s));
 }
@@ -182,7 +215,7 @@ std::int64_t TVerlauf::AbgeschnittenBis(std::int64_t bild) const
         const std::uint8_t* stueck = FStuecke[i].get();
         std::uint32_t feld = 0;
         for (std::int32_t k = 0; k < FStueck; ++k)
-            feld += stueck[k] >> 5;
+            if ((stueck[k] & 7) != CWelle) feld += stueck[k] >> 5;
         summe += feld;
     }
     for (const TViele& v : FViele)
@@ -214,6 +247,10 @@ void TVerlauf::Abwerfen()
     FSpruenge.erase(FSpruenge.begin(),
                     std::find_if_not(FSpruenge.begin(), FSpruenge.end(), bisHier));
     FViele.erase(FViele.begin(), std::find_if_not(FViele.begin(), FViele.end(), bisHier));
+    for (; FErsteWelle < FStuetzen.front().Wellen; ++FErsteWelle) {
+        FWellen.pop_front();
+        FGespeichert -= sizeof(std::uint16_t);
+    }
     // The small picture at the new earliest frame is the last better way before it.
     while (FErsteKopie < FStuetzen.front().Bessere) {
         FGespeichert -= ::Bytes(FKopien.front());
@@ -251,6 +288,8 @@ TArt TVerlauf::ArtVon(std::uint8_t byte, std::int64_t bild) const
         return TArt::Besser;
     case CEnde:
         return TArt::Ende;
+    case CWelle:
+        return byte & WelleRueckweg ? TArt::Rueckweg : TArt::Welle;
     default:
         return SprungBei(bild).Neu == Weg ? TArt::Vorwaerts : TArt::Zurueck;
     }
@@ -264,6 +303,7 @@ const TVerlauf::TSprung& TVerlauf::SprungBei(std::int64_t bild) const
 
 std::int64_t TVerlauf::SchnitteBei(std::uint8_t byte, std::int64_t bild) const
 {
+    if ((byte & 7) == CWelle) return 0;
     const std::uint32_t s = byte >> 5;
     if (s < VieleSchnitte) return s;
     return std::partition_point(FViele.begin(), FViele.end(),

@@ -20,6 +20,8 @@ enum class TArt : std::uint8_t {
     Leer,      ///< a wait with nothing changed: the depth-first search's return along its way
     Besser,    ///< a better way reached the goal: the small picture shows it
     Ende,      ///< the search is over: the large picture shows what its start command painted
+    Welle,     ///< breadth-first: a cell was taken out of the queue, its neighbours put in
+    Rueckweg,  ///< breadth-first: a cell of the way back from the goal became Weg
 };
 
 /// The figures of the status line at one frame.
@@ -58,7 +60,7 @@ class TVerlauf
 
     /// Begins a new history, the old one forgotten: frame 0 shows `gross` in the large
     /// picture and `klein` in the small one (none: the small picture is empty). The cells
-    /// hold the five cell codes.
+    /// hold cell codes, any of them.
     void Beginnen(const TWendelhag& gross, const TWendelhag* klein = nullptr);
 
     /// A frame in which cell (x, y) of the large picture came to hold `code`: Weg is a step
@@ -69,6 +71,12 @@ class TVerlauf
         if (FSchreiben != FSchreibEnde && Schnell(x, y, code, schnitte)) return;
         ZelleLangsam(x, y, code, schnitte);
     }
+
+    /// A frame of the breadth-first search around cell (x, y), `gross` the large picture after
+    /// it: either (x, y) was taken out of the queue, Rand → Besucht or the start unchanged,
+    /// and the neighbours that are Rand in `gross` but Frei before were put in; or (x, y) went
+    /// Besucht → Weg on the way back. One byte and one cell number a frame.
+    void Welle(std::int32_t x, std::int32_t y, const TWendelhag& gross);
 
     /// A frame in which neither picture changed; `art` is Leer or Ziel.
     void Unveraendert(TArt art = TArt::Leer, std::uint32_t schnitte = 0);
@@ -106,8 +114,15 @@ class TVerlauf
     friend class TRueckblick;
 
     // A frame's byte: bits 0..2 what it did, 3..4 a direction, 5..7 the branches cut off
-    // since the frame before (7: as many as FViele says).
-    enum TCode : std::uint8_t { CVor, CZurueck, CLeer, CZiel, CBesser, CEnde, CSprung };
+    // since the frame before (7: as many as FViele says). A CWelle byte instead holds in bits
+    // 3..6 the neighbours put into the queue, right, up, left, down, and in bit 7 whether it
+    // is a step of the way back; its cell is in FWellen. The breadth-first search cuts
+    // nothing off.
+    enum TCode : std::uint8_t { CVor, CZurueck, CLeer, CZiel, CBesser, CEnde, CSprung, CWelle };
+    static constexpr std::uint8_t WelleRueckweg = 0x80;
+    /// In a cell number of FWellen: the cell went Rand → Besucht.
+    static constexpr std::uint16_t WelleBesucht = 1 << 14;
+    static constexpr std::uint16_t WelleZelle = WelleBesucht - 1;
     static constexpr std::uint32_t VieleSchnitte = 7;
 
     // Cells are numbered x·103 + y. A step forward goes from the end of the way to one of
@@ -141,6 +156,7 @@ class TVerlauf
         std::int64_t Abgeschnitten = 0;
         std::int32_t Bessere = 0;
         TArt Art = TArt::Anfang;
+        std::int64_t Wellen = 0; ///< the CWelle frames up to it: its first in FWellen
     };
     /// A change that no direction tells, given in full.
     struct TSprung
@@ -248,7 +264,10 @@ class TVerlauf
     std::vector<TSprung> FSpruenge;
     std::vector<TViele> FViele;
     std::vector<TBesserer> FBessere; ///< every better way of this history
-    std::deque<TAbbild> FKopien;     ///< the better ways' pictures from number FErsteKopie on
+    /// The cells of the CWelle frames from number FErsteWelle on, each with WelleBesucht.
+    std::deque<std::uint16_t> FWellen;
+    std::int64_t FErsteWelle = 0;
+    std::deque<TAbbild> FKopien; ///< the better ways' pictures from number FErsteKopie on
     std::int32_t FErsteKopie = 1;
     std::unique_ptr<const TAbbild> FKleinAnfang;
     /// The end picture where it differs from the last step's: the last better way's, or

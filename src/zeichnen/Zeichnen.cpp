@@ -61,7 +61,7 @@ void ZeileMalen(const TWendelhag& m, TLeinwand& l, const TSchnitt& sch, std::int
     std::array<const TStempel*, 103> stempel;
     int buchstabe = 0;
     for (std::int32_t x = 1; x <= m.Breite; ++x) {
-        stempel[x] = &sch.Stempel[std::min<std::uint8_t>(m.Feld[x][y], Ziel)];
+        stempel[x] = &sch.Stempel[std::min<std::uint8_t>(m.Feld[x][y], Zellarten - 1)];
         buchstabe = std::max(buchstabe, stempel[x]->Buchstabe);
     }
 
@@ -256,7 +256,7 @@ TSchnitt Zuschnitt(const QFont& schrift, int s, int faktor, QRgb hintergrund)
     if (sch.Punkte > 0) {
         sch.Schrift = InPunkten(schrift, sch.Punkte);
         const QFontMetrics fm(sch.Schrift);
-        for (int c = 0; c < 5; ++c) {
+        for (int c = 0; c < Zellarten; ++c) {
             if (!Buchstaben[c] || fm.height() < 2) continue;
             // The text call paints an opaque box of the text's extent in the square's
             // colour, then the letter on it; the tile is exactly that box.
@@ -283,7 +283,7 @@ TSchnitt Zuschnitt(const QFont& schrift, int s, int faktor, QRgb hintergrund)
     // that painting the cells one after another leaves, the next square covering the rest
     // of a box that runs on past the grid line.
     const int breite = seite + faktor;
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < Zellarten; ++c) {
         TStempel& st = sch.Stempel[c];
         const QImage& k = sch.Kachel[c];
         st.Breite = breite;
@@ -304,13 +304,13 @@ TSchnitt Zuschnitt(const QFont& schrift, int s, int faktor, QRgb hintergrund)
     return sch;
 }
 
-std::array<QRect, 5> Buchstabenkaesten(const QFont& schrift, int s, int faktor)
+std::array<QRect, Zellarten> Buchstabenkaesten(const QFont& schrift, int s, int faktor)
 {
-    std::array<QRect, 5> kaesten{};
+    std::array<QRect, Zellarten> kaesten{};
     if (s < 2) return kaesten;
     faktor = std::max(1, faktor);
     const TSchnitt sch = Zuschnitt(schrift, s, faktor, 0);
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < Zellarten; ++c) {
         const QImage& k = sch.Kachel[c];
         if (k.isNull()) continue;
         kaesten[c] = QRect(1 + sch.Einzug[c] / faktor, 1, k.width() / faktor, k.height() / faktor);

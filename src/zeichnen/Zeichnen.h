@@ -29,12 +29,13 @@ struct TStempel
 /// so that a cell costs a copy per pixel row instead of a rectangle and a text call.
 struct TSchnitt
 {
-    int Punkte = 0;                  ///< fitted font size in points (96 dpi), 0 when none fits
-    QFont Schrift;                   ///< the font at that size
-    std::array<QImage, 5> Kachel{};  ///< the letter on its box; null for Frei or a left-out letter
-    std::array<int, 5> Einzug{};     ///< device pixels from the square's left edge to the box
-    QRgb Hintergrund = 0;            ///< the grid lines' colour in the stamps
-    std::array<TStempel, 5> Stempel; ///< one stamp per cell code
+    int Punkte = 0; ///< fitted font size in points (96 dpi), 0 when none fits
+    QFont Schrift;  ///< the font at that size
+    std::array<QImage, Zellarten>
+        Kachel{}; ///< the letter on its box; null for Frei or a left-out letter
+    std::array<int, Zellarten> Einzug{}; ///< device pixels from the square's left edge to the box
+    QRgb Hintergrund = 0;                ///< the grid lines' colour in the stamps
+    std::array<TStempel, Zellarten> Stempel; ///< one stamp per cell code
 };
 
 /// A picture that Zeichnen paints into, with what it needs to paint only what changed:
@@ -61,14 +62,16 @@ struct TLeinwand
     std::map<int, TSchnitt> Schnitte; ///< fitted letters by cell size, for Schrift
 };
 
-/// Square colours by cell code: black, lime, white, lime, red.
-inline constexpr std::array<QRgb, 5> Farben = {0xff000000, 0xff00ff00, 0xffffffff, 0xff00ff00,
-                                               0xffff0000};
-/// Letters by cell code; open floor has none.
-inline constexpr std::array<char, 5> Buchstaben = {'#', 'O', 0, 'S', 'Z'};
+/// Square colours by cell code: black, lime, white, lime, red; the breadth-first search's
+/// visited cells light blue, its wave's edge yellow.
+inline constexpr std::array<QRgb, Zellarten> Farben = {
+    0xff000000, 0xff00ff00, 0xffffffff, 0xff00ff00, 0xffff0000, 0xffa8d0ff, 0xffffe040};
+/// Letters by cell code; open floor has none. Visited "x", the wave's edge "~": on paper
+/// and on a faint projector the letters tell them apart where the colours do not.
+inline constexpr std::array<char, Zellarten> Buchstaben = {'#', 'O', 0, 'S', 'Z', 'x', '~'};
 /// Letter colours by cell code: white on the wall, black elsewhere.
-inline constexpr std::array<QRgb, 5> Buchstabenfarben = {0xffffffff, 0xff000000, 0, 0xff000000,
-                                                         0xff000000};
+inline constexpr std::array<QRgb, Zellarten> Buchstabenfarben = {
+    0xffffffff, 0xff000000, 0, 0xff000000, 0xff000000, 0xff000000, 0xff000000};
 
 /// A picture of w × h logical pixels at `faktor` device pixels each, painted in `hintergrund`.
 TLeinwand NeueLeinwand(QSize groesse, const QFont& schrift, QColor hintergrund, int faktor = 1);
@@ -122,7 +125,7 @@ TSchnitt Zuschnitt(const QFont& schrift, int s, int faktor, QRgb hintergrund);
 /// above and left of its square): its opaque box, as wide as the letter's advance and as high
 /// as the fitted font, as Zuschnitt places it; empty for Frei and for a letter left out. A box
 /// that runs on past the grid line right of its square is covered by the next square.
-std::array<QRect, 5> Buchstabenkaesten(const QFont& schrift, int s, int faktor);
+std::array<QRect, Zellarten> Buchstabenkaesten(const QFont& schrift, int s, int faktor);
 
 /// The record that the picture shows, as Zeichnen last painted it (its cells; start and goal
 /// show only through their codes); nothing while the picture was wiped since.

@@ -12,28 +12,28 @@ struct TZeile
 // clang-format off
 constexpr TZeile Tafel[ZustandAnzahl] = {
     // Columns as in TSteuer: Zufall, Kreise, Start, StartKreise, Step, Dauerlauf, Reset, Ende,
-    // Ausgabe, Tempo, Verlauf, Oeffnen, Bearbeiten.
+    // Ausgabe, Tempo, Verlauf, Oeffnen, Bearbeiten, Breitensuche.
     // Opening a file is a command like the two generate commands: on exactly where they are.
     // "Bearbeiten" is on where opening is, once there is a maze to change.
-    {TZustand::NachStart,   "after start-up",             {true,  true,  false, false, false, false, false, true, true,  true, false, true,  false}},
+    {TZustand::NachStart,   "after start-up",             {true,  true,  false, false, false, false, false, true, true,  true, false, true,  false, false}},
     // Every maze can be searched by both searches, and a second maze of either kind needs
     // no detour: both generate buttons stay on. Editing is a mode within these two states:
     // every change leaves the maze as freshly generated, in the row its loops call for.
-    {TZustand::OhneKreise,  "after a maze without loops", {true,  true,  true,  true,  false, false, false, true, true,  true, false, true,  true}},
-    {TZustand::MitKreisen,  "after a maze with loops",    {true,  true,  true,  true,  false, false, false, true, true,  true, false, true,  true}},
+    {TZustand::OhneKreise,  "after a maze without loops", {true,  true,  true,  true,  false, false, false, true, true,  true, false, true,  true,  true}},
+    {TZustand::MitKreisen,  "after a maze with loops",    {true,  true,  true,  true,  false, false, false, true, true,  true, false, true,  true,  true}},
     // "Reset" stops a search.
-    {TZustand::SucheLaeuft, "while a search runs",        {false, false, false, false, true,  true,  true,  true, true,  true, true,  false, false}},
-    {TZustand::NachSuche,   "after a search",             {false, false, false, false, false, false, true,  true, true,  true, true,  false, false}},
+    {TZustand::SucheLaeuft, "while a search runs",        {false, false, false, false, true,  true,  true,  true, true,  true, true,  false, false, false}},
+    {TZustand::NachSuche,   "after a search",             {false, false, false, false, false, false, true,  true, true,  true, true,  false, false, false}},
     // The maze that was searched can be searched again, by either search.
-    {TZustand::NachReset,   "after Reset",                {true,  true,  true,  true,  false, false, false, true, true,  true, true,  true,  true}},
+    {TZustand::NachReset,   "after Reset",                {true,  true,  true,  true,  false, false, false, true, true,  true, true,  true,  true,  true}},
     // Nothing but closing may start while the attempts run between the window's messages:
     // a dialog opened there would run inside the generation and eat its time bound.
-    {TZustand::Generieren,  "while generating",           {false, false, false, false, false, false, false, true, false, true, false, false, false}},
+    {TZustand::Generieren,  "while generating",           {false, false, false, false, false, false, false, true, false, true, false, false, false, false}},
     // While an earlier frame is shown, "Einzelschritt" and "&automatisch" move through the
     // history; "Reset" first returns to the last frame. The generate commands stay as they
     // were at that last frame.
-    {TZustand::RueckblickNachSuche, "after a search, looking back", {false, false, false, false, true,  true,  true,  true, true,  true, true,  false, false}},
-    {TZustand::RueckblickNachReset, "after Reset, looking back",    {true,  true,  true,  true,  true,  true,  false, true, true,  true, true,  true,  true}},
+    {TZustand::RueckblickNachSuche, "after a search, looking back", {false, false, false, false, true,  true,  true,  true, true,  true, true,  false, false, false}},
+    {TZustand::RueckblickNachReset, "after Reset, looking back",    {true,  true,  true,  true,  true,  true,  false, true, true,  true, true,  true,  true,  true}},
 };
 // clang-format on
 
@@ -62,6 +62,17 @@ constexpr bool WieGenerieren()
     return true;
 }
 static_assert(WieGenerieren(), "opening and editing only where a maze can be generated");
+
+/// Every search starts where the others do: a third one is no different from the two Starts.
+constexpr bool WieStart()
+{
+    for (std::size_t i = 0; i < ZustandAnzahl; ++i)
+        if (An(i, TSteuer::Breitensuche) != An(i, TSteuer::Start) ||
+            An(i, TSteuer::Start) != An(i, TSteuer::StartKreise))
+            return false;
+    return true;
+}
+static_assert(WieStart(), "the breadth-first search is on exactly where both Start buttons are");
 
 } // namespace
 

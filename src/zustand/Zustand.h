@@ -8,7 +8,7 @@
 // are the program's guard against a command that does not fit the moment: a handler tests
 // nothing itself, and it moves the window from one state to the next by a single call.
 
-/// What the table switches: the eight buttons, the commands that take a picture out of the
+/// What the table switches: the nine buttons, the commands that take a picture out of the
 /// window (menus and shortcuts), the sliders of the pace and of the history, opening a maze
 /// file and changing the maze by hand.
 enum class TSteuer : std::size_t {
@@ -26,8 +26,9 @@ enum class TSteuer : std::size_t {
     Oeffnen,     ///< "Wendelhag öffnen …" in both pictures' menus, Ctrl+O, and dropping a file
     /// "Bearbeiten" (Ctrl+E); undo and redo (Ctrl+Z, Ctrl+Y) follow it, see Umkehrbar
     Bearbeiten,
+    Breitensuche, ///< "&Breitensuche"
 };
-inline constexpr std::size_t SteuerAnzahl = 13;
+inline constexpr std::size_t SteuerAnzahl = 14;
 
 /// Which controls are enabled, indexed by TSteuer.
 using TFreigabe = std::array<bool, SteuerAnzahl>;

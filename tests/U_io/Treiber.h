@@ -126,7 +126,7 @@ inline TEntwurf Entwurf(QSize basis, int prozent = 100)
     TEntwurf e;
     e.Basis = Skaliert(basis, prozent);
     e.Gross = Skaliert(QRect(56, 16, 377, 337), prozent);
-    e.Klein = Skaliert(QRect(480, 208, 241, 249), prozent);
+    e.Klein = Skaliert(QRect(480, 240, 241, 217), prozent);
     e.Spalte = Skaliert(456, prozent);
     e.ZeilenOben = Skaliert(361, prozent);
     e.ZeilenRechts = Skaliert(476, prozent);
@@ -147,7 +147,7 @@ inline std::vector<TSoll> Layout(TF_Wendelhag& w)
     using R = TAnker::TRegel;
     return {
         {&w.PB_Wendelhag, QRect(56, 16, 377, 337), R::Wachsen},
-        {&w.PB_Loesung, QRect(480, 208, 241, 249), R::RechtsHoeher},
+        {&w.PB_Loesung, QRect(480, 240, 241, 217), R::RechtsHoeher},
         {&w.BB_Zufall, QRect(456, 8, 137, 25), R::Rechts},
         {&w.BB_Kreise, QRect(600, 8, 137, 25), R::Rechts},
         {&w.BB_start, QRect(456, 40, 137, 25), R::Rechts},
@@ -156,6 +156,7 @@ inline std::vector<TSoll> Layout(TF_Wendelhag& w)
         {&w.BB_Dauerlauf, QRect(528, 104, 137, 25), R::Rechts},
         {&w.BB_Reset, QRect(528, 136, 137, 25), R::Rechts},
         {&w.BB_Ende, QRect(528, 168, 137, 25), R::Rechts},
+        {&w.BB_Breitensuche, QRect(528, 200, 137, 25), R::Rechts},
         {&w.LB_Stand, QRect(56, 361, 377, 48), R::Unten},
         {&w.PN_Tempo, QRect(56, 420, 420, 25), R::Unten},
         {&w.PN_Verlauf, QRect(56, 453, 682, 28), R::Unten},

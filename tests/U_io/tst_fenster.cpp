@@ -139,27 +139,94 @@ class TestFenster : public QObject
         QCOMPARE(QApplication::focusWidget(), &w.BB_Ende);
         QCOMPARE(Titelzeile(w), QString("Wendelhag"));
         QCOMPARE(w.PB_Wendelhag.geometry(), QRect(56, 16, 377, 337));
-        QCOMPARE(w.PB_Loesung.geometry(), QRect(480, 208, 241, 249));
+        // The small box gives its top 32 pixels to "&Breitensuche"; its bottom stays.
+        QCOMPARE(w.PB_Loesung.geometry(), QRect(480, 240, 241, 217));
         QCOMPARE(w.BB_Dauerlauf.geometry(), QRect(528, 104, 137, 25));
+        QCOMPARE(w.BB_Breitensuche.geometry(), QRect(528, 200, 137, 25));
         QCOMPARE(w.BB_Dauerlauf.text(), QString("&automatisch"));
         QVERIFY(w.rect().contains(w.PB_Loesung.geometry()));
         QVERIFY(w.LB_Stand.text().isEmpty());
         // The tab order runs as designed: left Start, Einzelschritt, &automatisch, Ende, ...,
         // and the sliders of the pace and the history after the buttons.
-        QWidget* tab[] = {&w.BB_start,          &w.BB_Step,
-                          &w.BB_Dauerlauf,      &w.BB_Ende,
-                          &w.BB_Zufall,         &w.BB_Reset,
-                          &w.BB_Kreise,         &w.BB_StartKreise,
-                          &w.PN_Tempo.TB_Tempo, &w.PN_Verlauf.TB_Verlauf};
+        QWidget* tab[] = {&w.BB_start,
+                          &w.BB_Step,
+                          &w.BB_Dauerlauf,
+                          &w.BB_Ende,
+                          &w.BB_Zufall,
+                          &w.BB_Reset,
+                          &w.BB_Kreise,
+                          &w.BB_StartKreise,
+                          &w.BB_Breitensuche,
+                          &w.PN_Tempo.TB_Tempo,
+                          &w.PN_Verlauf.TB_Verlauf};
         auto naechster = [](QWidget* v) {
             do
                 v = v->nextInFocusChain();
             while (!(v->focusPolicy() & Qt::TabFocus));
             return v;
         };
-        for (int i = 0; i + 1 < 10; ++i)
+        for (int i = 0; i + 1 < 11; ++i)
             QCOMPARE(naechster(tab[i]), tab[i + 1]);
-        QCOMPARE(naechster(tab[9]), tab[0]);
+        QCOMPARE(naechster(tab[10]), tab[0]);
+    }
+
+    void breitensucheKnopf_data()
+    {
+        QTest::addColumn<bool>("taste"); // Alt+B, or a click
+        QTest::newRow("click") << false;
+        QTest::newRow("Alt+B") << true;
+    }
+    void breitensucheKnopf()
+    {
+        // "&Breitensuche" is a button like the two Starts: as large, on exactly in the states
+        // where they are, started by its click or by Alt+B. Run to its end it names the
+        // shortest way's length, and the small box shows that way as it shows a best way.
+        QFETCH(bool, taste);
+        TF_Wendelhag w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(w.BB_Breitensuche.text(), QString("&Breitensuche"));
+        QCOMPARE(w.BB_Breitensuche.size(), w.BB_start.size());
+        QVERIFY(!w.BB_Breitensuche.isEnabled());
+        const TWendelhag m = Gebaut(6, 5, true, 9);
+        Vorlegen(w, m, true);
+        QVERIFY(w.BB_Breitensuche.isEnabled());
+        const TFreigabe suche = Freigabe(TZustand::SucheLaeuft);
+        bool imLauf = false;
+        TTreiber t(w, [&](TTreiber& t) {
+            if (!imLauf)
+                imLauf = t.fenster.Freigaben() == suche && !t.fenster.BB_Breitensuche.isEnabled();
+            if (!Dauerlauf) t.fenster.BB_Dauerlauf.click();
+        });
+        if (taste)
+            QTest::keyClick(&w, Qt::Key_B, Qt::AltModifier);
+        else
+            w.BB_Breitensuche.click();
+        QTRY_COMPARE(w.Zustand(), TZustand::NachSuche);
+        QVERIFY(imLauf);
+        QCOMPARE(w.Suchlauf.Art(), &Breitensuche);
+        QVERIFY(!w.BB_Breitensuche.isEnabled());
+        const int laenge = KuerzesteLaenge(m);
+        QVERIFY(laenge > 2);
+        QVERIFY2(
+            w.LB_Stand.text().startsWith(QString("Fertig: kürzester Weg %1 Zellen, ").arg(laenge)),
+            qPrintable(w.LB_Stand.text()));
+        // The small box: the maze with the way alone, the start on it, as the shortest-path
+        // search shows its best way there.
+        const auto klein = w.PB_Loesung.Labyrinth();
+        QVERIFY(klein);
+        QCOMPARE(Anzahl(*klein, Weg) + 1, laenge);
+        QCOMPARE(Anzahl(*klein, Besucht) + Anzahl(*klein, Rand), 0);
+        QCOMPARE(int(klein->Feld[m.StartX][m.StartY]), int(Weg));
+        // The large box keeps the wave beside the way.
+        const auto gross = w.PB_Wendelhag.Labyrinth();
+        QCOMPARE(Anzahl(*gross, Weg) + 2, laenge);
+        QVERIFY(Anzahl(*gross, Besucht) > 0);
+        // After Reset it is on again, as both Starts are.
+        w.BB_Reset.click();
+        QCOMPARE(w.Zustand(), TZustand::NachReset);
+        QVERIFY(w.BB_Breitensuche.isEnabled());
+        QVERIFY(w.BB_start.isEnabled() && w.BB_StartKreise.isEnabled());
     }
 
     void tempoZeile()

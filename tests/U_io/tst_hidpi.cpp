@@ -136,7 +136,7 @@ class TestHiDpi : public QObject
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const auto knoepfe = w.findChildren<QPushButton*>();
-        QCOMPARE(knoepfe.size(), 8);
+        QCOMPARE(knoepfe.size(), 9);
         for (const QPushButton* knopf : knoepfe)
             for (const QIcon::Mode modus : {QIcon::Normal, QIcon::Disabled}) {
                 const QImage bild =

@@ -203,7 +203,9 @@ class TestHilfe : public QObject
                                                         {"hilfe/frei.png", 0xffffffff},
                                                         {"hilfe/weg.png", 0xff00ff00},
                                                         {"hilfe/start.png", 0xff00ff00},
-                                                        {"hilfe/ziel.png", 0xffff0000}};
+                                                        {"hilfe/ziel.png", 0xffff0000},
+                                                        {"hilfe/besucht.png", 0xffa8d0ff},
+                                                        {"hilfe/rand.png", 0xffffe040}};
         for (const auto& [name, farbe] : legende) {
             const QImage& b = bilder.at(QString::fromLatin1(name));
             QCOMPARE(b.size(), QSize(25, 25));
@@ -366,6 +368,9 @@ class TestHilfe : public QObject
                  QStringLiteral("Kürzester Weg: probiert jeden Weg, verwirft jeden, der nicht mehr "
                                 "kürzer werden kann (Verzweigen und Begrenzen), und zeigt rechts "
                                 "den besten."));
+        QCOMPARE(w.BB_Breitensuche.toolTip(),
+                 QStringLiteral("Breitensuche: breitet sich wie eine Welle vom Start aus aus und "
+                                "findet den kürzesten Weg, Zelle für Zelle. (Alt+B)"));
         const std::pair<QWidget*, QStringList> tasten[] = {
             {&w.BB_Zufall, {"Leertaste"}},
             {&w.BB_Kreise, {"Leertaste"}},
@@ -454,7 +459,7 @@ class TestHilfe : public QObject
                                  &w.Zoom.AktionKleiner, &w.Zoom.AktionNormal, &w.Hilfe.AktionHilfe})
             tasten << Tastenname(a->shortcut());
         // Written out once, so that a key lost on the way is missed too.
-        QCOMPARE(tasten, (QStringList{"Enter", "Alt+A", "Alt+T", "Alt+V", "Strg+C", "Strg+S",
+        QCOMPARE(tasten, (QStringList{"Enter", "Alt+A", "Alt+B", "Alt+T", "Alt+V", "Strg+C", "Strg+S",
                                       "Strg+P", "Strg+O", "Strg+E", "Strg+Z", "Strg+Y", "Strg++",
                                       "Strg+-", "Strg+0", "F1"}));
         for (const QString& t : tasten)
@@ -497,6 +502,20 @@ class TestHilfe : public QObject
              [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) { InDerSuche(w, k, false); }},
             {"Alt+A",
              [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) { InDerSuche(w, k, true); }},
+            {"Alt+B",
+             [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
+                 Vorlegen(w, Gebaut(4, 4, true, 1), true);
+                 const int tempo = Tempo();
+                 TempoSetzen(Sofort);
+                 TTreiber t(w, [](TTreiber& t) {
+                     if (!Dauerlauf) t.fenster.BB_Dauerlauf.click();
+                 });
+                 // The mnemonic clicks a moment after the key: the search runs in that click.
+                 Druecken(w, k);
+                 QTRY_VERIFY(w.Zustand() == TZustand::NachSuche);
+                 TempoSetzen(tempo);
+                 QCOMPARE(w.Suchlauf.Art(), &Breitensuche);
+             }},
             {"Alt+T",
              [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
                  Druecken(w, k);
@@ -640,8 +659,8 @@ class TestHilfe : public QObject
             geprueft << name;
         }
         // The help names the window's own keys, not only some of them.
-        for (const char* n : {"Enter", "Alt+A", "Alt+T", "Strg+C", "Strg+S", "Strg+P", "Strg++",
-                              "Strg+-", "Strg+0", "F1", "Esc"})
+        for (const char* n : {"Enter", "Alt+A", "Alt+B", "Alt+T", "Strg+C", "Strg+S", "Strg+P",
+                              "Strg++", "Strg+-", "Strg+0", "F1", "Esc"})
             QVERIFY2(geprueft.contains(QString::fromUtf8(n)), n);
     }
 

@@ -43,40 +43,42 @@ class TestWachsen : public QObject
         QTest::addColumn<QList<QRect>>("lagen"); // in the order of Layout
         // A maze of 5 × 4 rooms, 11 × 9 cells, with loops, searched. The large box fits its
         // picture and the rows under it follow its lower edge; the right column follows its
-        // right edge, the small box takes what width is left over.
+        // right edge, the small box takes what width is left over. The buttons stand centred
+        // over the small box's picture: 24-pixel cells in its 217 rows make "wider" 16 pixels
+        // narrower than the 27-pixel cells of the box before "&Breitensuche" took its top.
         QTest::newRow("one pixel")
-            << QSize(1, 1) << QList<QRect>{QRect(56, 16, 377, 335),  QRect(480, 208, 242, 250),
+            << QSize(1, 1) << QList<QRect>{QRect(56, 16, 377, 335),  QRect(480, 240, 242, 218),
                                            QRect(456, 8, 137, 25),   QRect(600, 8, 137, 25),
                                            QRect(456, 40, 137, 25),  QRect(600, 40, 137, 25),
                                            QRect(528, 72, 137, 25),  QRect(528, 104, 137, 25),
                                            QRect(528, 136, 137, 25), QRect(528, 168, 137, 25),
-                                           QRect(56, 359, 377, 48),  QRect(56, 418, 420, 25),
-                                           QRect(56, 451, 682, 28)};
+                                           QRect(528, 200, 137, 25), QRect(56, 359, 377, 48),
+                                           QRect(56, 418, 420, 25),  QRect(56, 451, 682, 28)};
         QTest::newRow("wider") << QSize(400, 0)
-                               << QList<QRect>{QRect(56, 16, 408, 334),  QRect(511, 208, 610, 249),
-                                               QRect(515, 8, 137, 25),   QRect(659, 8, 137, 25),
-                                               QRect(515, 40, 137, 25),  QRect(659, 40, 137, 25),
-                                               QRect(587, 72, 137, 25),  QRect(587, 104, 137, 25),
-                                               QRect(587, 136, 137, 25), QRect(587, 168, 137, 25),
-                                               QRect(56, 358, 408, 48),  QRect(56, 417, 451, 25),
-                                               QRect(56, 450, 713, 28)};
+                               << QList<QRect>{QRect(56, 16, 408, 334),  QRect(511, 240, 610, 217),
+                                               QRect(499, 8, 137, 25),   QRect(643, 8, 137, 25),
+                                               QRect(499, 40, 137, 25),  QRect(643, 40, 137, 25),
+                                               QRect(571, 72, 137, 25),  QRect(571, 104, 137, 25),
+                                               QRect(571, 136, 137, 25), QRect(571, 168, 137, 25),
+                                               QRect(571, 200, 137, 25), QRect(56, 358, 408, 48),
+                                               QRect(56, 417, 451, 25),  QRect(56, 450, 713, 28)};
         QTest::newRow("taller") << QSize(0, 300)
-                                << QList<QRect>{QRect(56, 16, 377, 307),  QRect(480, 208, 241, 549),
+                                << QList<QRect>{QRect(56, 16, 377, 307),  QRect(480, 240, 241, 517),
                                                 QRect(456, 8, 137, 25),   QRect(600, 8, 137, 25),
                                                 QRect(456, 40, 137, 25),  QRect(600, 40, 137, 25),
                                                 QRect(528, 72, 137, 25),  QRect(528, 104, 137, 25),
                                                 QRect(528, 136, 137, 25), QRect(528, 168, 137, 25),
-                                                QRect(56, 331, 377, 48),  QRect(56, 390, 420, 25),
-                                                QRect(56, 423, 682, 28)};
+                                                QRect(528, 200, 137, 25), QRect(56, 331, 377, 48),
+                                                QRect(56, 390, 420, 25),  QRect(56, 423, 682, 28)};
         QTest::newRow("full HD") << QSize(1920 - 754, 1080 - 523)
                                  << QList<QRect>{
-                                        QRect(56, 16, 1090, 892),  QRect(1193, 208, 694, 806),
+                                        QRect(56, 16, 1090, 892),  QRect(1193, 240, 694, 774),
                                         QRect(1395, 8, 137, 25),   QRect(1539, 8, 137, 25),
                                         QRect(1395, 40, 137, 25),  QRect(1539, 40, 137, 25),
                                         QRect(1467, 72, 137, 25),  QRect(1467, 104, 137, 25),
                                         QRect(1467, 136, 137, 25), QRect(1467, 168, 137, 25),
-                                        QRect(56, 916, 1090, 48),  QRect(56, 975, 1133, 25),
-                                        QRect(56, 1008, 1395, 28)};
+                                        QRect(1467, 200, 137, 25), QRect(56, 916, 1090, 48),
+                                        QRect(56, 975, 1133, 25),  QRect(56, 1008, 1395, 28)};
     }
     void wachsenUndZurueck()
     {
@@ -131,11 +133,11 @@ class TestWachsen : public QObject
         // of 6 pixels, and the width left over goes to the small box.
         QCOMPARE(w.size(), QSize(796, 796));
         const QList<QRect> lagen{
-            QRect(56, 16, 377, 367),  QRect(480, 208, 287, 526), QRect(458, 8, 137, 25),
+            QRect(56, 16, 377, 367),  QRect(480, 240, 287, 494), QRect(458, 8, 137, 25),
             QRect(602, 8, 137, 25),   QRect(458, 40, 137, 25),   QRect(602, 40, 137, 25),
             QRect(530, 72, 137, 25),  QRect(530, 104, 137, 25),  QRect(530, 136, 137, 25),
-            QRect(530, 168, 137, 25), QRect(56, 391, 377, 48),   QRect(56, 450, 420, 25),
-            QRect(56, 483, 682, 28)};
+            QRect(530, 168, 137, 25), QRect(530, 200, 137, 25),  QRect(56, 391, 377, 48),
+            QRect(56, 450, 420, 25),  QRect(56, 483, 682, 28)};
         QList<QRect> jetzt;
         for (const TSoll& s : Layout(w))
             jetzt << s.steuer->geometry();

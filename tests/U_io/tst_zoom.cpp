@@ -247,7 +247,7 @@ class TestZoom : public QObject
         QCOMPARE(w.size(), QSize(1313, 908));
         const std::pair<QWidget*, QRect> tabelle[] = {
             {&w.PB_Wendelhag, QRect(98, 28, 660, 590)},
-            {&w.PB_Loesung, QRect(840, 364, 422, 436)},
+            {&w.PB_Loesung, QRect(840, 420, 422, 380)},
             {&w.BB_Zufall, QRect(798, 14, 240, 44)},
             {&w.BB_Kreise, QRect(1050, 14, 240, 44)},
             {&w.BB_start, QRect(798, 70, 240, 44)},
@@ -256,6 +256,7 @@ class TestZoom : public QObject
             {&w.BB_Dauerlauf, QRect(924, 182, 240, 44)},
             {&w.BB_Reset, QRect(924, 238, 240, 44)},
             {&w.BB_Ende, QRect(924, 294, 240, 44)},
+            {&w.BB_Breitensuche, QRect(924, 350, 240, 44)},
             {&w.LB_Stand, QRect(98, 632, 660, 84)},
             {&w.PN_Tempo, QRect(98, 735, 735, 44)},
             {&w.PN_Tempo.LB_Tempo, QRect(0, 0, 91, 44)},

@@ -133,7 +133,7 @@ class TestBefehle : public QObject
             QVERIFY(QString::fromUtf8(b.Hinweis).contains("%1") ==
                     (!Taste(b).isEmpty() || b.Bild == nullptr));
         }
-        QCOMPARE(gesehen.size(), std::size_t(10));
+        QCOMPARE(gesehen.size(), std::size_t(11));
         QVERIFY(!Befehl(TSteuer::Ausgabe));
         QVERIFY(!Befehl(TSteuer::Oeffnen));
         QVERIFY(!Befehl(TSteuer::Bearbeiten));

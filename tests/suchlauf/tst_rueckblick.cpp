@@ -31,13 +31,22 @@ TBildstand Aufnahme(TF_Wendelhag& w)
             MotivVon(w.PB_Wendelhag)->Labyrinth.Feld};
 }
 
+/// The searches by their buttons' order: depth-first, shortest way, breadth-first.
+enum TSuche { Tief, Kuerzest, Breit };
+
+QPushButton& Knopf(TF_Wendelhag& w, int suche)
+{
+    return suche == Tief ? w.BB_start : suche == Kuerzest ? w.BB_StartKreise : w.BB_Breitensuche;
+}
+
 /// Frame 0, the maze before the first step, is never waited at: it is what the window shows
 /// for a maze just put before it, with the line of a search that has not stepped yet.
-TBildstand Anfang(TF_Wendelhag& w, bool kreise)
+TBildstand Anfang(TF_Wendelhag& w, int suche)
 {
-    return {w.PB_Wendelhag.Bild().copy(), w.PB_Loesung.Bild().copy(),
-            kreise ? "0 Schritte, Weg 0, bester noch keiner, 0 abgeschnitten"
-                   : "0 Schritte, Weg 0 Zellen",
+    const char* zeile[] = {"0 Schritte, Weg 0 Zellen",
+                           "0 Schritte, Weg 0, bester noch keiner, 0 abgeschnitten",
+                           "0 Schritte, Abstand 0, 1 Zelle in der Schlange"};
+    return {w.PB_Wendelhag.Bild().copy(), w.PB_Loesung.Bild().copy(), zeile[suche],
             Aktuell.Feld};
 }
 
@@ -99,12 +108,14 @@ class TestRueckblick : public QObject
 
     void zurueckUndVorWaehrendDerSuche_data()
     {
-        QTest::addColumn<bool>("kreise");
+        QTest::addColumn<int>("suche");
         QTest::addColumn<bool>("pause"); // paused automatic run, or single steps throughout
-        QTest::newRow("depth-first, stepped") << false << false;
-        QTest::newRow("depth-first, paused") << false << true;
-        QTest::newRow("shortest, stepped") << true << false;
-        QTest::newRow("shortest, paused") << true << true;
+        QTest::newRow("depth-first, stepped") << int(Tief) << false;
+        QTest::newRow("depth-first, paused") << int(Tief) << true;
+        QTest::newRow("shortest, stepped") << int(Kuerzest) << false;
+        QTest::newRow("shortest, paused") << int(Kuerzest) << true;
+        QTest::newRow("breadth-first, stepped") << int(Breit) << false;
+        QTest::newRow("breadth-first, paused") << int(Breit) << true;
     }
     void zurueckUndVorWaehrendDerSuche()
     {
@@ -113,8 +124,9 @@ class TestRueckblick : public QObject
         // what was live then, the line followed by ", Rückblick", while the buttons stay those
         // of a running search; back at the live frame the search goes on and ends exactly as
         // one that nobody looked back in.
-        QFETCH(bool, kreise);
+        QFETCH(int, suche);
         QFETCH(bool, pause);
+        const bool kreise = suche != Tief;
         const TWendelhag m = Labyrinth(6, 5, kreise, 17);
 
         auto laufen = [&](bool zuruecksehen) {
@@ -122,7 +134,7 @@ class TestRueckblick : public QObject
             w.show();
             if (!QTest::qWaitForWindowActive(&w)) return TErgebnis{};
             Vorlegen(w, m, kreise);
-            std::vector<TBildstand> live{Anfang(w, kreise)};
+            std::vector<TBildstand> live{Anfang(w, suche)};
             QStringList fehler;
             bool gesehen = false;
             TTreiber t(w, [&](TTreiber& t) {
@@ -140,7 +152,7 @@ class TestRueckblick : public QObject
                 }
                 f.BB_Step.click();
             });
-            (kreise ? w.BB_StartKreise : w.BB_start).click();
+            Knopf(w, suche).click();
             for (const QString& f : fehler)
                 qWarning("%s", qPrintable(f));
             if (!fehler.isEmpty() || (zuruecksehen && !gesehen)) return TErgebnis{};
@@ -154,9 +166,10 @@ class TestRueckblick : public QObject
 
     void nachDerSuche_data()
     {
-        QTest::addColumn<bool>("kreise");
-        QTest::newRow("depth-first") << false;
-        QTest::newRow("shortest") << true;
+        QTest::addColumn<int>("suche");
+        QTest::newRow("depth-first") << int(Tief);
+        QTest::newRow("shortest") << int(Kuerzest);
+        QTest::newRow("breadth-first") << int(Breit);
     }
     void nachDerSuche()
     {
@@ -164,14 +177,15 @@ class TestRueckblick : public QObject
         // is shown Einzelschritt and &automatisch act on the history, at the last frame the
         // buttons are those after a search again, and Reset first returns to the last frame.
         // Copy, save and print take the frame shown. The marks stand where better ways came.
-        QFETCH(bool, kreise);
+        QFETCH(int, suche);
+        const bool kreise = suche != Tief;
         TF_Wendelhag w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         Vorlegen(w, Labyrinth(5, 4, kreise, 23), kreise);
         QVERIFY(ImZustand(w, kreise ? TZustand::MitKreisen : TZustand::OhneKreise));
         QVERIFY(!w.PN_Verlauf.TB_Verlauf.isEnabled());
-        std::vector<TBildstand> live{Anfang(w, kreise)};
+        std::vector<TBildstand> live{Anfang(w, suche)};
         std::vector<std::int64_t> besser;
         TTreiber t(w, [&](TTreiber& t) {
             TF_Wendelhag& f = t.fenster;
@@ -180,7 +194,7 @@ class TestRueckblick : public QObject
             if (f.Suchlauf.StandText().contains("neuer bester Weg")) besser.push_back(live.size() - 1);
             f.BB_Step.click();
         });
-        (kreise ? w.BB_StartKreise : w.BB_start).click();
+        Knopf(w, suche).click();
         QVERIFY(ImZustand(w, TZustand::NachSuche));
         const std::int64_t letztes = w.Suchlauf.Verlauf().Letztes();
         QCOMPARE(std::size_t(letztes), live.size()); // and the finished picture after them
@@ -190,7 +204,9 @@ class TestRueckblick : public QObject
                  QString("Schritt %1 von %1").arg(QLocale(QLocale::German).toString(letztes - 1)));
         std::vector<int> marken(besser.begin(), besser.end());
         QCOMPARE(w.PN_Verlauf.TB_Verlauf.Marken(), marken);
-        QCOMPARE(marken.empty(), !kreise);
+        // The breadth-first search marks the one way it finds, when its way back is complete.
+        if (suche == Breit) QCOMPARE(marken.size(), std::size_t(1));
+        QCOMPARE(marken.empty(), suche == Tief);
 
         std::mt19937 zufall(5);
         for (int i = 0; i < 40; ++i) {
@@ -287,26 +303,28 @@ class TestRueckblick : public QObject
 
     void sofortWieSchrittFuerSchritt_data()
     {
-        QTest::addColumn<bool>("kreise");
-        QTest::newRow("depth-first") << false;
-        QTest::newRow("shortest") << true;
+        QTest::addColumn<int>("suche");
+        QTest::newRow("depth-first") << int(Tief);
+        QTest::newRow("shortest") << int(Kuerzest);
+        QTest::newRow("breadth-first") << int(Breit);
     }
     void sofortWieSchrittFuerSchritt()
     {
         // A search run at "sofort", which shows only a frame now and then, keeps every step:
         // its history, frame by frame, is what the same search showed stepped by hand.
-        QFETCH(bool, kreise);
+        QFETCH(int, suche);
+        const bool kreise = suche != Tief;
         const TWendelhag m = Labyrinth(5, 4, kreise, 41);
         std::vector<TBildstand> live;
         {
             TF_Wendelhag w;
             Vorlegen(w, m, kreise);
-            live.push_back(Anfang(w, kreise));
+            live.push_back(Anfang(w, suche));
             TTreiber t(w, [&](TTreiber& t) {
                 live.push_back(Aufnahme(t.fenster));
                 t.fenster.BB_Step.click();
             });
-            (kreise ? w.BB_StartKreise : w.BB_start).click();
+            Knopf(w, suche).click();
             live.push_back(Aufnahme(w));
         }
         TF_Wendelhag w;
@@ -315,7 +333,7 @@ class TestRueckblick : public QObject
         TTreiber t(w, [](TTreiber& t) {
             if (!Dauerlauf) t.fenster.BB_Dauerlauf.click();
         });
-        (kreise ? w.BB_StartKreise : w.BB_start).click();
+        Knopf(w, suche).click();
         QCOMPARE(std::size_t(w.Suchlauf.Verlauf().Letztes()) + 1, live.size());
         for (std::size_t i = 0; i < live.size(); ++i) {
             w.Suchlauf.BildWaehlen(std::int64_t(i));

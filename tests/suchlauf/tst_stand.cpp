@@ -1,3 +1,4 @@
+#include "Bilder.h"
 #include "Stand.h"
 #include "Suchart.h"
 #include "TF_Wendelhag.h"
@@ -10,6 +11,7 @@ namespace {
 namespace TSuche {
 const TSuchart* const Tiefe = &Tiefensuche;
 const TSuchart* const Kuerzeste = &Kuerzestesuche;
+const TSuchart* const Breite = &Breitensuche;
 } // namespace TSuche
 
 TStand Stand(const TSuchart* suche, bool fertig, bool gefunden, qint64 schritte, int weg, int beste,
@@ -30,9 +32,22 @@ TStand Stand(const TSuchart* suche, bool fertig, bool gefunden, qint64 schritte,
     s.Abgebrochen = abgebrochen;
     return s;
 }
+
+/// The breadth-first search's line: its own figures beside the steps.
+TStand Breit(bool fertig, bool gefunden, qint64 schritte, int abstand, int schlange, int beste,
+             std::optional<TSchritt> letzter = {}, bool angehalten = false,
+             bool abgebrochen = false)
+{
+    TStand s = Stand(TSuche::Breite, fertig, gefunden, schritte, 0, beste, beste > 0, angehalten,
+                     letzter, 0, abgebrochen);
+    s.Abstand = abstand;
+    s.Schlange = schlange;
+    return s;
+}
 } // namespace
 
 Q_DECLARE_METATYPE(TStand)
+Q_DECLARE_METATYPE(std::vector<std::string>)
 
 class TestStand : public QObject
 {
@@ -99,6 +114,28 @@ class TestStand : public QObject
         QTest::newRow("shortest, stopped")
             << Stand(TSuche::Kuerzeste, false, false, 5, 3, 0, 0, false, Vor, 0, true)
             << "5 Schritte, Weg 3, bester noch keiner, 0 abgeschnitten, vorwärts, abgebrochen";
+        // The breadth-first search tells how far its wave has come and how many cells wait.
+        QTest::newRow("breadth-first, before the first step")
+            << Breit(false, false, 0, 0, 1, 0) << "0 Schritte, Abstand 0, 1 Zelle in der Schlange";
+        QTest::newRow("breadth-first, spreading")
+            << Breit(false, false, 37, 12, 7, 0, Welle)
+            << "37 Schritte, Abstand 12, 7 Zellen in der Schlange";
+        QTest::newRow("breadth-first, goal taken out")
+            << Breit(false, true, 1300, 60, 3, 0, Heimweg)
+            << "1.300 Schritte, Abstand 60, 3 Zellen in der Schlange, Ziel gefunden";
+        QTest::newRow("breadth-first, way back")
+            << Breit(false, true, 1301, 60, 3, 0, Rueckweg)
+            << "1.301 Schritte, Abstand 60, 3 Zellen in der Schlange, Weg zurück zum Start";
+        QTest::newRow("breadth-first, paused")
+            << Breit(false, false, 37, 12, 0, 0, Welle, true)
+            << "37 Schritte, Abstand 12, 0 Zellen in der Schlange, angehalten";
+        QTest::newRow("breadth-first, stopped")
+            << Breit(false, false, 37, 12, 7, 0, Welle, true, true)
+            << "37 Schritte, Abstand 12, 7 Zellen in der Schlange, abgebrochen";
+        QTest::newRow("breadth-first, done") << Breit(true, true, 840, 60, 3, 61, Bester)
+                                             << "Fertig: kürzester Weg 61 Zellen, 840 Schritte";
+        QTest::newRow("breadth-first, none") << Breit(true, false, 840, 75, 0, 0, Welle)
+                                             << "Fertig: kein Weg zum Ziel, 840 Schritte";
     }
     void zeile()
     {
@@ -131,6 +168,11 @@ class TestStand : public QObject
         QTest::newRow("shortest, stopped") << Stand(TSuche::Kuerzeste, false, false, 32000000, 999,
                                                     999, 20, true, Zurueck, 12345678, true)
                                            << 3;
+        // Breadth-first: a step for each of the 5 101 open cells of 50 × 50 rooms with loops
+        // and a way back of up to 5 001.
+        QTest::newRow("breadth-first, largest, paused")
+            << Breit(false, true, 10102, 5000, 2500, 0, Rueckweg, true) << 2;
+        QTest::newRow("breadth-first, done") << Breit(true, true, 10102, 5000, 0, 5001) << 1;
     }
     void passtInDieZeile()
     {
@@ -143,6 +185,44 @@ class TestStand : public QObject
         const QRect platz = fm.boundingRect(QRect(0, 0, 377, 1000), Qt::TextWordWrap, text);
         QVERIFY2(platz.height() <= 48, qPrintable(QString::number(platz.height())));
         QCOMPARE((platz.height() + fm.lineSpacing() / 2) / fm.lineSpacing(), zeilen);
+    }
+
+    void breitensucheZaehlt_data()
+    {
+        QTest::addColumn<std::vector<std::string>>("bild");
+        QTest::addColumn<int>("schritte");
+        QTest::addColumn<bool>("gefunden");
+        QTest::addColumn<int>("abstand");
+        QTest::addColumn<int>("schlange");
+        using B = std::vector<std::string>;
+        QTest::newRow("the start waits")
+            << B{"#####", "#S  #", "# # #", "#  Z#", "#####"} << 0 << false << 0 << 1;
+        QTest::newRow("the start taken out")
+            << B{"#####", "#S~ #", "#~# #", "#  Z#", "#####"} << 1 << false << 0 << 2;
+        QTest::newRow("one cell farther")
+            << B{"#####", "#Sx~#", "#x# #", "#~ Z#", "#####"} << 3 << false << 1 << 2;
+        QTest::newRow("the goal waits, with its Z")
+            << B{"#####", "#Sxx#", "#x#x#", "#x~Z#", "#####"} << 6 << false << 3 << 2;
+        QTest::newRow("the goal taken out")
+            << B{"#####", "#Sxx#", "#x#x#", "#xxZ#", "#####"} << 8 << true << 4 << 0;
+        QTest::newRow("the way back")
+            << B{"#####", "#Sxo#", "#x#o#", "#xxZ#", "#####"} << 10 << true << 4 << 0;
+    }
+    void breitensucheZaehlt()
+    {
+        // The breadth-first search's figures come from the picture alone, so that the history
+        // shows them as they were live: the queue is the wave's edge, the start before the
+        // first step and the goal while it waits; the distance is that of the cell taken out
+        // last, the goal's once it is found.
+        QFETCH(std::vector<std::string>, bild);
+        QFETCH(int, schritte);
+        QFETCH(bool, gefunden);
+        QFETCH(int, abstand);
+        QFETCH(int, schlange);
+        TStand s = Breit(false, gefunden, schritte, -1, -1, 0);
+        Breitensuche.Auszaehlen(s, AusBild(bild));
+        QCOMPARE(s.Abstand, abstand);
+        QCOMPARE(s.Schlange, schlange);
     }
 };
 

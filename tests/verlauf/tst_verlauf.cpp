@@ -806,6 +806,119 @@ class TestVerlauf : public QObject
         const double jeSchritt = double(v.Bytes() - leer) / double(schritte);
         QVERIFY2(jeSchritt < 1.1, std::to_string(jeSchritt).c_str());
     }
+
+    void breitensuche_data()
+    {
+        QTest::addColumn<QStringList>("bild");
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<int>("uhr");
+        QTest::addColumn<int>("abstand");
+        QTest::addColumn<int>("grenze"); // KB; 0: the default ceiling
+        QTest::newRow("loops, every frame packed") << Schleifen << 0 << 0 << 0 << 1 << 0;
+        QTest::newRow("dead ends, every 4") << Sackgassen << 0 << 0 << 0 << 4 << 0;
+        QTest::newRow("unreachable, every 2") << Unerreichbar << 0 << 0 << 0 << 2 << 0;
+        QTest::newRow("goal beside the start") << ZielNebenan << 0 << 0 << 0 << 1 << 0;
+        QTest::newRow("8x6 loops, every 16") << QStringList() << 8 << 6 << 13 << 16 << 0;
+        QTest::newRow("12x12 loops, default spacing")
+            << QStringList() << 12 << 12 << 17 << TVerlauf::Abstand << 0;
+        QTest::newRow("20x20 loops, 40 KB, every 64")
+            << QStringList() << 20 << 20 << 19 << 64 << 40;
+    }
+    void breitensuche()
+    {
+        // The breadth-first search changes several cells a frame: every frame, reached by a
+        // jump in any order, by stepping forward from the earliest and back from the last,
+        // shows the large picture, the small one and the figures as they were live, also
+        // once a ceiling has dropped the oldest frames. A frame costs a byte and a cell.
+        QFETCH(QStringList, bild);
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QFETCH(int, uhr);
+        QFETCH(int, abstand);
+        QFETCH(int, grenze);
+        const TWendelhag m = Labyrinth(bild, w, h, true, uhr);
+        TVerlauf v(grenze ? std::size_t(grenze) << 10 : TVerlauf::Obergrenze, abstand);
+        TWendelhag a = m, kopie = m;
+        std::vector<TFeld> gross{a.Feld};
+        std::vector<TArt> arten{TArt::Anfang};
+        std::vector<int> bessere{0};
+        v.Beginnen(a);
+        int laenge = 0;
+        auto zeigen = [&](TSchritt art, std::int32_t x, std::int32_t y) {
+            switch (art) {
+            case TSchritt::Welle:
+            case TSchritt::Rueckweg:
+                v.Welle(x, y, a);
+                arten.push_back(art == TSchritt::Welle ? TArt::Welle : TArt::Rueckweg);
+                break;
+            case TSchritt::Heimweg:
+                v.Unveraendert(TArt::Ziel);
+                arten.push_back(TArt::Ziel);
+                break;
+            default:
+                kopie = a;
+                laenge = WegIn(a) + 2;
+                v.Besser(kopie, laenge);
+                arten.push_back(TArt::Besser);
+                break;
+            }
+            gross.push_back(a.Feld);
+            bessere.push_back(bessere.back() + (art == TSchritt::Bester));
+        };
+        const bool gefunden = BreitensucheMit(a.Feld, m.StartX, m.StartY, zeigen);
+        QCOMPARE(gefunden, KuerzesteLaenge(m) > 0);
+        QCOMPARE(laenge, KuerzesteLaenge(m));
+        v.Beenden(a);
+        gross.push_back(a.Feld);
+        arten.push_back(TArt::Ende);
+        bessere.push_back(bessere.back());
+        QCOMPARE(v.Letztes() + 1, std::int64_t(gross.size()));
+        if (grenze) {
+            QVERIFY(v.Erstes() > 0);
+            QVERIFY(v.Bytes() <= v.Grenze());
+        } else {
+            QCOMPARE(v.Erstes(), std::int64_t(0));
+        }
+        auto pruefen = [&](const TRueckblick& r, std::int64_t i) {
+            const auto k = std::size_t(i);
+            QCOMPARE(r.Bild(), i);
+            QVERIFY(r.Gross().Feld == gross[k]);
+            const TZahlen z = r.Zahlen();
+            QCOMPARE(int(z.Art), int(arten[k]));
+            QCOMPARE(z.Weg, int(std::count_if(&gross[k][0][0], &gross[k][0][0] + 103 * 103,
+                                              [](std::uint8_t c) { return c == Weg; })));
+            QCOMPARE(z.Bessere, bessere[k]);
+            QCOMPARE(z.Abgeschnitten, std::int64_t(0));
+            QCOMPARE(r.Klein() != nullptr, bessere[k] > 0);
+            if (r.Klein()) QVERIFY(r.Klein()->Feld == kopie.Feld);
+        };
+        std::mt19937 zufall(3);
+        TRueckblick r(v);
+        std::vector<std::int64_t> reihe(std::size_t(v.Letztes() - v.Erstes() + 1));
+        std::iota(reihe.begin(), reihe.end(), v.Erstes());
+        std::shuffle(reihe.begin(), reihe.end(), zufall);
+        for (const std::int64_t i : reihe) {
+            r.Gehe(i);
+            pruefen(r, i);
+            if (QTest::currentTestFailed()) return;
+        }
+        r.Gehe(v.Erstes());
+        for (std::int64_t i = v.Erstes() + 1; i <= v.Letztes(); ++i) {
+            r.Vor();
+            pruefen(r, i);
+            if (QTest::currentTestFailed()) return;
+        }
+        for (std::int64_t i = v.Letztes() - 1; i >= v.Erstes(); --i) {
+            r.Zurueck();
+            pruefen(r, i);
+            if (QTest::currentTestFailed()) return;
+        }
+        // One byte for the frame and two for its cell; a packed picture now and then.
+        if (abstand == TVerlauf::Abstand)
+            QVERIFY2(v.Bytes() - sizeof(TVerlauf) <= 3 * std::size_t(v.Letztes()) + 8192,
+                     qPrintable(QString::number(v.Bytes())));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestVerlauf)

@@ -35,7 +35,7 @@ TWendelhag Zufaellig(int breite, int hoehe, std::mt19937& zufall)
     m.Hoehe = hoehe;
     for (int x = 0; x <= 102; ++x)
         for (int y = 0; y <= 102; ++y)
-            m.Feld[x][y] = std::uint8_t(zufall() % 5);
+            m.Feld[x][y] = std::uint8_t(zufall() % Zellarten);
     return m;
 }
 
@@ -75,14 +75,15 @@ std::pair<int, int> Tinte(const QImage& kasten, QRgb grund)
 
 /// Where a plain painter puts each letter's box in the square of cells of size s: offset
 /// from the square's left edge, or -1 for none. `heute`: 4 pixels in, whatever the ink.
-std::array<int, 5> Einzuege(const QFont& f, int s, bool heute)
+std::array<int, Zellarten> Einzuege(const QFont& f, int s, bool heute)
 {
-    std::array<int, 5> einzug{-1, -1, -1, -1, -1};
+    std::array<int, Zellarten> einzug;
+    einzug.fill(-1);
     const int punkte = Schriftgroesse(f, s);
     if (punkte == 0) return einzug;
     QFont g = f;
     g.setPixelSize((punkte * 96 + 36) / 72);
-    for (int c : {Wand, Weg, Start, Ziel}) {
+    for (int c : {Wand, Weg, Start, Ziel, Besucht, Rand}) {
         if (heute) {
             einzug[c] = 4;
             continue;
@@ -100,8 +101,8 @@ std::array<int, 5> Einzuege(const QFont& f, int s, bool heute)
 
 /// Paints m as a wipe followed by a square and a text call per cell leaves it, with the
 /// letters' boxes where `einzug` puts them, cut at the grid area's edge unless `heute`.
-QImage Malen(const TWendelhag& m, QSize box, const QFont& f, const std::array<int, 5>& einzug,
-             bool heute)
+QImage Malen(const TWendelhag& m, QSize box, const QFont& f,
+             const std::array<int, Zellarten>& einzug, bool heute)
 {
     QImage bild(box, QImage::Format_RGB32);
     bild.fill(Marke);
@@ -371,7 +372,7 @@ class TestZeichnen : public QObject
 
             // The rule, against the tiles it placed.
             const TSchnitt& sch = l.Schnitte.at(s);
-            const std::array<int, 5> einzug = Einzuege(f, s, false);
+            const std::array<int, Zellarten> einzug = Einzuege(f, s, false);
             for (int c : {Wand, Weg, Start, Ziel}) {
                 QCOMPARE(sch.Einzug[c], einzug[c]);
                 if (einzug[c] < 0) continue;
@@ -429,7 +430,7 @@ class TestZeichnen : public QObject
         const QFont f = arial ? Arial() : Sans();
         TLeinwand l = NeueLeinwand(box, f, QColor::fromRgb(Marke));
         Zeichnen(m, l);
-        QCOMPARE(l.Schnitte.at(l.s).Einzug, (std::array<int, 5>{4, 4, -1, 4, 4}));
+        QCOMPARE(l.Schnitte.at(l.s).Einzug, (std::array<int, Zellarten>{4, 4, -1, 4, 4, 4, 4}));
         const QString fehler =
             Unterschied(l.Bild, Malen(m, box, f, Einzuege(f, l.s, true), true), l.s);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
@@ -528,7 +529,7 @@ class TestZeichnen : public QObject
                     const int aenderungen = 1 + int(zufall() % 4);
                     for (int i = 0; i < aenderungen; ++i)
                         m.Feld[1 + zufall() % breite][1 + zufall() % hoehe] =
-                            std::uint8_t(zufall() % 5);
+                            std::uint8_t(zufall() % Zellarten);
                     const QImage vorher = l.Bild.copy();
                     const QRect r = Zeichnen(m, l);
                     TLeinwand voll = NeueLeinwand(box, schrift, QColor::fromRgb(Marke));
@@ -607,7 +608,7 @@ class TestZeichnen : public QObject
             p.drawImage(versatz, ecke.Bild);
             p.end();
             QCOMPARE(l.Bild, erwartet);
-            m.Feld[1 + zufall() % 15][1 + zufall() % 11] = std::uint8_t(zufall() % 5);
+            m.Feld[1 + zufall() % 15][1 + zufall() % 11] = std::uint8_t(zufall() % Zellarten);
             const QRect r = Zeichnen(m, l);
             QVERIFY(r.isEmpty() || QRect(versatz, raster).contains(r));
         }

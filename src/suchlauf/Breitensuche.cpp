@@ -1,0 +1,81 @@
+#include "Stand.h"
+#include "Suchart.h"
+#include "TSuchlauf.h"
+
+namespace {
+
+/// The maze with the way alone, the start on it, as the shortest-path search's copy of its
+/// best way looks when it is found: the small picture shows both alike.
+void WegKopieren()
+{
+    Kopie = NurWeg(Aktuell);
+    Kopie.Feld[Aktuell.StartX][Aktuell.StartY] = Weg;
+}
+
+TSuchende Breit(TSuchlauf& lauf)
+{
+    auto zeigen = [&lauf](TSchritt art, std::int32_t x, std::int32_t y) {
+        if (art == TSchritt::Bester) WegKopieren();
+        lauf.SchrittZeigen(art, x, y);
+    };
+    const bool gefunden = BreitensucheMit(Aktuell.Feld, Aktuell.StartX, Aktuell.StartY, zeigen);
+    // The large picture keeps the wave: where the search looked before it found the way.
+    return {&Aktuell, gefunden};
+}
+
+void Auszaehlen(TStand& s, const TWendelhag& b)
+{
+    // The picture tells the queue but not its order: the start before the first step, the
+    // goal while it waits (it keeps its "Z"), and the wave's edge.
+    s.Abstand = 0;
+    s.Schlange = s.Schritte == 0;
+    if (s.Schritte == 0) return;
+    const TAbstaende abstand = Abstaende(b);
+    bool zielWartet = false;
+    for (std::int32_t x = 1; x <= b.Breite; ++x)
+        for (std::int32_t y = 1; y <= b.Hoehe; ++y)
+            switch (b.Feld[x][y]) {
+            case Rand:
+                ++s.Schlange;
+                break;
+            case Besucht:
+                // Cells leave the queue in the order of their distance: the last is farthest.
+                s.Abstand = std::max<std::int32_t>(s.Abstand, abstand[x][y]);
+                break;
+            case Ziel:
+                for (const auto& [nx, ny] :
+                     {std::pair{x + 1, y}, {x, y - 1}, {x - 1, y}, {x, y + 1}})
+                    zielWartet = zielWartet || b.Feld[nx][ny] == Besucht || b.Feld[nx][ny] == Start;
+                break;
+            default:
+                break;
+            }
+    if (s.Gefunden) {
+        s.Abstand = abstand[b.ZielX][b.ZielY];
+        return;
+    }
+    s.Schlange += zielWartet;
+}
+
+QString Zahlen(const TStand& s)
+{
+    return ", Abstand " + Zahl(s.Abstand) + ", " + Zellen(s.Schlange) + " in der Schlange";
+}
+
+QString Ende(const TStand& s)
+{
+    if (!s.Beste) return "Fertig: kein Weg zum Ziel, " + Schritte(s.Schritte);
+    return "Fertig: kürzester Weg " + Zellen(s.Beste) + ", " + Schritte(s.Schritte);
+}
+
+} // namespace
+
+const TSuchart Breitensuche{
+    "Breitensuche",
+    TSteuer::Breitensuche,
+    Zahlen,
+    Ende,
+    &Kopie,
+    Breit,
+    Auszaehlen,
+};
