@@ -1155,6 +1155,38 @@ class TestFenster : public QObject
         QCOMPARE(w.PB_Wendelhag.Bild(), bild);
     }
 
+    void zeileWaehrendDerGenerierung()
+    {
+        // A shape that takes seconds to be built or refused says on the status line that the
+        // maze is being built, at every pass of the messages; a refused one leaves the line
+        // as it was.
+        TF_Wendelhag w;
+        w.show();
+        TDialoge d;
+        d.Anschliessen(w);
+        w.LB_Stand.setText("Schritte: 3");
+        w.ErzeugenInScheiben().ZeitgeberSetzen(FuenfMsJeBlick);
+        TGrenze grenze;
+        grenze.Versuche = 3 * 4096;
+        grenze.Dauer = std::chrono::hours(1000);
+        w.ErzeugenInScheiben().GrenzeSetzen(grenze);
+        QStringList zeilen;
+        QTimer beobachter;
+        beobachter.setInterval(0);
+        connect(&beobachter, &QTimer::timeout, [&] {
+            if (w.ErzeugenInScheiben().Laeuft()) zeilen << w.LB_Stand.text();
+        });
+        beobachter.start();
+        d.antworten = {"50", "4"};
+        w.BB_Zufall.click();
+        beobachter.stop();
+        QCOMPARE(d.meldungen.size(), 1);
+        QVERIFY(zeilen.size() >= 2);
+        for (const QString& z : zeilen)
+            QCOMPARE(z, QString("Der Wendelhag wird gebaut …"));
+        QCOMPARE(w.LB_Stand.text(), QString("Schritte: 3"));
+    }
+
   private:
     std::optional<TGlobale> FGlobale;
 };
