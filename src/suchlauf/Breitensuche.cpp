@@ -71,11 +71,5 @@ QString Ende(const TStand& s)
 } // namespace
 
 const TSuchart Breitensuche{
-    "Breitensuche",
-    TSteuer::Breitensuche,
-    Zahlen,
-    Ende,
-    &Kopie,
-    Breit,
-    Auszaehlen,
+    "Breitensuche", TSteuer::Breitensuche, Zahlen, Ende, &Kopie, Breit, Auszaehlen,
 };

@@ -46,11 +46,5 @@ QString Ende(const TStand& s)
 } // namespace
 
 const TSuchart Kuerzestesuche{
-    "Kürzester Weg",
-    TSteuer::StartKreise,
-    Zahlen,
-    Ende,
-    &Kopie,
-    Kuerzest,
-    nullptr,
+    "Kürzester Weg", TSteuer::StartKreise, Zahlen, Ende, &Kopie, Kuerzest, nullptr,
 };

@@ -25,8 +25,8 @@ struct TSuchende
 /// the small picture shows, and the search itself.
 struct TSuchart
 {
-    const char* Name;    ///< as a class calls it: "Tiefensuche"
-    TSteuer Knopf;       ///< its command: the button, key and tooltip that start it
+    const char* Name; ///< as a class calls it: "Tiefensuche"
+    TSteuer Knopf;    ///< its command: the button, key and tooltip that start it
     /// The running line's figures after the steps, e.g. ", Weg 17 Zellen".
     QString (*Zahlen)(const TStand& stand);
     /// The line at its end, e.g. "Fertig: Weg gefunden, 61 Zellen, 412 Schritte".

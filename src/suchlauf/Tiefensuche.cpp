@@ -34,11 +34,5 @@ QString Ende(const TStand& s)
 } // namespace
 
 const TSuchart Tiefensuche{
-    "Tiefensuche",
-    TSteuer::Start,
-    Zahlen,
-    Ende,
-    nullptr,
-    Tief,
-    nullptr,
+    "Tiefensuche", TSteuer::Start, Zahlen, Ende, nullptr, Tief, nullptr,
 };

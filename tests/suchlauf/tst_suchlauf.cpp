@@ -136,8 +136,8 @@ class TestSuchlauf : public QObject
         QTest::addColumn<QString>("zeile");
         QTest::newRow("corridor") << QStringList{"#######", "#S   Z#", "#######"}
                                   << "Fertig: Weg gefunden, 5 Zellen, 8 Schritte";
-        QTest::newRow("goal beside the start")
-            << QStringList{"#####", "#SZ #", "#####"} << "Fertig: Weg gefunden, 2 Zellen, 2 Schritte";
+        QTest::newRow("goal beside the start") << QStringList{"#####", "#SZ #", "#####"}
+                                               << "Fertig: Weg gefunden, 2 Zellen, 2 Schritte";
         QTest::newRow("dead end first")
             << QStringList{"#######", "#S   ##", "# ### #", "#   Z #", "#######"}
             << "Fertig: Weg gefunden, 6 Zellen, 16 Schritte";
