@@ -210,7 +210,9 @@ void TSuchlauf::HinweisSetzen(const QString& text)
 
 void TSuchlauf::SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y)
 {
-    const TWendelhag& klein = FStand.Suche->Klein ? *FStand.Suche->Klein : Aktuell;
+    // A step shown without a search of the table (the bench's) has no small picture of its own.
+    const TSuchart* suche = FStand.Suche;
+    const TWendelhag& klein = suche && suche->Klein ? *suche->Klein : Aktuell;
     FStand.Letzter = art;
     if (art == TSchritt::Bester) {
         // The goal is no cell of the way's mark, the start is: one more for the goal.
@@ -239,9 +241,8 @@ void TSuchlauf::Abgeschnitten()
 
 void TSuchlauf::BildZeigen()
 {
-    if (!FStand.Suche) return;
     Zeichnen(Aktuell, F.Gross);
-    if (std::exchange(FBesterOffen, false) && FStand.Suche->Klein)
+    if (std::exchange(FBesterOffen, false) && FStand.Suche && FStand.Suche->Klein)
         Zeichnen(*FStand.Suche->Klein, F.Klein);
     StandZeigen(false);
 }
