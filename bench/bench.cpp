@@ -464,7 +464,7 @@ std::int64_t Mitschreiben(const TWendelhag& m, bool kuerzeste, TVerlauf& v)
         bool gefunden = false;
         SuchenMit(a.Feld, m.StartX, m.StartY, gefunden, zeigen);
     }
-    if constexpr (Aufnehmen) aufzeichnung.Beenden(kuerzeste ? k : a);
+    if constexpr (Aufnehmen) aufzeichnung.Beenden(kuerzeste ? k : a, true);
     return schritte;
 }
 

@@ -108,7 +108,7 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     const QList<QAction*> bearbeiten{&Bearbeitung.AktionBearbeiten, &Bearbeitung.AktionRueckgaengig,
                                      &Bearbeitung.AktionWiederholen};
     addActions(bearbeiten);
-    Ausgabe.ZusatzSetzen(bearbeiten);
+    Ausgabe.ZusatzSetzen(QList<QAction*>(bearbeiten) << &Vergleich.AktionVergleich);
     connect(&Bearbeitung.AktionBearbeiten, &QAction::toggled, this,
             &TF_Wendelhag::BearbeitenGeschaltet);
     // A stroke that ends may leave a change to take back, or, turned back, none.
@@ -175,6 +175,8 @@ void TF_Wendelhag::ZustandSetzen(TZustand zustand)
     const TBearbeitung& modell = Bearbeitung.Modell();
     Bearbeitung.AktionRueckgaengig.setEnabled(Umkehrbar(zustand, modell.KannRueckgaengig()));
     Bearbeitung.AktionWiederholen.setEnabled(Umkehrbar(zustand, modell.KannWiederholen()));
+    // Searches are compared on a maze, whatever runs in this window meanwhile.
+    Vergleich.AktionVergleich.setEnabled(Vorlage().Breite > 0);
 }
 
 void TF_Wendelhag::Schalten(QWidget& steuer, bool an)

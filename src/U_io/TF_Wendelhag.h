@@ -9,6 +9,7 @@
 #include "TDokument.h"
 #include "TEntersperre.h"
 #include "THilfe.h"
+#include "TVergleich.h"
 #include "TMausbearbeitung.h"
 #include "TPaintBox.h"
 #include "TRahmen.h"
@@ -169,6 +170,11 @@ class TF_Wendelhag : public QWidget
     TZoom Zoom{*this, FAnker};
     /// The help window, opened by F1.
     THilfe Hilfe;
+    /// Every search of the maze side by side, opened by F3.
+    TVergleich Vergleich{*this, Suchlauf.Laeufe(), [this]() -> const TWendelhag& {
+                             return Vorlage();
+                         },
+                         Labyrinthschrift()};
 };
 
 /// Opens the first of the files named on the command line once the window's messages run,

@@ -1,26 +1,23 @@
 #include "Stand.h"
 #include "Suchart.h"
-#include "TSuchlauf.h"
+#include "Wendelhag.h"
 
 namespace {
 
-/// The maze with the way alone, the start on it, as the shortest-path search's copy of its
-/// best way looks when it is found: the small picture shows both alike.
-void WegKopieren()
+TSuchende Breit(TWendelhag& bild, TWendelhag& kopie, TMelder& melder)
 {
-    Kopie = NurWeg(Aktuell);
-    Kopie.Feld[Aktuell.StartX][Aktuell.StartY] = Weg;
-}
-
-TSuchende Breit(TSuchlauf& lauf)
-{
-    auto zeigen = [&lauf](TSchritt art, std::int32_t x, std::int32_t y) {
-        if (art == TSchritt::Bester) WegKopieren();
-        lauf.SchrittZeigen(art, x, y);
+    auto zeigen = [&](TSchritt art, std::int32_t x, std::int32_t y) {
+        if (art == TSchritt::Bester) {
+            // The way alone, the start on it, as the shortest-path search's copy of its best
+            // way looks when it is found: the small picture shows both alike.
+            kopie = NurWeg(bild);
+            kopie.Feld[bild.StartX][bild.StartY] = Weg;
+        }
+        melder.SchrittZeigen(art, x, y);
     };
-    const bool gefunden = BreitensucheMit(Aktuell.Feld, Aktuell.StartX, Aktuell.StartY, zeigen);
+    const bool gefunden = BreitensucheMit(bild.Feld, bild.StartX, bild.StartY, zeigen);
     // The large picture keeps the wave: where the search looked before it found the way.
-    return {&Aktuell, gefunden};
+    return {&bild, gefunden};
 }
 
 void Auszaehlen(TStand& s, const TWendelhag& b)
@@ -71,5 +68,6 @@ QString Ende(const TStand& s)
 } // namespace
 
 const TSuchart Breitensuche{
-    "Breitensuche", TSteuer::Breitensuche, Zahlen, Ende, &Kopie, Breit, Auszaehlen,
+    "Breitensuche", TSteuer::Breitensuche, Zahlen, Ende, "kürzester Weg", false, true, Breit,
+    Auszaehlen,
 };

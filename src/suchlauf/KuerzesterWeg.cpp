@@ -1,32 +1,31 @@
 #include "Stand.h"
 #include "Suchart.h"
-#include "TSuchlauf.h"
 
-/// The shortest-path search on Aktuell: every change is shown and followed by a wait, every
-/// new best way goes to `bestCells` and into the small picture.
-void KuerzesterWeg(TSuchlauf& lauf, TFeld& bestCells, std::int32_t& bestLength, std::int32_t x,
+/// The shortest-path search: every change is reported to `melder`, every new best way goes
+/// to `bestCells`.
+void KuerzesterWeg(TMelder& melder, TFeld& bestCells, std::int32_t& bestLength, std::int32_t x,
                    std::int32_t y, TFeld& cells, std::int32_t length)
 {
-    auto zeigen = [&lauf](TSchritt art, std::int32_t x, std::int32_t y) {
-        lauf.SchrittZeigen(art, x, y);
+    auto zeigen = [&melder](TSchritt art, std::int32_t x, std::int32_t y) {
+        melder.SchrittZeigen(art, x, y);
     };
-    auto abgeschnitten = [&lauf] { lauf.Abgeschnitten(); };
+    auto abgeschnitten = [&melder] { melder.Abgeschnitten(); };
     KuerzesterWegMit(bestCells, bestLength, x, y, cells, length, zeigen, abgeschnitten);
 }
 
 namespace {
 
-TSuchende Kuerzest(TSuchlauf& lauf)
+TSuchende Kuerzest(TWendelhag& bild, TWendelhag& kopie, TMelder& melder)
 {
     // The copy is taken from the maze as this search finds it, so that without any way it
     // shows the maze unmarked, not the trail of a search before.
-    Kopie = Aktuell;
+    kopie = bild;
     // No way has more cells than the maze: the first way found is always better.
-    std::int32_t bestLength = Aktuell.Breite * Aktuell.Hoehe;
+    std::int32_t bestLength = bild.Breite * bild.Hoehe;
     const std::int32_t grenze = bestLength;
-    KuerzesterWeg(lauf, Kopie.Feld, bestLength, Aktuell.StartX, Aktuell.StartY, Aktuell.Feld, 1);
-    // Without any way, Kopie is the maze as the search found it.
-    return {&Kopie, bestLength < grenze};
+    KuerzesterWeg(melder, kopie.Feld, bestLength, bild.StartX, bild.StartY, bild.Feld, 1);
+    // Without any way, the copy is the maze as the search found it.
+    return {&kopie, bestLength < grenze};
 }
 
 QString Zahlen(const TStand& s)
@@ -46,5 +45,6 @@ QString Ende(const TStand& s)
 } // namespace
 
 const TSuchart Kuerzestesuche{
-    "Kürzester Weg", TSteuer::StartKreise, Zahlen, Ende, &Kopie, Kuerzest, nullptr,
+    "Kürzester Weg", TSteuer::StartKreise, Zahlen, Ende, "kürzester Weg", true, true, Kuerzest,
+    nullptr,
 };

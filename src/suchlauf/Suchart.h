@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Suche.h"
 #include "Wendelhag.h"
 #include "Zustand.h"
 
@@ -11,8 +12,21 @@
 // and one more entry in Sucharten(): the conductor and the window take everything else from
 // the row.
 
-class TSuchlauf;
 struct TStand;
+
+/// Where a search reports its steps: the conductor shows each one and waits for the next; a
+/// recording at the machine's speed only records them.
+class TMelder
+{
+  public:
+    /// After every step a class should see: what it did at (x, y).
+    virtual void SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y) = 0;
+    /// The bound cut a way off: no step.
+    virtual void Abgeschnitten() = 0;
+
+  protected:
+    ~TMelder() = default;
+};
 
 /// How a search ended: the picture it leaves in the large box, and whether it found a way.
 struct TSuchende
@@ -31,11 +45,17 @@ struct TSuchart
     QString (*Zahlen)(const TStand& stand);
     /// The line at its end, e.g. "Fertig: Weg gefunden, 61 Zellen, 412 Schritte".
     QString (*Ende)(const TStand& stand);
-    /// The record the small box shows when the search reports a better way
-    /// (TSchritt::Bester); nullptr for a search that shows nothing there.
-    const TWendelhag* Klein;
-    /// Searches Aktuell from its start, reporting every step to the conductor.
-    TSuchende (*Suchen)(TSuchlauf& lauf);
+    /// What a way found is, in a comparison's words: "Weg gefunden", "kürzester Weg".
+    const char* Ergebnis;
+    /// Whether it improves its way under a bound: a comparison counts its better ways and
+    /// the ways the bound cut off.
+    bool Schranke;
+    /// Whether the small box shows the search's copy of its way when it reports a better
+    /// one (TSchritt::Bester).
+    bool Klein;
+    /// Searches `bild` from its start, reporting every step to `melder`; a way for the small
+    /// box goes to `kopie`. The end picture is `bild` or `kopie`.
+    TSuchende (*Suchen)(TWendelhag& bild, TWendelhag& kopie, TMelder& melder);
     /// Fills the row's own figures of `stand` from the large picture `bild` as it shows the
     /// frame, live or looked back, so that both read alike; nullptr for a row without any.
     void (*Auszaehlen)(TStand& stand, const TWendelhag& bild);

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-TAbspieler::TAbspieler(TVor vor, TAmEnde amEnde) : FVor(std::move(vor)), FAmEnde(std::move(amEnde))
+TAbspieler::TAbspieler(TVor vor, TAmEnde amEnde, TTempoQuelle tempo)
+    : FVor(std::move(vor)), FAmEnde(std::move(amEnde)),
+      FTempoQuelle(tempo ? std::move(tempo) : TTempoQuelle(Tempo))
 {
     FWecker.setSingleShot(true);
     FWecker.setTimerType(Qt::PreciseTimer);
@@ -15,7 +17,7 @@ void TAbspieler::Starten()
 {
     FLaeuft = true;
     FUhr.start();
-    FTempo = Tempo();
+    FTempo = FTempoQuelle();
     FBeginn = 0;
     FGezeigt = 0;
     Planen();
@@ -42,9 +44,9 @@ void TAbspieler::Planen()
 void TAbspieler::Takt()
 {
     if (!FLaeuft) return;
-    if (Tempo() != FTempo) {
+    if (FTempoQuelle() != FTempo) {
         // A new pace starts its schedule now, as in automatic run.
-        FTempo = Tempo();
+        FTempo = FTempoQuelle();
         FBeginn = FUhr.nsecsElapsed();
         FGezeigt = 0;
     }

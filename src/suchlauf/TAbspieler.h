@@ -20,7 +20,11 @@ class TAbspieler : public QObject
     /// Told that the playing reached the end of the history.
     using TAmEnde = std::function<void()>;
 
-    TAbspieler(TVor vor, TAmEnde amEnde);
+    /// The pace, in steps a second or SoSchnellWieMoeglich or Sofort.
+    using TTempoQuelle = std::function<int()>;
+
+    /// A player at the pace of automatic run, or at the pace that `tempo` gives.
+    TAbspieler(TVor vor, TAmEnde amEnde, TTempoQuelle tempo = {});
 
     void Starten();
     void Anhalten();
@@ -32,6 +36,7 @@ class TAbspieler : public QObject
 
     TVor FVor;
     TAmEnde FAmEnde;
+    TTempoQuelle FTempoQuelle;
     QTimer FWecker;
     QElapsedTimer FUhr;
     bool FLaeuft = false;

@@ -37,15 +37,6 @@ std::optional<TSchritt> SchrittVon(TArt art)
 
 } // namespace
 
-std::int32_t WegZellen(const TWendelhag& m)
-{
-    std::int32_t n = 0;
-    for (std::int32_t x = 1; x <= m.Breite; ++x)
-        for (std::int32_t y = 1; y <= m.Hoehe; ++y)
-            n += m.Feld[x][y] == Weg;
-    return n;
-}
-
 std::int32_t WegLaenge(std::int32_t wegZellen, bool gefunden, const TWendelhag& bild)
 {
     if (!gefunden) return wegZellen;
@@ -69,13 +60,21 @@ TSuchlauf::~TSuchlauf()
     BildgeberSetzen(nullptr);
 }
 
+void TSuchlauf::NeuerVerlauf()
+{
+    FVerlauf = std::make_shared<TVerlauf>(TLaeufe::Grenze);
+    FAufzeichnung.emplace(*FVerlauf);
+    FRueckblick.emplace(*FVerlauf);
+}
+
 void TSuchlauf::Auslegen(bool wischen)
 {
     FDurchsucht = false;
     FLoesung.reset();
-    // The history belongs to the search of the maze it showed.
+    // The histories belong to the searches of the maze they showed.
     FAbspieler.Anhalten();
-    FVerlauf.Verwerfen();
+    FLaeufe.Leeren();
+    NeuerVerlauf();
     FGezeigt = -1;
     F.Verlauf.Leeren();
     Aktuell = F.Vorlage();
@@ -105,13 +104,17 @@ void TSuchlauf::Starten(const TSuchart& art)
     F.ZustandSetzen(TZustand::SucheLaeuft);
     FStand = {};
     FStand.Suche = &art;
-    FAufzeichnung.Beginnen(Aktuell);
+    // The history of an earlier search stays with the searches that ran, for a comparison;
+    // this kind's last one goes now, so that the histories kept stay within their ceiling.
+    FLaeufe.Ablegen(art, {});
+    NeuerVerlauf();
+    FAufzeichnung->Beginnen(Aktuell);
     FGezeigt = -1;
     StandZeigen(true);
     FSucheLaeuft = true;
     TSuchende ende;
     try {
-        ende = art.Suchen(*this);
+        ende = art.Suchen(Aktuell, Kopie, *this);
     } catch (const TAbbruch&) {
         // The recursion has unwound without painting anything more: the pictures keep the
         // last frame.
@@ -137,7 +140,8 @@ void TSuchlauf::Starten(const TSuchart& art)
     StandZeigen(true);
     // A worksheet's solution is the way alone, whatever else the search marked on its way.
     if (ende.Gefunden) FLoesung = NurWeg(*ende.Bild);
-    FAufzeichnung.Beenden(*ende.Bild);
+    FAufzeichnung->Beenden(*ende.Bild, ende.Gefunden);
+    FLaeufe.Ablegen(art, {FVerlauf, FAufzeichnung->Ergebnis()});
     VerlaufZeigen();
     F.ZustandSetzen(TZustand::NachSuche);
 }
@@ -180,7 +184,7 @@ void TSuchlauf::Reset()
 {
     // Looking back, Reset first returns to the last frame.
     FAbspieler.Anhalten();
-    if (ImRueckblick()) BildWaehlen(FVerlauf.Letztes());
+    if (ImRueckblick()) BildWaehlen(FVerlauf->Letztes());
     if (FSucheLaeuft) {
         // The search's recursion lies beneath this command: it unwinds at the end of this
         // pass of the messages, and Starten then does the rest of the Reset.
@@ -212,7 +216,7 @@ void TSuchlauf::SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y)
 {
     // A step shown without a search of the table (the bench's) has no small picture of its own.
     const TSuchart* suche = FStand.Suche;
-    const TWendelhag& klein = suche && suche->Klein ? *suche->Klein : Aktuell;
+    const TWendelhag& klein = suche && suche->Klein ? Kopie : Aktuell;
     FStand.Letzter = art;
     if (art == TSchritt::Bester) {
         // The goal is no cell of the way's mark, the start is: one more for the goal.
@@ -227,7 +231,7 @@ void TSuchlauf::SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y)
     }
     // The line counts the steps shown, as the history's row counts its frames.
     ++FStand.Schritte;
-    FAufzeichnung.Schritt(art, x, y, Aktuell, klein, FStand.Beste);
+    FAufzeichnung->Schritt(art, x, y, Aktuell, klein, FStand.Beste);
     // At "sofort" the pictures follow once a frame, from the wait.
     if (!OhneBild()) BildZeigen();
     Warten();
@@ -236,14 +240,14 @@ void TSuchlauf::SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y)
 void TSuchlauf::Abgeschnitten()
 {
     ++FStand.Abgeschnitten;
-    FAufzeichnung.Abgeschnitten();
+    FAufzeichnung->Abgeschnitten();
 }
 
 void TSuchlauf::BildZeigen()
 {
     Zeichnen(Aktuell, F.Gross);
     if (std::exchange(FBesterOffen, false) && FStand.Suche && FStand.Suche->Klein)
-        Zeichnen(*FStand.Suche->Klein, F.Klein);
+        Zeichnen(Kopie, F.Klein);
     StandZeigen(false);
 }
 
@@ -268,17 +272,17 @@ QString TSuchlauf::StandText() const
     if (!FHinweis.isEmpty()) return FHinweis;
     if (ImRueckblick()) {
         // The line as it read at that frame.
-        const TZahlen z = FRueckblick.Zahlen();
+        const TZahlen z = FRueckblick->Zahlen();
         TStand damals;
         damals.Suche = FStand.Suche;
         damals.Schritte = z.Schritte;
         damals.Gefunden = z.Gefunden;
-        damals.Weg = WegLaenge(z.Weg, z.Gefunden, FRueckblick.Gross());
+        damals.Weg = WegLaenge(z.Weg, z.Gefunden, FRueckblick->Gross());
         damals.Beste = z.Beste;
         damals.Bessere = z.Bessere;
         damals.Abgeschnitten = z.Abgeschnitten;
         damals.Letzter = SchrittVon(z.Art);
-        if (damals.Suche->Auszaehlen) damals.Suche->Auszaehlen(damals, FRueckblick.Gross());
+        if (damals.Suche->Auszaehlen) damals.Suche->Auszaehlen(damals, FRueckblick->Gross());
         return StandZeile(damals) + QStringLiteral(", Rückblick");
     }
     // The way is counted only when the text is made, at most once a frame.
@@ -290,38 +294,38 @@ QString TSuchlauf::StandText() const
 
 void TSuchlauf::VerlaufZeigen()
 {
-    if (!FVerlauf.Da()) {
+    if (!FVerlauf->Da()) {
         F.Verlauf.Leeren();
         return;
     }
-    F.Verlauf.Zeigen(FVerlauf.Erstes(), FVerlauf.Letztes(), GezeigtesBild(), FVerlauf.Marken(),
-                     FVerlauf.Beendet());
+    F.Verlauf.Zeigen(FVerlauf->Erstes(), FVerlauf->Letztes(), GezeigtesBild(), FVerlauf->Marken(),
+                     FVerlauf->Beendet());
 }
 
 std::int64_t TSuchlauf::GezeigtesBild() const
 {
-    return FGezeigt >= 0 ? FGezeigt : FVerlauf.Letztes();
+    return FGezeigt >= 0 ? FGezeigt : FVerlauf->Letztes();
 }
 
 bool TSuchlauf::ImRueckblick() const
 {
-    return FGezeigt >= 0 && FVerlauf.Da() && FGezeigt < FVerlauf.Letztes();
+    return FGezeigt >= 0 && FVerlauf->Da() && FGezeigt < FVerlauf->Letztes();
 }
 
 void TSuchlauf::BildWaehlen(std::int64_t bild)
 {
-    if (!FVerlauf.Da()) return;
-    bild = std::clamp(bild, FVerlauf.Erstes(), FVerlauf.Letztes());
+    if (!FVerlauf->Da()) return;
+    bild = std::clamp(bild, FVerlauf->Erstes(), FVerlauf->Letztes());
     // A look back halts an automatic run first: the search waits where it stands.
-    if (FSucheLaeuft && Dauerlauf && bild < FVerlauf.Letztes()) {
+    if (FSucheLaeuft && Dauerlauf && bild < FVerlauf->Letztes()) {
         DauerlaufAus();
         FStand.Angehalten = true;
     }
-    FRueckblick.Gehe(bild);
-    FGezeigt = bild < FVerlauf.Letztes() ? bild : -1;
-    Zeichnen(FRueckblick.Gross(), F.Gross);
+    FRueckblick->Gehe(bild);
+    FGezeigt = bild < FVerlauf->Letztes() ? bild : -1;
+    Zeichnen(FRueckblick->Gross(), F.Gross);
     // A frame without a best way wipes the small box once, not at every frame played.
-    if (const TWendelhag* klein = FRueckblick.Klein())
+    if (const TWendelhag* klein = FRueckblick->Klein())
         Zeichnen(*klein, F.Klein);
     else if (F.Klein.ZeigtLabyrinth())
         F.Klein.Refresh();
@@ -339,13 +343,13 @@ void TSuchlauf::Zurueckblicken()
     if (!F.Verlauf.TB_Verlauf.isEnabled()) return;
     FAbspieler.Anhalten();
     const std::int64_t bild = GezeigtesBild();
-    if (bild > FVerlauf.Erstes()) BildWaehlen(bild - 1);
+    if (bild > FVerlauf->Erstes()) BildWaehlen(bild - 1);
 }
 
 bool TSuchlauf::Abspielen(bool bisZumEnde)
 {
     if (!ImRueckblick()) return false;
-    BildWaehlen(bisZumEnde ? FVerlauf.Letztes() : FGezeigt + 1);
+    BildWaehlen(bisZumEnde ? FVerlauf->Letztes() : FGezeigt + 1);
     return ImRueckblick();
 }
 

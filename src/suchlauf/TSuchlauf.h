@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Aufzeichnung.h"
+#include "Laeufe.h"
 #include "Rueckblick.h"
 #include "Stand.h"
 #include "Suchart.h"
@@ -17,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 /// The current maze, as the running or the last search has marked it.
@@ -30,7 +32,7 @@ extern TWendelhag Kopie;
 /// through and plays the history, and takes the requests to stop (Reset) and to close. The
 /// window connects its buttons and keys to it and applies the states it reports; the pacing
 /// buttons' commands run nested inside the search's waits.
-class TSuchlauf : public QObject
+class TSuchlauf : public QObject, public TMelder
 {
   public:
     /// What of the window the conductor works on.
@@ -88,7 +90,9 @@ class TSuchlauf : public QObject
     const std::optional<TWendelhag>& Loesung() const { return FLoesung; }
 
     /// The history of the current or the last search.
-    const TVerlauf& Verlauf() const { return FVerlauf; }
+    const TVerlauf& Verlauf() const { return *FVerlauf; }
+    /// The searches of the current maze that ran to their end.
+    TLaeufe& Laeufe() { return FLaeufe; }
     /// The frame of the history that the pictures show; its last while they show the live one.
     std::int64_t GezeigtesBild() const;
     /// Whether an earlier frame than the last is shown.
@@ -106,9 +110,9 @@ class TSuchlauf : public QObject
 
     /// What a search does after every step: paint the maze, or the new best way into the
     /// small box, count and record the step, wait for the next one.
-    void SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y);
+    void SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y) override;
     /// What the shortest-path search does when its bound cuts a way off: count it.
-    void Abgeschnitten();
+    void Abgeschnitten() override;
     /// Brings the pictures and the line up to the search as it stands.
     void BildZeigen();
 
@@ -132,9 +136,14 @@ class TSuchlauf : public QObject
     bool FBesterOffen = false;          ///< a new best way waits for the small box's picture
     QString FHinweis;                   ///< shown instead of the search's line
 
-    TVerlauf FVerlauf; ///< every frame of the current or the last search
-    TAufzeichnung FAufzeichnung{FVerlauf};
-    TRueckblick FRueckblick{FVerlauf};
+    /// A new history, empty, for the next search; the last one may live on in FLaeufe.
+    void NeuerVerlauf();
+
+    TLaeufe FLaeufe;
+    /// Every frame of the current or the last search, shared with FLaeufe once it has ended.
+    std::shared_ptr<TVerlauf> FVerlauf = std::make_shared<TVerlauf>(TLaeufe::Grenze);
+    std::optional<TAufzeichnung> FAufzeichnung{std::in_place, *FVerlauf};
+    std::optional<TRueckblick> FRueckblick{std::in_place, *FVerlauf};
     std::int64_t FGezeigt = -1; ///< the frame shown while looking back; -1 for the live one
     TAbspieler FAbspieler{[this](bool bisZumEnde) { return Abspielen(bisZumEnde); },
                           [this] { AbspielenAmEnde(); }};
@@ -147,5 +156,3 @@ class TSuchlauf : public QObject
 /// shows "S" again once a search has ended, to Z, which never carries the way's mark.
 /// `wegZellen` counts the cells marked Weg.
 std::int32_t WegLaenge(std::int32_t wegZellen, bool gefunden, const TWendelhag& bild);
-/// The cells marked Weg.
-std::int32_t WegZellen(const TWendelhag& m);

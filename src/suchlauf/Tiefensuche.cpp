@@ -1,23 +1,22 @@
 #include "Stand.h"
 #include "Suchart.h"
-#include "TSuchlauf.h"
 
-/// The depth-first search on Aktuell: every change is shown and followed by a wait.
-void Suchen(TSuchlauf& lauf, TFeld& cells, std::int32_t x, std::int32_t y, bool& found)
+/// The depth-first search: every change is reported to `melder`.
+void Suchen(TMelder& melder, TFeld& cells, std::int32_t x, std::int32_t y, bool& found)
 {
-    auto zeigen = [&lauf](TSchritt art, std::int32_t x, std::int32_t y) {
-        lauf.SchrittZeigen(art, x, y);
+    auto zeigen = [&melder](TSchritt art, std::int32_t x, std::int32_t y) {
+        melder.SchrittZeigen(art, x, y);
     };
     SuchenMit(cells, x, y, found, zeigen);
 }
 
 namespace {
 
-TSuchende Tief(TSuchlauf& lauf)
+TSuchende Tief(TWendelhag& bild, TWendelhag&, TMelder& melder)
 {
     bool found = false;
-    Suchen(lauf, Aktuell.Feld, Aktuell.StartX, Aktuell.StartY, found);
-    return {&Aktuell, found};
+    Suchen(melder, bild.Feld, bild.StartX, bild.StartY, found);
+    return {&bild, found};
 }
 
 QString Zahlen(const TStand& s)
@@ -34,5 +33,5 @@ QString Ende(const TStand& s)
 } // namespace
 
 const TSuchart Tiefensuche{
-    "Tiefensuche", TSteuer::Start, Zahlen, Ende, nullptr, Tief, nullptr,
+    "Tiefensuche", TSteuer::Start, Zahlen, Ende, "Weg gefunden", false, false, Tief, nullptr,
 };

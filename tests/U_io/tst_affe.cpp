@@ -392,6 +392,17 @@ class TAffe : public QObject
         const auto knoepfe = KnoepfeVon(w);
         FVorigeAktion = std::exchange(FLetzteAktion, {});
         FVersuch = {};
+        // "Vergleich …" from the menu opened the comparison: the user looks at it and closes
+        // it (Escape stops a computation first, the next one closes the window).
+        if (TVergleichsfenster* v = w.Vergleich.Fenster(); v && v->isVisible()) {
+            FLetzteAktion = "Esc im Vergleich";
+            QTest::keyClick(v, Qt::Key_Escape);
+            if (v->isVisible()) QTest::keyClick(v, Qt::Key_Escape);
+            if (v->isVisible()) return Fehler("Esc schloss den Vergleich nicht");
+            w.activateWindow();
+            if (!QTest::qWaitForWindowActive(&w)) Fehler("das Fenster wurde nicht aktiv");
+            return;
+        }
         FVersuch.an = w.Bearbeitung.An();
         FVersuch.ungesichert = Ungesichert();
         FVersuch.oeffnenAn = Spalte(w, TSteuer::Oeffnen);
@@ -953,7 +964,8 @@ class TAffe : public QObject
         if (gross)
             soll << "Bearbeiten|" + An(Spalte(w, TSteuer::Bearbeiten))
                  << "Rückgängig|" + An(Umkehrbar(z, FStufe > 0))
-                 << "Wiederholen|" + An(Umkehrbar(z, FStufe + 1 < FStufen.size()));
+                 << "Wiederholen|" + An(Umkehrbar(z, FStufe + 1 < FStufen.size()))
+                 << "Vergleich …|" + An(w.Vorlage().Breite > 0);
         QStringList ist;
         QList<QAction*> frei, eigene;
         for (QAction* a : menue->actions()) {

@@ -1,0 +1,30 @@
+#include "TVergleich.h"
+
+TVergleich::TVergleich(QWidget& fenster, TLaeufe& laeufe,
+                       std::function<const TWendelhag&()> vorlage, const QFont& labyrinthschrift)
+    : QObject(&fenster), FHaupt(fenster), FLaeufe(laeufe), FVorlage(std::move(vorlage)),
+      FSchrift(labyrinthschrift)
+{
+    AktionVergleich.setText(QStringLiteral("Vergleich …"));
+    AktionVergleich.setShortcut(QKeySequence(Qt::Key_F3));
+    AktionVergleich.setShortcutContext(Qt::WindowShortcut);
+    AktionVergleich.setToolTip(
+        QStringLiteral("Alle Suchen dieses Wendelhags nebeneinander, Schritt für Schritt (F3)"));
+    connect(&AktionVergleich, &QAction::triggered, this, &TVergleich::Zeigen);
+    fenster.addAction(&AktionVergleich);
+    FLaeufe.Geleert = [this] { Geleert(); };
+}
+
+void TVergleich::Zeigen()
+{
+    if (!FFenster) FFenster.emplace(FHaupt, FLaeufe, FVorlage, FSchrift);
+    if (!FFenster->Aktuell() && !FFenster->Rechnet()) FFenster->Neu();
+    FFenster->show();
+    FFenster->raise();
+    FFenster->activateWindow();
+}
+
+void TVergleich::Geleert()
+{
+    if (FFenster && FFenster->isVisible()) FFenster->Neu();
+}

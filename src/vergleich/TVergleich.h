@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Laeufe.h"
+#include "TVergleichsfenster.h"
+
+#include <QAction>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+/// The command "Vergleich …" (F3): opens the comparison of every search of the current maze,
+/// made once and shown again; a new maze, an opened file or an edit empties it, and it is
+/// computed anew when shown.
+class TVergleich : public QObject
+{
+  public:
+    /// The command on `fenster`, for the runs kept in `laeufe` of the maze `vorlage()`.
+    TVergleich(QWidget& fenster, TLaeufe& laeufe, std::function<const TWendelhag&()> vorlage,
+               const QFont& labyrinthschrift);
+
+    /// Shows the comparison, computing it first where it is not the current maze's.
+    void Zeigen();
+    /// The window, once it was shown.
+    TVergleichsfenster* Fenster() { return FFenster ? &*FFenster : nullptr; }
+
+    QAction AktionVergleich;
+
+  private:
+    /// The runs were forgotten: a shown comparison takes the new maze at once.
+    void Geleert();
+
+    QWidget& FHaupt;
+    TLaeufe& FLaeufe;
+    std::function<const TWendelhag&()> FVorlage;
+    QFont FSchrift;
+    std::optional<TVergleichsfenster> FFenster;
+};

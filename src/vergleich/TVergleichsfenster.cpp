@@ -1,0 +1,475 @@
+#include "TVergleichsfenster.h"
+
+#include "Sichern.h"
+#include "Stand.h"
+#include "TTempo.h"
+#include "Zeichnen.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QBuffer>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+
+namespace {
+
+/// While the searches take longer than this, a progress bar shows them.
+constexpr qint64 Geduld = 500;
+
+/// The end frame of a history adds no step: the line counts the steps, as the main
+/// window's history row does.
+QString Standtext(std::int64_t schritt, std::int64_t schritte)
+{
+    return QStringLiteral("Schritt %1 von %2")
+        .arg(Zahl(std::min(schritt, schritte)), Zahl(schritte));
+}
+
+} // namespace
+
+TVergleichsfenster::TVergleichsfenster(QWidget& eltern, TLaeufe& laeufe,
+                                       std::function<const TWendelhag&()> vorlage,
+                                       const QFont& labyrinthschrift)
+    : QWidget(&eltern, Qt::Window), FLaeufe(laeufe), FVorlage(std::move(vorlage)), FTempo(Tempo()),
+      FAbspieler(
+          [this](bool bisZumEnde) {
+              SchrittWaehlen(bisZumEnde ? FLetzter : FSchritt + 1);
+              return FSchritt < FLetzter;
+          },
+          [this] { SteuerungSetzen(); }, [this] { return FTempo; })
+{
+    setWindowTitle(QStringLiteral("Wendelhag – Vergleich"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    const int spalten = int(Sucharten().size());
+    for (const TSuchart* art : Sucharten()) {
+        auto spalte = std::make_unique<TSpalte>(this, labyrinthschrift);
+        spalte->LB_Name.setText(QString::fromUtf8(art->Name));
+        spalte->LB_Name.setAlignment(Qt::AlignCenter);
+        QFont fett = spalte->LB_Name.font();
+        fett.setBold(true);
+        spalte->LB_Name.setFont(fett);
+        spalte->LB_Fertig.setAlignment(Qt::AlignCenter);
+        // Each maze stands in the middle of its share of the width.
+        spalte->PB_Bild.Leinwand().Ruhe = QSize(0, 0);
+        spalte->PB_Bild.setMinimumSize(96, 96);
+        spalte->PB_Bild.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        spalte->PB_Bild.setAccessibleName(QString::fromUtf8(art->Name));
+        const int k = int(Spalten.size());
+        FRaster.addWidget(&spalte->LB_Name, 0, k);
+        FRaster.addWidget(&spalte->PB_Bild, 1, k);
+        FRaster.addWidget(&spalte->LB_Fertig, 2, k);
+        FRaster.setColumnStretch(k, 1);
+        Spalten.push_back(std::move(spalte));
+    }
+    FRaster.setRowStretch(1, 1);
+    FRaster.addWidget(&Steuerzeile, 3, 0, 1, spalten);
+    FRaster.addWidget(&Fortschrittzeile, 4, 0, 1, spalten);
+    FRaster.addWidget(&Untenzeile, 5, 0, 1, spalten);
+
+    FSteuer.setContentsMargins(0, 0, 0, 0);
+    FSteuer.addWidget(&BB_Step);
+    FSteuer.addWidget(&BB_Dauerlauf);
+    FSteuer.addSpacing(12);
+    LB_Schritt.setBuddy(&TB_Schritt);
+    FSteuer.addWidget(&LB_Schritt);
+    FSteuer.addWidget(&TB_Schritt, 3);
+    LB_Stand.setMinimumWidth(
+        QFontMetrics(font()).horizontalAdvance("Schritt 10.000.000 von 10.000.000"));
+    FSteuer.addWidget(&LB_Stand);
+    FSteuer.addSpacing(12);
+    LB_Tempo.setBuddy(&TB_Tempo);
+    FSteuer.addWidget(&LB_Tempo);
+    TB_Tempo.setRange(0, int(Tempi.size()) - 1);
+    TB_Tempo.setPageStep(1);
+    const auto it = std::find(Tempi.begin(), Tempi.end(), FTempo);
+    if (it == Tempi.end()) FTempo = Tempi.front();
+    TB_Tempo.setValue(it == Tempi.end() ? 0 : int(it - Tempi.begin()));
+    FSteuer.addWidget(&TB_Tempo, 1);
+    LB_TempoWert.setText(TempoText(FTempo));
+    LB_TempoWert.setMinimumWidth(
+        QFontMetrics(font()).horizontalAdvance(TempoText(SoSchnellWieMoeglich)));
+    FSteuer.addWidget(&LB_TempoWert);
+
+    FFortschritt.setContentsMargins(0, 0, 0, 0);
+    PB_Fortschritt.setRange(0, 0); // no search knows its steps beforehand
+    PB_Fortschritt.setTextVisible(false);
+    FFortschritt.addWidget(&PB_Fortschritt, 1);
+    FFortschritt.addWidget(&LB_Fortschritt, 2);
+    Fortschrittzeile.hide();
+
+    FUnten.setContentsMargins(0, 0, 0, 0);
+    Tabelle.setColumnCount(int(Tabellenkopf().size()));
+    Tabelle.setHorizontalHeaderLabels(Tabellenkopf());
+    Tabelle.setRowCount(spalten);
+    TW_Tabelle.setModel(&Tabelle);
+    TW_Tabelle.verticalHeader()->hide();
+    TW_Tabelle.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TW_Tabelle.setSelectionMode(QAbstractItemView::NoSelection);
+    TW_Tabelle.setFocusPolicy(Qt::NoFocus);
+    TW_Tabelle.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TW_Tabelle.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TW_Tabelle.setContextMenuPolicy(Qt::NoContextMenu);
+    TW_Tabelle.setAccessibleName(QStringLiteral("Vergleichstabelle"));
+    FUnten.addWidget(&TW_Tabelle, 3);
+    Balken.setAccessibleName(QStringLiteral("Schritte als Balken, logarithmisch"));
+    FUnten.addWidget(&Balken, 2);
+
+    connect(&BB_Step, &QPushButton::clicked, this, [this] { Einzelschritt(); });
+    connect(&BB_Dauerlauf, &QPushButton::clicked, this, [this] { Automatisch(); });
+    connect(&TB_Schritt, &QSlider::valueChanged, this, [this](int wert) {
+        if (FStill) return;
+        FAbspieler.Anhalten();
+        SchrittWaehlen(wert);
+        SteuerungSetzen();
+    });
+    connect(&TB_Tempo, &QSlider::valueChanged, this, [this](int stelle) {
+        FTempo = Tempi[std::size_t(std::clamp(stelle, 0, int(Tempi.size()) - 1))];
+        LB_TempoWert.setText(TempoText(FTempo));
+    });
+    connect(&FKopieren, &QShortcut::activated, this, [this] { Kopieren(); });
+    FNachsehen.setInterval(50);
+    connect(&FNachsehen, &QTimer::timeout, this, [this] { Nachsehen(); });
+
+    // The three mazes share the width: the window takes most of the screen's, and as much
+    // of its height as the rows under the pictures leave.
+    const QRect frei =
+        eltern.screen() ? eltern.screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+    const int breite = std::min(frei.width() * 9 / 10, 1600);
+    const int hoehe = std::min(frei.height() * 9 / 10, breite / 3 + 360);
+    resize(breite, hoehe);
+    move(frei.left() + (frei.width() - breite) / 2, frei.top() + (frei.height() - hoehe) / 2);
+    SteuerungSetzen();
+}
+
+TVergleichsfenster::~TVergleichsfenster()
+{
+    // The thread writes into histories of this window's: it stops before they go.
+    FRechnung.reset();
+}
+
+bool TVergleichsfenster::Aktuell() const
+{
+    if (!FGenommen || FRunde != FLaeufe.Runde() || Rechnet()) return false;
+    return std::all_of(FTeilnehmer.begin(), FTeilnehmer.end(),
+                       [](const TTeilnehmer& t) { return t.Lauf.Verlauf != nullptr; });
+}
+
+void TVergleichsfenster::Neu()
+{
+    FAbspieler.Anhalten();
+    FRechnung.reset();
+    FNachsehen.stop();
+    FGenommen = true;
+    FRunde = FLaeufe.Runde();
+    FTeilnehmer.clear();
+    FOffen.clear();
+    std::vector<const TSuchart*> offen;
+    for (const TSuchart* art : Sucharten()) {
+        const TGelaufen* gelaufen = FLaeufe.Von(*art);
+        FTeilnehmer.push_back({art, gelaufen ? *gelaufen : TGelaufen{}});
+        if (!gelaufen) {
+            FOffen.push_back(FTeilnehmer.size() - 1);
+            offen.push_back(art);
+        }
+    }
+    for (auto& spalte : Spalten) {
+        spalte->Blick.reset();
+        spalte->PB_Bild.Refresh();
+        spalte->LB_Fertig.clear();
+    }
+    const TWendelhag& vorlage = FVorlage();
+    if (vorlage.Breite == 0) {
+        // Nothing to compare before there is a maze.
+        FOffen.clear();
+        FTeilnehmer.clear();
+        LB_Fortschritt.setText(
+            QStringLiteral("Noch kein Wendelhag: erst einen erzeugen oder öffnen."));
+        PB_Fortschritt.hide();
+        Fortschrittzeile.show();
+        Fertigmachen();
+        return;
+    }
+    Fortschrittzeile.hide();
+    PB_Fortschritt.show();
+    if (!isVisible()) HoeheAnpassen(vorlage);
+    if (offen.empty()) {
+        Fertigmachen();
+        return;
+    }
+    FRechenuhr.start();
+    FRechnung.emplace(vorlage, std::move(offen));
+    SteuerungSetzen();
+    FNachsehen.start();
+}
+
+void TVergleichsfenster::HoeheAnpassen(const TWendelhag& m)
+{
+    // The pictures as high as a maze of this shape needs at their width, within the screen.
+    const QRect frei = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+    const int spalte = (width() - 40) / std::max<int>(1, int(Spalten.size()));
+    const int bild = std::max(150, spalte * m.Hoehe / std::max<int>(1, m.Breite));
+    const int rest = Spalten.front()->LB_Name.sizeHint().height() * 2 +
+                     Steuerzeile.sizeHint().height() + Untenzeile.sizeHint().height() + 80;
+    const int hoehe = std::min(frei.height() - 40, bild + rest);
+    resize(width(), hoehe);
+    move(x(), frei.top() + (frei.height() - hoehe) / 2);
+}
+
+void TVergleichsfenster::Nachsehen()
+{
+    if (!FRechnung) return;
+    if (!FRechnung->Fertig()) {
+        if (FRechenuhr.elapsed() >= Geduld) {
+            LB_Fortschritt.setText(QStringLiteral("Die Suchen werden berechnet: %1 (Esc bricht ab)")
+                                       .arg(Schritte(FRechnung->Schritte())));
+            Fortschrittzeile.show();
+        }
+        return;
+    }
+    FNachsehen.stop();
+    // The runs that ended are kept for the main window too, while the maze is the same.
+    const std::vector<TGelaufen>& ergebnisse = FRechnung->Ergebnisse();
+    for (std::size_t i = 0; i < FOffen.size(); ++i) {
+        TTeilnehmer& t = FTeilnehmer[FOffen[i]];
+        t.Lauf = ergebnisse[i];
+        if (t.Lauf.Verlauf && FRunde == FLaeufe.Runde()) FLaeufe.Ablegen(*t.Art, t.Lauf);
+    }
+    FRechnung.reset();
+    FOffen.clear();
+    Fortschrittzeile.hide();
+    Fertigmachen();
+}
+
+void TVergleichsfenster::RechnungAnhalten()
+{
+    if (!FRechnung) return;
+    FRechnung->Anhalten();
+    Nachsehen();
+}
+
+void TVergleichsfenster::Fertigmachen()
+{
+    FLetzter = 0;
+    std::vector<TSchrittbalken::TBalken> balken;
+    for (std::size_t i = 0; i < Spalten.size(); ++i) {
+        TSpalte& spalte = *Spalten[i];
+        if (i >= FTeilnehmer.size()) {
+            spalte.Blick.reset();
+            continue;
+        }
+        const TTeilnehmer& t = FTeilnehmer[i];
+        const QStringList zeile = Tabellenzeile(t);
+        for (int k = 0; k < zeile.size(); ++k) {
+            const QModelIndex zelle = Tabelle.index(int(i), k);
+            Tabelle.setData(zelle, zeile[k]);
+            // Names and words to the left, figures to the right, as a table of numbers has them.
+            Tabelle.setData(zelle,
+                            QVariant::fromValue(k < 2 ? Qt::AlignLeft | Qt::AlignVCenter
+                                                      : Qt::AlignRight | Qt::AlignVCenter),
+                            Qt::TextAlignmentRole);
+        }
+        balken.push_back(
+            {QString::fromUtf8(t.Art->Name), t.Lauf.Ergebnis.Schritte, t.Lauf.Verlauf != nullptr});
+        if (!t.Lauf.Verlauf) {
+            spalte.Blick.reset();
+            spalte.LB_Fertig.setText(QStringLiteral("abgebrochen"));
+            continue;
+        }
+        spalte.Blick.emplace(*t.Lauf.Verlauf);
+        FLetzter = std::max(FLetzter, t.Lauf.Verlauf->Letztes());
+    }
+    if (FTeilnehmer.empty())
+        for (int r = 0; r < Tabelle.rowCount(); ++r)
+            for (int k = 0; k < Tabelle.columnCount(); ++k)
+                Tabelle.setData(Tabelle.index(r, k), QVariant());
+    TW_Tabelle.resizeColumnsToContents();
+    TW_Tabelle.setFixedHeight(TW_Tabelle.horizontalHeader()->sizeHint().height() +
+                              TW_Tabelle.verticalHeader()->defaultSectionSize() *
+                                  Tabelle.rowCount() +
+                              2 * TW_Tabelle.frameWidth() + 2);
+    Balken.Setzen(std::move(balken));
+    FStill = true;
+    TB_Schritt.setRange(0, int(std::min<std::int64_t>(FLetzter, std::numeric_limits<int>::max())));
+    TB_Schritt.setPageStep(std::max(1, int(FLetzter / 10)));
+    FStill = false;
+    FSchritt = -1;
+    SchrittWaehlen(0);
+    SteuerungSetzen();
+}
+
+void TVergleichsfenster::SchrittWaehlen(std::int64_t schritt)
+{
+    schritt = std::clamp<std::int64_t>(schritt, 0, FLetzter);
+    FSchritt = schritt;
+    for (std::size_t i = 0; i < Spalten.size() && i < FTeilnehmer.size(); ++i) {
+        TSpalte& spalte = *Spalten[i];
+        if (!spalte.Blick) continue;
+        const TVerlauf& verlauf = *FTeilnehmer[i].Lauf.Verlauf;
+        spalte.Blick->Gehe(std::min(schritt, verlauf.Letztes()));
+        Zeichnen(spalte.Blick->Gross(), spalte.PB_Bild);
+        // The end frame adds no step: a search has ended once its end frame is shown.
+        spalte.LB_Fertig.setText(schritt >= verlauf.Letztes()
+                                     ? FertigText(FTeilnehmer[i].Lauf.Ergebnis.Schritte)
+                                     : QString());
+    }
+    FStill = true;
+    TB_Schritt.setValue(int(std::min<std::int64_t>(schritt, std::numeric_limits<int>::max())));
+    FStill = false;
+    std::int64_t schritte = 0;
+    for (const TTeilnehmer& t : FTeilnehmer)
+        schritte = std::max(schritte, t.Lauf.Ergebnis.Schritte);
+    LB_Stand.setText(Standtext(schritt, schritte));
+}
+
+void TVergleichsfenster::SteuerungSetzen()
+{
+    const bool spielbar = !Rechnet() && FLetzter > 0;
+    BB_Step.setEnabled(spielbar);
+    BB_Dauerlauf.setEnabled(spielbar && !FAbspieler.Laeuft());
+    TB_Schritt.setEnabled(spielbar);
+}
+
+void TVergleichsfenster::Einzelschritt()
+{
+    // A press during the playing pauses it; after that each press is one step.
+    if (FAbspieler.Laeuft()) {
+        FAbspieler.Anhalten();
+    } else {
+        SchrittWaehlen(FSchritt + 1);
+    }
+    SteuerungSetzen();
+}
+
+void TVergleichsfenster::Automatisch()
+{
+    // At the end, the race starts again from the beginning.
+    if (FSchritt >= FLetzter) SchrittWaehlen(0);
+    FAbspieler.Starten();
+    SteuerungSetzen();
+}
+
+void TVergleichsfenster::Kopieren()
+{
+    if (FTeilnehmer.empty()) return;
+    QApplication::clipboard()->setText(Tabellentext(FTeilnehmer));
+}
+
+QString TVergleichsfenster::Speichern(const QString& pfad)
+{
+    const QString endung = QFileInfo(pfad).suffix().toLower();
+    // The whole window as it shows the comparison: the pictures, the table and the chart.
+    const QPixmap bild = grab();
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    if (endung == QLatin1String("pdf")) {
+        QPdfWriter pdf(&puffer);
+        pdf.setTitle(windowTitle());
+        pdf.setCreator(QStringLiteral("Wendelhag"));
+        pdf.setPageOrientation(bild.width() >= bild.height() ? QPageLayout::Landscape
+                                                             : QPageLayout::Portrait);
+        pdf.setResolution(150);
+        QPainter maler(&pdf);
+        const QRect seite = maler.viewport();
+        const QSize groesse = bild.size().scaled(seite.size(), Qt::KeepAspectRatio);
+        maler.drawPixmap(QRect(seite.topLeft(), groesse), bild);
+        maler.end();
+    } else if (endung == QLatin1String("png")) {
+        bild.save(&puffer, "PNG");
+    } else {
+        return QStringLiteral("Der Vergleich lässt sich nur als PNG oder PDF speichern.");
+    }
+    puffer.close();
+    return Sichern(pfad, daten);
+}
+
+void TVergleichsfenster::SpeichernFragen()
+{
+    const QString vorschlag =
+        QStringLiteral("vergleich-%1x%2.png").arg(FVorlage().Breite / 2).arg(FVorlage().Hoehe / 2);
+    QString pfad;
+    if (FDateiwahl) {
+        pfad = FDateiwahl(vorschlag);
+    } else {
+        QFileDialog dialog(this, QStringLiteral("Vergleich speichern"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilters(
+            {QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("PDF-Dokument (*.pdf)")});
+        dialog.setDefaultSuffix(QStringLiteral("png"));
+        dialog.selectFile(vorschlag);
+        connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+            dialog.setDefaultSuffix(filter.contains(QLatin1String("pdf")) ? QStringLiteral("pdf")
+                                                                          : QStringLiteral("png"));
+        });
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            pfad = dialog.selectedFiles().first();
+    }
+    if (pfad.isEmpty()) return;
+    const QString fehler = Speichern(pfad);
+    if (!fehler.isEmpty()) QMessageBox::warning(this, QStringLiteral("Wendelhag"), fehler);
+}
+
+void TVergleichsfenster::closeEvent(QCloseEvent* event)
+{
+    // A computation is of no use to a closed window: it stops at once.
+    FAbspieler.Anhalten();
+    if (FRechnung) {
+        FRechnung.reset();
+        FNachsehen.stop();
+        FGenommen = false;
+    }
+    QWidget::closeEvent(event);
+}
+
+void TVergleichsfenster::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menue(this);
+    QAction* kopieren = menue.addAction(QStringLiteral("Tabelle kopieren"));
+    kopieren->setShortcut(QKeySequence::Copy);
+    kopieren->setEnabled(!FTeilnehmer.empty());
+    QAction* speichern = menue.addAction(QStringLiteral("Vergleich speichern …"));
+    speichern->setEnabled(!FTeilnehmer.empty() && !Rechnet());
+    QAction* gewaehlt = menue.exec(event->globalPos());
+    if (gewaehlt == kopieren)
+        Kopieren();
+    else if (gewaehlt == speichern)
+        SpeichernFragen();
+}
+
+void TVergleichsfenster::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Escape:
+            // Escape stops a computation; else it closes the window, as the help's does.
+            if (Rechnet())
+                RechnungAnhalten();
+            else
+                close();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (BB_Step.isEnabled() && !BB_Dauerlauf.hasFocus()) {
+                BB_Step.click();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
