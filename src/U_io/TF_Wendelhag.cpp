@@ -108,7 +108,8 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     const QList<QAction*> bearbeiten{&Bearbeitung.AktionBearbeiten, &Bearbeitung.AktionRueckgaengig,
                                      &Bearbeitung.AktionWiederholen};
     addActions(bearbeiten);
-    Ausgabe.ZusatzSetzen(QList<QAction*>(bearbeiten) << &Vergleich.AktionVergleich);
+    Ausgabe.ZusatzSetzen(QList<QAction*>(bearbeiten)
+                         << &Vergleich.AktionVergleich << Laufwahl.menuAction());
     connect(&Bearbeitung.AktionBearbeiten, &QAction::toggled, this,
             &TF_Wendelhag::BearbeitenGeschaltet);
     // A stroke that ends may leave a change to take back, or, turned back, none.
@@ -177,6 +178,7 @@ void TF_Wendelhag::ZustandSetzen(TZustand zustand)
     Bearbeitung.AktionWiederholen.setEnabled(Umkehrbar(zustand, modell.KannWiederholen()));
     // Searches are compared on a maze, whatever runs in this window meanwhile.
     Vergleich.AktionVergleich.setEnabled(Vorlage().Breite > 0);
+    Laufwahl.Auffrischen();
 }
 
 void TF_Wendelhag::Schalten(QWidget& steuer, bool an)

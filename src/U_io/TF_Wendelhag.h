@@ -9,13 +9,14 @@
 #include "TDokument.h"
 #include "TEntersperre.h"
 #include "THilfe.h"
-#include "TVergleich.h"
+#include "TLaufwahl.h"
 #include "TMausbearbeitung.h"
 #include "TPaintBox.h"
 #include "TRahmen.h"
 #include "TSuchlauf.h"
 #include "TTempo.h"
 #include "TTextzeile.h"
+#include "TVergleich.h"
 #include "TVerlaufzeile.h"
 #include "TZoom.h"
 #include "Wendelhag.h"
@@ -170,11 +171,11 @@ class TF_Wendelhag : public QWidget
     TZoom Zoom{*this, FAnker};
     /// The help window, opened by F1.
     THilfe Hilfe;
+    /// "Verlauf von": the history of another search that ran on this maze.
+    TLaufwahl Laufwahl{Suchlauf, this};
     /// Every search of the maze side by side, opened by F3.
-    TVergleich Vergleich{*this, Suchlauf.Laeufe(), [this]() -> const TWendelhag& {
-                             return Vorlage();
-                         },
-                         Labyrinthschrift()};
+    TVergleich Vergleich{*this, Suchlauf.Laeufe(),
+                         [this]() -> const TWendelhag& { return Vorlage(); }, Labyrinthschrift()};
 };
 
 /// Opens the first of the files named on the command line once the window's messages run,

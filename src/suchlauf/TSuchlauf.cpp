@@ -47,6 +47,7 @@ std::int32_t WegLaenge(std::int32_t wegZellen, bool gefunden, const TWendelhag& 
 
 TSuchlauf::TSuchlauf(TAnschluss anschluss) : F(std::move(anschluss))
 {
+    NeuerVerlauf();
     F.Verlauf.GewaehltSetzen([this](std::int64_t bild) {
         FAbspieler.Anhalten();
         BildWaehlen(bild);
@@ -62,9 +63,48 @@ TSuchlauf::~TSuchlauf()
 
 void TSuchlauf::NeuerVerlauf()
 {
-    FVerlauf = std::make_shared<TVerlauf>(TLaeufe::Grenze);
-    FAufzeichnung.emplace(*FVerlauf);
+    auto verlauf = std::make_shared<TVerlauf>(TLaeufe::Grenze);
+    FAufzeichnung.emplace(*verlauf);
+    FVerlauf = std::move(verlauf);
     FRueckblick.emplace(*FVerlauf);
+}
+
+bool TSuchlauf::ZeigtLauf(const TSuchart& art) const
+{
+    const TGelaufen* g = FLaeufe.Von(art);
+    return g && g->Verlauf == FVerlauf;
+}
+
+void TSuchlauf::LaufZeigen(const TSuchart& art)
+{
+    const TGelaufen* g = FLaeufe.Von(art);
+    if (FSucheLaeuft || !g) return;
+    FAbspieler.Anhalten();
+    FVerlauf = g->Verlauf;
+    FAufzeichnung.reset();
+    FRueckblick.emplace(*FVerlauf);
+    FGezeigt = -1;
+    // The maze and the way as the run left them, for the line, the worksheet and the next
+    // look back.
+    FRueckblick->Gehe(FVerlauf->Letztes());
+    Aktuell = FRueckblick->Gross();
+    if (FRueckblick->Klein()) Kopie = *FRueckblick->Klein();
+    FDurchsucht = true;
+    const TSuchergebnis& e = g->Ergebnis;
+    FStand = {};
+    FStand.Suche = &art;
+    FStand.Fertig = true;
+    FStand.Gefunden = e.Gefunden;
+    FStand.Schritte = e.Schritte;
+    FStand.Beste = art.Klein && e.Gefunden ? e.Weg : 0;
+    FStand.Bessere = e.Bessere;
+    FStand.Abgeschnitten = e.Abgeschnitten;
+    FLoesung.reset();
+    if (e.Gefunden) FLoesung = NurWeg(Aktuell);
+    F.Gross.Refresh();
+    F.Klein.Refresh();
+    BildWaehlen(FVerlauf->Letztes());
+    F.ZustandSetzen(TZustand::NachSuche);
 }
 
 void TSuchlauf::Auslegen(bool wischen)
@@ -231,7 +271,7 @@ void TSuchlauf::SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y)
     }
     // The line counts the steps shown, as the history's row counts its frames.
     ++FStand.Schritte;
-    FAufzeichnung->Schritt(art, x, y, Aktuell, klein, FStand.Beste);
+    if (FAufzeichnung) FAufzeichnung->Schritt(art, x, y, Aktuell, klein, FStand.Beste);
     // At "sofort" the pictures follow once a frame, from the wait.
     if (!OhneBild()) BildZeigen();
     Warten();
@@ -240,7 +280,7 @@ void TSuchlauf::SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y)
 void TSuchlauf::Abgeschnitten()
 {
     ++FStand.Abgeschnitten;
-    FAufzeichnung->Abgeschnitten();
+    if (FAufzeichnung) FAufzeichnung->Abgeschnitten();
 }
 
 void TSuchlauf::BildZeigen()

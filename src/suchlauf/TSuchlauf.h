@@ -93,6 +93,11 @@ class TSuchlauf : public QObject, public TMelder
     const TVerlauf& Verlauf() const { return *FVerlauf; }
     /// The searches of the current maze that ran to their end.
     TLaeufe& Laeufe() { return FLaeufe; }
+    /// Whether the pictures and the history show the last run of `art` on this maze.
+    bool ZeigtLauf(const TSuchart& art) const;
+    /// Shows the last run of `art` on this maze as it ended, its history to look back
+    /// through, as if it had just run; nothing while a search runs or without such a run.
+    void LaufZeigen(const TSuchart& art);
     /// The frame of the history that the pictures show; its last while they show the live one.
     std::int64_t GezeigtesBild() const;
     /// Whether an earlier frame than the last is shown.
@@ -141,9 +146,9 @@ class TSuchlauf : public QObject, public TMelder
 
     TLaeufe FLaeufe;
     /// Every frame of the current or the last search, shared with FLaeufe once it has ended.
-    std::shared_ptr<TVerlauf> FVerlauf = std::make_shared<TVerlauf>(TLaeufe::Grenze);
-    std::optional<TAufzeichnung> FAufzeichnung{std::in_place, *FVerlauf};
-    std::optional<TRueckblick> FRueckblick{std::in_place, *FVerlauf};
+    std::shared_ptr<const TVerlauf> FVerlauf;
+    std::optional<TAufzeichnung> FAufzeichnung; ///< records the search into FVerlauf
+    std::optional<TRueckblick> FRueckblick;
     std::int64_t FGezeigt = -1; ///< the frame shown while looking back; -1 for the live one
     TAbspieler FAbspieler{[this](bool bisZumEnde) { return Abspielen(bisZumEnde); },
                           [this] { AbspielenAmEnde(); }};

@@ -545,7 +545,8 @@ class TAffe : public QObject
                 return Fehler("Strg+E schaltete das Bearbeiten nicht um, wo es an ist, oder an, "
                               "wo es aus ist");
             // What is changed is the maze itself, not a search's picture of it.
-            if (w.Bearbeitung.An() && (w.Suchlauf.Verlauf().Da() || !::Gleich(Aktuell, w.Vorlage())))
+            if (w.Bearbeitung.An() &&
+                (w.Suchlauf.Verlauf().Da() || !::Gleich(Aktuell, w.Vorlage())))
                 Fehler("beim Bearbeiten zeigt das Bild nicht den Wendelhag selbst");
         } else if (art < 66) {
             Strich(w);
@@ -965,11 +966,17 @@ class TAffe : public QObject
             soll << "Bearbeiten|" + An(Spalte(w, TSteuer::Bearbeiten))
                  << "Rückgängig|" + An(Umkehrbar(z, FStufe > 0))
                  << "Wiederholen|" + An(Umkehrbar(z, FStufe + 1 < FStufen.size()))
-                 << "Vergleich …|" + An(w.Vorlage().Breite > 0);
+                 << "Vergleich …|" + An(w.Vorlage().Breite > 0)
+                 // The runs of this maze to look back through: none while a search runs.
+                 << (w.SucheLaeuft() ? "Verlauf von|aus" : "Verlauf von|?");
         QStringList ist;
         QList<QAction*> frei, eigene;
         for (QAction* a : menue->actions()) {
             if (a->isSeparator()) continue;
+            if (a->menu()) {
+                ist << a->text() + "|" + (w.SucheLaeuft() ? An(a->isEnabled()) : "?");
+                continue;
+            }
             ist << a->text() + "|" + An(a->isEnabled());
             if (!a->isEnabled()) continue;
             frei << a;
@@ -1172,8 +1179,10 @@ class TAffe : public QObject
         if (w.Suchlauf.ImRueckblick() && w.SucheLaeuft() && Dauerlauf)
             return Fehler("die Suche läuft, während ein früheres Bild gezeigt wird");
         // (A live search's row follows the screen's pace: it may be a frame behind.)
-        if (w.isVisible() && w.Suchlauf.Verlauf().Da() && (w.Suchlauf.ImRueckblick() || !w.SucheLaeuft()) &&
-            w.PN_Verlauf.TB_Verlauf.value() != int(w.Suchlauf.GezeigtesBild() - w.Suchlauf.Verlauf().Erstes()))
+        if (w.isVisible() && w.Suchlauf.Verlauf().Da() &&
+            (w.Suchlauf.ImRueckblick() || !w.SucheLaeuft()) &&
+            w.PN_Verlauf.TB_Verlauf.value() !=
+                int(w.Suchlauf.GezeigtesBild() - w.Suchlauf.Verlauf().Erstes()))
             return Fehler("der Verlauf zeigt ein anderes Bild, als die Bilder zeigen");
         if (w.Suchlauf.Verlauf().Da() != w.PN_Verlauf.TB_Verlauf.isEnabled() &&
             w.Zustand() != TZustand::Generieren)

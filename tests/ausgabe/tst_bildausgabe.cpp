@@ -187,7 +187,8 @@ class TestBildausgabe : public QObject
                               "Drucken …|Ctrl+P|aus", "-", "Arbeitsblatt speichern …||aus",
                               "Arbeitsblatt drucken …||aus", "-", "Wendelhag öffnen …|Ctrl+O|an",
                               "Bearbeiten|Ctrl+E|aus", "Rückgängig|Ctrl+Z|aus",
-                              "Wiederholen|Ctrl+Y|aus", "Vergleich …|F3|aus"}));
+                              "Wiederholen|Ctrl+Y|aus", "Vergleich …|F3|aus",
+                              "Verlauf von||aus"}));
         QCOMPARE(gesehen[1], QStringList({"Bild kopieren||aus", "Bild speichern …||aus",
                                           "Drucken …||aus", "-", "Wendelhag öffnen …|Ctrl+O|an"}));
         for (Qt::Key taste : {Qt::Key_C, Qt::Key_S, Qt::Key_P})

@@ -322,6 +322,44 @@ class TestVergleich : public QObject
         QVERIFY(!f.Rechnet());
     }
 
+    void verlaufEinerFrueherenSuche()
+    {
+        // Each kind keeps its last run of the maze: after the shortest way was found, the
+        // depth-first search's end and history come back through "Verlauf von", its line
+        // as it ended, and looking back shows its own frames.
+        FGlobale.emplace(Sofort);
+        TF_Wendelhag w;
+        w.show();
+        const TWendelhag m = Erzeugt(6, 4, true, 8);
+        w.Vorlegen(m, true);
+        const TLauf tief(Tiefensuche, m);
+        DauerlaufAn();
+        w.BB_start.click();
+        w.BB_Reset.click();
+        DauerlaufAn();
+        w.BB_StartKreise.click();
+        QVERIFY(w.Suchlauf.ZeigtLauf(Kuerzestesuche));
+        w.Laufwahl.Auffrischen();
+        QVERIFY(w.Laufwahl.menuAction()->isEnabled());
+        const QList<QAction*> eintraege = w.Laufwahl.actions();
+        QCOMPARE(eintraege.size(), 3);
+        QVERIFY(eintraege[0]->isEnabled() && eintraege[1]->isEnabled());
+        QVERIFY(!eintraege[2]->isEnabled()); // the breadth-first search has not run
+        QVERIFY(eintraege[1]->isChecked());
+        eintraege[0]->trigger();
+        QVERIFY(w.Suchlauf.ZeigtLauf(Tiefensuche));
+        QCOMPARE(w.Zustand(), TZustand::NachSuche);
+        QCOMPARE(Zellen(*w.PB_Wendelhag.Labyrinth()), Zellen(tief.bilder.back()));
+        QCOMPARE(w.LB_Stand.text(), QString("Fertig: Weg gefunden, %1 Zellen, %2 Schritte")
+                                        .arg(Anzahl(tief.bilder.back(), Weg) + 2)
+                                        .arg(tief.schritte));
+        w.Suchlauf.Zurueckblicken();
+        QCOMPARE(Zellen(*w.PB_Wendelhag.Labyrinth()), Zellen(tief.bilder[tief.bilder.size() - 2]));
+        // A new maze forgets the runs.
+        w.Vorlegen(Erzeugt(4, 4, false, 9), false);
+        QVERIFY(!w.Laufwahl.menuAction()->isEnabled());
+    }
+
     void neuesLabyrinthLeertDenVergleich()
     {
         // A search that ran in the main window is not run again; a new maze empties the

@@ -1,0 +1,33 @@
+#include "TLaufwahl.h"
+
+TLaufwahl::TLaufwahl(TSuchlauf& lauf, QWidget* parent) : QMenu(parent), FLauf(lauf)
+{
+    setTitle(QStringLiteral("Verlauf von"));
+    for (const TSuchart* art : Sucharten()) {
+        QAction* a = addAction(QString::fromUtf8(art->Name));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, art] { FLauf.LaufZeigen(*art); });
+    }
+    connect(this, &QMenu::aboutToShow, this, &TLaufwahl::Auffrischen);
+    Auffrischen();
+}
+
+bool TLaufwahl::Waehlbar() const
+{
+    if (FLauf.SucheLaeuft()) return false;
+    for (const TSuchart* art : Sucharten())
+        if (FLauf.Laeufe().Von(*art)) return true;
+    return false;
+}
+
+void TLaufwahl::Auffrischen()
+{
+    const auto arten = Sucharten();
+    const QList<QAction*> eintraege = actions();
+    for (std::size_t i = 0; i < arten.size(); ++i) {
+        QAction* a = eintraege[qsizetype(i)];
+        a->setEnabled(!FLauf.SucheLaeuft() && FLauf.Laeufe().Von(*arten[i]));
+        a->setChecked(FLauf.ZeigtLauf(*arten[i]));
+    }
+    menuAction()->setEnabled(Waehlbar());
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "TSuchlauf.h"
+
+#include <QMenu>
+
+/// "Verlauf von": the searches that ran to their end on the current maze, one entry each, the
+/// one shown checked; choosing one shows its end and its history in the window again, so that
+/// the class can look back through the depth-first search after the shortest way was found.
+class TLaufwahl : public QMenu
+{
+  public:
+    explicit TLaufwahl(TSuchlauf& lauf, QWidget* parent = nullptr);
+
+    /// Whether there is a run to choose now: no search runs and one has ended on this maze.
+    bool Waehlbar() const;
+    /// Sets the entries as the runs stand; its menu action is on where one can be chosen.
+    void Auffrischen();
+
+  private:
+    TSuchlauf& FLauf;
+};
