@@ -7,6 +7,9 @@
 #include "Rueckblick.h"
 #include "Suche.h"
 #include "TF_Wendelhag.h"
+#include "TRechnung.h"
+#include "TTempo.h"
+#include "TVergleichsfenster.h"
 #include "Verlauf.h"
 #include "Zeichnen.h"
 #include "Zufall.h"
@@ -26,6 +29,7 @@
 #include <ctime>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -592,6 +596,107 @@ void ZoomWechsel(benchmark::State& state)
 BENCHMARK(ZoomWechsel)->Name("Zoom-1920x1080")->Unit(benchmark::kMillisecond)->Iterations(50);
 
 /// Keeps every run's time per iteration (or per item) for the table at the end.
+// --- the comparison ---
+
+/// Seconds on the steady clock.
+double Sekunden();
+
+void VergleichRechnen(benchmark::State& state)
+{
+    // Opening the comparison of the long maze with loops: all three searches computed at the
+    // machine's speed with their histories, in real time, against the window's own
+    // shortest-path search of the same maze at "sofort", which is most of it.
+    const TWendelhag& m = Lang();
+    TF_Wendelhag w;
+    w.show();
+    double allein = 0, alle = 0;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        w.Vorlegen(m, true);
+        TempoSetzen(Sofort);
+        DauerlaufAn();
+        Ausruhen(40);
+        double t = Sekunden();
+        w.BB_StartKreise.click();
+        allein += Sekunden() - t;
+        w.BB_Reset.click();
+        TempoSetzen(StartTempo);
+        t = Sekunden();
+        TRechnung r(m, {Sucharten().begin(), Sucharten().end()});
+        while (!r.Fertig())
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        alle += Sekunden() - t;
+        bytes = 0;
+        for (const TGelaufen& g : r.Ergebnisse())
+            bytes += g.Verlauf ? g.Verlauf->Bytes() : 0;
+    }
+    state.counters["allein"] = allein / double(state.iterations());
+    state.counters["alle"] = alle / double(state.iterations());
+    state.counters["bytes"] = double(bytes);
+    // Each search's steps, to tell where the time goes.
+    TRechnung r(m, {Sucharten().begin(), Sucharten().end()});
+    while (!r.Fertig())
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    for (std::size_t i = 0; i < r.Ergebnisse().size(); ++i)
+        state.counters["steps" + std::to_string(i)] = double(r.Ergebnisse()[i].Ergebnis.Schritte);
+}
+BENCHMARK(VergleichRechnen)
+    ->Name("Vergleich-rechnen")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
+/// The comparison of the long maze, computed once.
+TLaeufe& LangeLaeufe()
+{
+    static TLaeufe laeufe;
+    if (!laeufe.Von(Kuerzestesuche)) {
+        TRechnung r(Lang(), {Sucharten().begin(), Sucharten().end()});
+        while (!r.Fertig())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (std::size_t i = 0; i < Sucharten().size(); ++i)
+            laeufe.Ablegen(*Sucharten()[i], r.Ergebnisse()[i]);
+    }
+    return laeufe;
+}
+
+void VergleichSprung(benchmark::State& state)
+{
+    // The race jumps from step 0 across a million steps and back: each of the three pictures
+    // goes to its frame there, painted; against a fill of one picture.
+    QWidget haupt;
+    TVergleichsfenster f(
+        haupt, LangeLaeufe(), []() -> const TWendelhag& { return Lang(); }, Labyrinthschrift());
+    f.resize(1728, 900);
+    f.show();
+    f.Neu();
+    Ausruhen(100);
+    auto malen = [&f] {
+        for (const auto& s : f.Spalten)
+            benchmark::DoNotOptimize(s->PB_Bild.Bild().constBits());
+    };
+    f.SchrittWaehlen(0);
+    malen();
+    for (auto _ : state) {
+        f.SchrittWaehlen(1'000'000);
+        malen();
+        f.SchrittWaehlen(0);
+        malen();
+    }
+    // The baseline: one fill of a picture of the same size.
+    TLeinwand l = NeueLeinwand(f.Spalten[0]->PB_Bild.size(), Labyrinthschrift(), Qt::gray);
+    const int fuellungen = 2000;
+    const double t = Sekunden();
+    for (int i = 0; i < fuellungen; ++i) {
+        l.Bild.fill(i % 2 ? Qt::gray : Qt::white);
+        benchmark::DoNotOptimize(l.Bild.constBits());
+    }
+    const double fuellung = (Sekunden() - t) / fuellungen;
+    state.counters["fill"] = fuellung;
+    state.counters["frames"] = double(f.Letzter());
+}
+BENCHMARK(VergleichSprung)->Name("Vergleich-Sprung")->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 class TSammler : public benchmark::ConsoleReporter
 {
   public:
@@ -601,7 +706,7 @@ class TSammler : public benchmark::ConsoleReporter
     std::map<std::string, double> durchlaeufe; // a step's cost in bare pump passes
     std::map<std::string, double> zaehler;     // "name:counter", every counter of a run
 
-    std::map<std::string, double> fuellungen;  // a cost in fills, measured alongside
+    std::map<std::string, double> fuellungen; // a cost in fills, measured alongside
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -711,6 +816,25 @@ TAbspielen Abspielen(int tempo, double dauer)
     w.BB_Step.click();
     TempoSetzen(StartTempo);
     return a;
+}
+
+/// The mean distance between the race's steps when it plays the long maze at `tempo` steps
+/// a second for `dauer` seconds, in seconds.
+double RennenAbspielen(int tempo, double dauer)
+{
+    QWidget haupt;
+    TVergleichsfenster f(
+        haupt, LangeLaeufe(), []() -> const TWendelhag& { return Lang(); }, Labyrinthschrift());
+    f.show();
+    f.Neu();
+    f.TB_Tempo.setValue(int(std::find(Tempi.begin(), Tempi.end(), tempo) - Tempi.begin()));
+    Ausruhen(100);
+    const double beginn = Sekunden();
+    f.BB_Dauerlauf.click();
+    Ausruhen(int(dauer * 1000));
+    const double abstand = (Sekunden() - beginn) / double(f.Schritt());
+    f.BB_Step.click();
+    return abstand;
 }
 
 double WartenCpu()
@@ -863,6 +987,23 @@ int main(int argc, char** argv)
     const TAbspielen spielFuenfzig = Abspielen(50, 5);
     zeile("mean frame distance, playing at 50 steps/s", spielFuenfzig.abstand / 0.020, "x 20 ms",
           "goal 0.98 to 1.02");
+    if (z("Vergleich-rechnen/iterations:3/real_time") > 0) {
+        const std::string n = "Vergleich-rechnen/iterations:3/real_time";
+        std::printf("  the comparison of a 50x50 maze with loops:\n");
+        zeile("  all three computed against the shortest alone",
+              zaehler(n + ":alle") / zaehler(n + ":allein"), "x alone", "goal <= 1.2");
+        zeile("  its three histories together", zaehler(n + ":bytes") / double(1 << 20), "MB",
+              "goal < 256");
+    }
+    if (z("Vergleich-Sprung/real_time") > 0) {
+        const std::string n = "Vergleich-Sprung/real_time";
+        // Two jumps an iteration, three pictures each.
+        zeile("  race: jump across 1 M steps, per picture", z(n) / 1e9 / 6 / zaehler(n + ":fill"),
+              "fills", "goal <= 300");
+        const double abstand = RennenAbspielen(50, 5);
+        zeile("  race: mean step distance at 50 steps/s", abstand / 0.020, "x 20 ms",
+              "goal 0.98 to 1.02");
+    }
     // Minutes of work: only in a run that measures the attempts too.
     if (p("Versuch/10/50") > 0) {
         std::fflush(stdout);
