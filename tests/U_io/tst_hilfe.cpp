@@ -87,6 +87,7 @@ std::optional<QKeyCombination> Taste(const QString& name)
         {"Pos1", Qt::Key_Home},
         {"Ende", Qt::Key_End},
         {"F1", Qt::Key_F1},
+        {"F3", Qt::Key_F3},
         {"+", Qt::Key_Plus},
         {"-", Qt::Key_Minus},
         {"=", Qt::Key_Equal},
@@ -577,6 +578,14 @@ class TestHilfe : public QObject
              [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
                  Druecken(w, k);
                  QVERIFY(w.Hilfe.Fenster() && w.Hilfe.Fenster()->isVisible());
+             }},
+            {"F3",
+             [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
+                 Vorlegen(w, Gebaut(4, 4, false, 1), false);
+                 Druecken(w, k);
+                 QVERIFY(w.Vergleich.Fenster() && w.Vergleich.Fenster()->isVisible());
+                 QTRY_VERIFY(!w.Vergleich.Fenster()->Rechnet());
+                 w.Vergleich.Fenster()->close();
              }},
             {"Alt+V",
              [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
