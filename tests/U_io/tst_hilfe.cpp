@@ -200,13 +200,11 @@ class TestHilfe : public QObject
         }
         // The legend's squares: walls black, open floor white, the way and the start lime,
         // the goal red, each by its bottom-right pixel, which no letter covers.
-        const std::pair<const char*, QRgb> legende[] = {{"hilfe/wand.png", 0xff000000},
-                                                        {"hilfe/frei.png", 0xffffffff},
-                                                        {"hilfe/weg.png", 0xff00ff00},
-                                                        {"hilfe/start.png", 0xff00ff00},
-                                                        {"hilfe/ziel.png", 0xffff0000},
-                                                        {"hilfe/besucht.png", 0xffa8d0ff},
-                                                        {"hilfe/rand.png", 0xffffe040}};
+        const std::pair<const char*, QRgb> legende[] = {
+            {"hilfe/wand.png", 0xff000000}, {"hilfe/frei.png", 0xffffffff},
+            {"hilfe/weg.png", 0xff00ff00},  {"hilfe/start.png", 0xff00ff00},
+            {"hilfe/ziel.png", 0xffff0000}, {"hilfe/besucht.png", 0xffa8d0ff},
+            {"hilfe/rand.png", 0xffffe040}};
         for (const auto& [name, farbe] : legende) {
             const QImage& b = bilder.at(QString::fromLatin1(name));
             QCOMPARE(b.size(), QSize(25, 25));
@@ -460,9 +458,9 @@ class TestHilfe : public QObject
                                  &w.Zoom.AktionKleiner, &w.Zoom.AktionNormal, &w.Hilfe.AktionHilfe})
             tasten << Tastenname(a->shortcut());
         // Written out once, so that a key lost on the way is missed too.
-        QCOMPARE(tasten, (QStringList{"Enter", "Alt+A", "Alt+B", "Alt+T", "Alt+V", "Strg+C", "Strg+S",
-                                      "Strg+P", "Strg+O", "Strg+E", "Strg+Z", "Strg+Y", "Strg++",
-                                      "Strg+-", "Strg+0", "F1"}));
+        QCOMPARE(tasten, (QStringList{"Enter", "Alt+A", "Alt+B", "Alt+T", "Alt+V", "Strg+C",
+                                      "Strg+S", "Strg+P", "Strg+O", "Strg+E", "Strg+Z", "Strg+Y",
+                                      "Strg++", "Strg+-", "Strg+0", "F1"}));
         for (const QString& t : tasten)
             QVERIFY2(namen.contains(t), qPrintable("the help does not name " + t));
     }

@@ -322,6 +322,55 @@ class TestVergleich : public QObject
         QVERIFY(!f.Rechnet());
     }
 
+    void passtAufDenBildschirm_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::newRow("4 x 4") << 4 << 4;
+        QTest::newRow("50 x 50") << 50 << 50;
+        QTest::newRow("50 x 12") << 50 << 12;
+    }
+    void passtAufDenBildschirm()
+    {
+        // The comparison of the smallest and the largest maze fits the screen it opens on:
+        // the three pictures share the window's width, each as wide as the others (to a pixel),
+        // each showing the whole maze, and the table and the chart are whole under them.
+        QFETCH(int, w);
+        QFETCH(int, h);
+        FGlobale.emplace(Sofort);
+        TF_Wendelhag haupt;
+        haupt.show();
+        const TWendelhag m = Erzeugt(w, h, false, 2);
+        haupt.Vorlegen(m, false);
+        haupt.Vergleich.Zeigen();
+        TVergleichsfenster& f = *haupt.Vergleich.Fenster();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        // Only the depth-first search is needed here; the others may stop.
+        QTest::keyClick(&f, Qt::Key_Escape);
+        const QRect schirm = f.screen()->availableGeometry();
+        QVERIFY2(schirm.contains(f.frameGeometry()), qPrintable(QString("%1 x %2 on %3 x %4")
+                                                                    .arg(f.frameGeometry().width())
+                                                                    .arg(f.frameGeometry().height())
+                                                                    .arg(schirm.width())
+                                                                    .arg(schirm.height())));
+        const int breite = f.Spalten[0]->PB_Bild.width();
+        for (const auto& s : f.Spalten) {
+            QVERIFY(std::abs(s->PB_Bild.width() - breite) <= 1); // the layout's rounding
+            QVERIFY(f.rect().contains(s->PB_Bild.geometry()));
+        }
+        // Every cell of the maze lies inside its picture.
+        const TLeinwand& l = f.Spalten[0]->PB_Bild.Leinwand();
+        QVERIFY(l.s >= 2);
+        QVERIFY(l.Versatz.x() + l.Breite * l.s <= breite);
+        QVERIFY(l.Versatz.y() + l.Hoehe * l.s <= f.Spalten[0]->PB_Bild.height());
+        for (QWidget* unten :
+             {static_cast<QWidget*>(&f.TW_Tabelle), static_cast<QWidget*>(&f.Balken)}) {
+            const QRect r(unten->mapTo(&f, QPoint(0, 0)), unten->size());
+            QVERIFY(f.rect().contains(r));
+            QVERIFY(unten->height() >= unten->minimumSizeHint().height());
+        }
+    }
+
     void verlaufEinerFrueherenSuche()
     {
         // Each kind keeps its last run of the maze: after the shortest way was found, the
