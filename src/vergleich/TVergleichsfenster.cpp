@@ -1,6 +1,7 @@
 #include "TVergleichsfenster.h"
 
 #include "Sichern.h"
+#include "TBildausgabe.h"
 #include "Stand.h"
 #include "TTempo.h"
 #include "Zeichnen.h"
@@ -83,6 +84,9 @@ TVergleichsfenster::TVergleichsfenster(QWidget& eltern, TLaeufe& laeufe,
     FSteuer.addWidget(&BB_Dauerlauf);
     FSteuer.addSpacing(12);
     LB_Schritt.setBuddy(&TB_Schritt);
+    // Page Down and Down go forward in the race, as a presentation remote's "next" does;
+    // left and right stay as they look.
+    TB_Schritt.setInvertedControls(true);
     FSteuer.addWidget(&LB_Schritt);
     FSteuer.addWidget(&TB_Schritt, 3);
     LB_Stand.setMinimumWidth(
@@ -409,6 +413,7 @@ void TVergleichsfenster::SpeichernFragen()
         dialog.setNameFilters(
             {QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("PDF-Dokument (*.pdf)")});
         dialog.setDefaultSuffix(QStringLiteral("png"));
+        dialog.setDirectory(Bilderordner());
         dialog.selectFile(vorschlag);
         connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
             dialog.setDefaultSuffix(filter.contains(QLatin1String("pdf")) ? QStringLiteral("pdf")

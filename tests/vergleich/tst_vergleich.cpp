@@ -290,6 +290,31 @@ class TestVergleich : public QObject
         QCOMPARE(zeilen[1], QString("Tiefensuche\tWeg gefunden\t7\t12\t7\t–\t–"));
     }
 
+    void tastenImRennen()
+    {
+        // The race follows the keys as the main window's history does: Enter one step, Alt+S
+        // to the slider, then Page Down a tenth, End the end, Home step 0.
+        const TWendelhag m = Erzeugt(6, 5, true, 12);
+        QWidget haupt;
+        TLaeufe laeufe;
+        TVergleichsfenster f(haupt, laeufe, [&m]() -> const TWendelhag& { return m; }, QFont());
+        f.show();
+        f.Neu();
+        QTRY_VERIFY(!f.Rechnet());
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(&f, Qt::Key_Return);
+        QCOMPARE(f.Schritt(), 1);
+        QTest::keyClick(&f, Qt::Key_S, Qt::AltModifier);
+        QVERIFY(f.TB_Schritt.hasFocus());
+        QTest::keyClick(&f.TB_Schritt, Qt::Key_PageDown);
+        QCOMPARE(f.Schritt(), 1 + f.Letzter() / 10);
+        QTest::keyClick(&f.TB_Schritt, Qt::Key_End);
+        QCOMPARE(f.Schritt(), f.Letzter());
+        QTest::keyClick(&f.TB_Schritt, Qt::Key_Home);
+        QCOMPARE(f.Schritt(), 0);
+    }
+
     void schliessenUndEscapeHaltenDieRechnungAn()
     {
         // A computation that takes long stops at once when the window closes or Escape is
