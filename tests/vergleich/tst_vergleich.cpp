@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <bitset>
@@ -290,6 +291,31 @@ class TestVergleich : public QObject
         QCOMPARE(zeilen[1], QString("Tiefensuche\tWeg gefunden\t7\t12\t7\t–\t–"));
     }
 
+    void speichernAlsPngUndPdf()
+    {
+        // The whole comparison goes into a picture file of the kind its name says; another
+        // kind is refused with a reason, and nothing is written.
+        const TWendelhag m = Schleife;
+        QWidget haupt;
+        TLaeufe laeufe;
+        TVergleichsfenster f(
+            haupt, laeufe, [&m]() -> const TWendelhag& { return m; }, QFont());
+        f.show();
+        f.Neu();
+        QTRY_VERIFY(!f.Rechnet());
+        QTemporaryDir ordner;
+        QCOMPARE(f.Speichern(ordner.filePath("v.png")), QString());
+        const QImage bild(ordner.filePath("v.png"));
+        QCOMPARE(bild.size(), f.size());
+        QCOMPARE(f.Speichern(ordner.filePath("v.PDF")), QString());
+        QFile pdf(ordner.filePath("v.PDF"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QCOMPARE(f.Speichern(ordner.filePath("v.svg")),
+                 QString("Der Vergleich lässt sich nur als PNG oder PDF speichern."));
+        QVERIFY(!QFile::exists(ordner.filePath("v.svg")));
+    }
+
     void tastenImRennen()
     {
         // The race follows the keys as the main window's history does: Enter one step, Alt+S
@@ -297,7 +323,8 @@ class TestVergleich : public QObject
         const TWendelhag m = Erzeugt(6, 5, true, 12);
         QWidget haupt;
         TLaeufe laeufe;
-        TVergleichsfenster f(haupt, laeufe, [&m]() -> const TWendelhag& { return m; }, QFont());
+        TVergleichsfenster f(
+            haupt, laeufe, [&m]() -> const TWendelhag& { return m; }, QFont());
         f.show();
         f.Neu();
         QTRY_VERIFY(!f.Rechnet());
