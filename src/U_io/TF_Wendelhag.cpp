@@ -178,7 +178,7 @@ void TF_Wendelhag::ZustandSetzen(TZustand zustand)
     Bearbeitung.AktionWiederholen.setEnabled(Umkehrbar(zustand, modell.KannWiederholen()));
     // Searches are compared on a maze, whatever runs in this window meanwhile.
     Vergleich.AktionVergleich.setEnabled(Vorlage().Breite > 0);
-    Laufwahl.Auffrischen();
+    Laufwahl.Auffrischen(zustand != TZustand::SucheLaeuft && zustand != TZustand::Generieren);
 }
 
 void TF_Wendelhag::Schalten(QWidget& steuer, bool an)

@@ -8,25 +8,26 @@ TLaufwahl::TLaufwahl(TSuchlauf& lauf, QWidget* parent) : QMenu(parent), FLauf(la
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, art] { FLauf.LaufZeigen(*art); });
     }
-    connect(this, &QMenu::aboutToShow, this, &TLaufwahl::Auffrischen);
-    Auffrischen();
+    connect(this, &QMenu::aboutToShow, this, [this] { Auffrischen(FFrei); });
+    Auffrischen(true);
 }
 
 bool TLaufwahl::Waehlbar() const
 {
-    if (FLauf.SucheLaeuft()) return false;
+    if (!FFrei || FLauf.SucheLaeuft()) return false;
     for (const TSuchart* art : Sucharten())
         if (FLauf.Laeufe().Von(*art)) return true;
     return false;
 }
 
-void TLaufwahl::Auffrischen()
+void TLaufwahl::Auffrischen(bool frei)
 {
+    FFrei = frei;
     const auto arten = Sucharten();
     const QList<QAction*> eintraege = actions();
     for (std::size_t i = 0; i < arten.size(); ++i) {
         QAction* a = eintraege[qsizetype(i)];
-        a->setEnabled(!FLauf.SucheLaeuft() && FLauf.Laeufe().Von(*arten[i]));
+        a->setEnabled(Waehlbar() && FLauf.Laeufe().Von(*arten[i]));
         a->setChecked(FLauf.ZeigtLauf(*arten[i]));
     }
     menuAction()->setEnabled(Waehlbar());

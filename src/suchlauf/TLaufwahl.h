@@ -12,11 +12,15 @@ class TLaufwahl : public QMenu
   public:
     explicit TLaufwahl(TSuchlauf& lauf, QWidget* parent = nullptr);
 
-    /// Whether there is a run to choose now: no search runs and one has ended on this maze.
+    /// Whether there is a run to choose now: the window allows it and one has ended on this
+    /// maze.
     bool Waehlbar() const;
     /// Sets the entries as the runs stand; its menu action is on where one can be chosen.
-    void Auffrischen();
+    /// `frei`: the window's state allows another run to be shown (no search runs, no maze
+    /// is being built); the window tells it with every state, before a search starts.
+    void Auffrischen(bool frei);
 
   private:
     TSuchlauf& FLauf;
+    bool FFrei = true;
 };

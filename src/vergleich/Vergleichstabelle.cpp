@@ -21,7 +21,7 @@ template <class TZahl> QStringList Zellen(const TTeilnehmer& t, TZahl zahl)
                 Strich};
     return {
         QString::fromUtf8(art.Name),
-        e.Gefunden ? QString::fromUtf8(art.Ergebnis) : QStringLiteral("kein Weg"),
+        e.Gefunden ? QString::fromUtf8(art.Ergebnis) : QStringLiteral("kein Weg zum Ziel"),
         e.Gefunden ? zahl(e.Weg) : Strich,
         zahl(e.Schritte),
         zahl(e.Besucht),

@@ -19,8 +19,9 @@ struct TTeilnehmer
 /// bessere Wege, abgeschnitten.
 QStringList Tabellenkopf();
 
-/// A search's row, numbers grouped the German way; "–" where a figure means nothing for it
-/// (no way, no bound), "abgebrochen" for a search stopped before its end.
+/// A search's row, numbers grouped the German way; "kein Weg zum Ziel" where it found none,
+/// "–" where a figure means nothing for it (no way, no bound), "abgebrochen" for a search
+/// stopped before its end.
 QStringList Tabellenzeile(const TTeilnehmer& t);
 
 /// The table as tab-separated lines, heads first, the numbers as plain digits, so that it

@@ -121,7 +121,7 @@ class TestVergleich : public QObject
         const TTeilnehmer ohneWeg{
             &Breitensuche, {std::make_shared<TVerlauf>(), TSuchergebnis{false, 0, 9, 9, 0, 0}}};
         QCOMPARE(Tabellenzeile(ohneWeg),
-                 QStringList({"Breitensuche", "kein Weg", "–", "9", "9", "–", "–"}));
+                 QStringList({"Breitensuche", "kein Weg zum Ziel", "–", "9", "9", "–", "–"}));
         QCOMPARE(Tabellentext(t),
                  QString("Suche\tErgebnis\tWeg in Zellen\tSchritte\tbesuchte Zellen\t"
                          "bessere Wege\tabgeschnitten\n"
@@ -397,8 +397,7 @@ class TestVergleich : public QObject
         haupt.Vergleich.Zeigen();
         TVergleichsfenster& f = *haupt.Vergleich.Fenster();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        // Only the depth-first search is needed here; the others may stop.
-        QTest::keyClick(&f, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.Rechnet(), 30000);
         const QRect schirm = f.screen()->availableGeometry();
         QVERIFY2(schirm.contains(f.frameGeometry()), qPrintable(QString("%1 x %2 on %3 x %4")
                                                                     .arg(f.frameGeometry().width())
@@ -440,7 +439,6 @@ class TestVergleich : public QObject
         DauerlaufAn();
         w.BB_StartKreise.click();
         QVERIFY(w.Suchlauf.ZeigtLauf(Kuerzestesuche));
-        w.Laufwahl.Auffrischen();
         QVERIFY(w.Laufwahl.menuAction()->isEnabled());
         const QList<QAction*> eintraege = w.Laufwahl.actions();
         QCOMPARE(eintraege.size(), 3);
