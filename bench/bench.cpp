@@ -546,6 +546,11 @@ void Aufnahme(benchmark::State& state)
     const auto suche = TSuche(state.range(0));
     const TWendelhag& m = suche == TSuche::Tiefe ? Tiefe() : Lang();
     TVerlauf v;
+    // What a history takes before its first step: itself with the live picture, and frame 0
+    // packed. A search of a few thousand steps carries it over each of them.
+    v.Beginnen(m);
+    state.counters["anfang"] = double(v.Bytes());
+    v.Verwerfen();
     double ohne = 0, mit = 0;
     std::int64_t schritte = 0;
     for (auto _ : state) {
@@ -890,6 +895,11 @@ int main(int argc, char** argv)
         if (mit <= 0) continue;
         std::printf("  history of the %s search, %.0f steps:\n", was, zaehler(n + ":steps"));
         zeile("  bytes a step", zaehler(n + ":bytes"), "bytes", "goal <= 3");
+        // The same with what the history took before its first step left out: what the
+        // steps themselves cost, which is what grows with a longer search.
+        const double schritte = zaehler(n + ":steps");
+        zeile("    without the history before its first step",
+              zaehler(n + ":bytes") - zaehler(n + ":anfang") / schritte, "bytes", "");
         // The cost can come out below nothing on a busy machine: shown all the same.
         std::printf("  %-46s %10.4f %-14s %s\n", "  recording's own cost a step",
                     (mit - ohne) / pumpe, "pump passes", "goal <= 0.03");
