@@ -390,7 +390,7 @@ BENCHMARK(SucheImFenster)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(6);
 // The breadth-first search ends after at most one step a cell: more searches, so that as
-// many steps are measured as in the depth-first search's six.
+// many steps are measured as in the depth-first search's six at least.
 BENCHMARK(SucheImFenster)
     ->Name("Suche-Fenster")
     ->Arg(int(TSuche::Breite))
