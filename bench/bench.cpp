@@ -275,19 +275,31 @@ const TWendelhag& Kurz()
     return m;
 }
 
+/// The searches measured, by their number in a benchmark's name: 0 and 1 came first, so
+/// that every figure keeps its name.
+enum class TSuche : int { Tiefe = 0, Kuerzeste = 1, Breite = 2 };
+
 /// The steps a search takes on m, counted with drawing and waiting replaced by nothing.
-std::int64_t Schritte(const TWendelhag& m, bool kuerzeste)
+std::int64_t Schritte(const TWendelhag& m, TSuche suche)
 {
     TWendelhag a = m, k = m;
     std::int64_t n = 0;
     auto zaehle = [&](TSchritt, std::int32_t, std::int32_t) { ++n; };
     auto nichts = [] {};
-    if (kuerzeste) {
+    switch (suche) {
+    case TSuche::Kuerzeste: {
         std::int32_t beste = m.Breite * m.Hoehe;
         KuerzesterWegMit(k.Feld, beste, m.StartX, m.StartY, a.Feld, 1, zaehle, nichts);
-    } else {
+        break;
+    }
+    case TSuche::Tiefe: {
         bool gefunden = false;
         SuchenMit(a.Feld, m.StartX, m.StartY, gefunden, zaehle);
+        break;
+    }
+    case TSuche::Breite:
+        BreitensucheMit(a.Feld, m.StartX, m.StartY, zaehle);
+        break;
     }
     return n;
 }
@@ -309,27 +321,58 @@ void Ausruhen(int ms)
     schleife.exec();
 }
 
+const TWendelhag& Lang();
+
+/// The maze a search is measured on in automatic run and alone: the breadth-first search
+/// on the long shortest-path search's maze, 50 × 50 with loops, the maze of a comparison.
+const TWendelhag& Suchlabyrinth(TSuche suche)
+{
+    switch (suche) {
+    case TSuche::Tiefe:
+        return Tiefe();
+    case TSuche::Kuerzeste:
+        return Kurz();
+    case TSuche::Breite:
+        break;
+    }
+    return Lang();
+}
+
+/// The window's start button of a search.
+QPushButton& Knopf(TF_Wendelhag& w, TSuche suche)
+{
+    switch (suche) {
+    case TSuche::Tiefe:
+        return w.BB_start;
+    case TSuche::Kuerzeste:
+        return w.BB_StartKreise;
+    case TSuche::Breite:
+        break;
+    }
+    return w.BB_Breitensuche;
+}
+
 void SucheImFenster(benchmark::State& state)
 {
     // The real window, the real wait and the real drawing, in automatic run at full speed.
     // After each search, as many bare passes of the pump as it took steps, with the same
     // window: measured side by side, both meet the same load of the shared machine.
-    const bool kuerzeste = state.range(0);
-    const TWendelhag& m = kuerzeste ? Kurz() : Tiefe();
-    const std::int64_t schritte = Schritte(m, kuerzeste);
+    const auto suche = TSuche(state.range(0));
+    const TWendelhag& m = Suchlabyrinth(suche);
+    const std::int64_t schritte = Schritte(m, suche);
     TF_Wendelhag w;
     w.show();
     TempoSetzen(SoSchnellWieMoeglich);
-    double suche = 0, pumpe = 0;
+    double zeit = 0, pumpe = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        w.Vorlegen(m, kuerzeste);
+        w.Vorlegen(m, suche != TSuche::Tiefe);
         DauerlaufAn();
         Ausruhen(40);
         state.ResumeTiming();
         const double vorher = Rechenzeit();
-        (kuerzeste ? w.BB_StartKreise : w.BB_start).click();
-        suche += Rechenzeit() - vorher;
+        Knopf(w, suche).click();
+        zeit += Rechenzeit() - vorher;
         state.PauseTiming();
         w.BB_Reset.click();
         Ausruhen(40);
@@ -341,7 +384,7 @@ void SucheImFenster(benchmark::State& state)
     }
     TempoSetzen(StartTempo);
     state.counters["steps"] = double(schritte);
-    state.counters["passes"] = suche / pumpe; // a step's cost in bare passes of the pump
+    state.counters["passes"] = zeit / pumpe; // a step's cost in bare passes of the pump
     state.SetItemsProcessed(state.iterations() * schritte);
 }
 BENCHMARK(SucheImFenster)
@@ -350,18 +393,30 @@ BENCHMARK(SucheImFenster)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(6);
+// The breadth-first search ends after at most one step a cell: more searches, so that as
+// many steps are measured as in the depth-first search's six at least.
+BENCHMARK(SucheImFenster)
+    ->Name("Suche-Fenster")
+    ->Arg(int(TSuche::Breite))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(24);
 
 void SucheOhneAlles(benchmark::State& state)
 {
     // The limit: the same search with drawing and waiting replaced by nothing.
-    const bool kuerzeste = state.range(0);
-    const TWendelhag& m = kuerzeste ? Kurz() : Tiefe();
+    const auto suche = TSuche(state.range(0));
+    const TWendelhag& m = Suchlabyrinth(suche);
     std::int64_t schritte = 0;
     for (auto _ : state)
-        schritte = Schritte(m, kuerzeste);
+        schritte = Schritte(m, suche);
     state.SetItemsProcessed(state.iterations() * schritte);
 }
-BENCHMARK(SucheOhneAlles)->Name("Suche-leer")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(SucheOhneAlles)
+    ->Name("Suche-leer")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(int(TSuche::Breite))
+    ->Unit(benchmark::kMillisecond);
 
 /// When each pass of the pump began, for the longest stretch without one.
 std::vector<double> pumpZeiten;
@@ -374,8 +429,6 @@ void ZeitPumpe(bool blockieren, TZeit)
     QCoreApplication::processEvents(blockieren ? QEventLoop::WaitForMoreEvents
                                                : QEventLoop::AllEvents);
 }
-
-const TWendelhag& Lang();
 
 /// A 50 × 50 maze with loops whose depth-first search takes 8,783,246 steps before it finds
 /// a way: long enough that what a search costs at its start and end does not count.
@@ -390,28 +443,29 @@ void SucheSofort(benchmark::State& state)
     // The real window's search at "sofort", its history recorded: a step's processor time,
     // and the longest stretch in which the window handled no message, which is how late a
     // pause can come. 0: depth-first on a maze with loops, 1: shortest path, 2: depth-first
-    // on the maze without loops, a search short enough that its start and end weigh.
+    // on the maze without loops, a search short enough that its start and end weigh, 3:
+    // breadth-first on the shortest path's maze, at most one step a cell, so short as well.
     const int lauf = int(state.range(0));
-    const bool kuerzeste = lauf == 1;
-    const TWendelhag& m = lauf == 0 ? TiefeLang() : lauf == 1 ? Lang() : Tiefe();
+    const TSuche suche = lauf == 1 ? TSuche::Kuerzeste : lauf == 3 ? TSuche::Breite : TSuche::Tiefe;
+    const TWendelhag& m = lauf == 0 ? TiefeLang() : lauf == 2 ? Tiefe() : Lang();
     TF_Wendelhag w;
     w.show();
     TempoSetzen(Sofort);
     PumpeSetzen(ZeitPumpe);
-    double suche = 0, luecke = 0;
+    double zeit = 0, luecke = 0;
     std::int64_t schritte = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        w.Vorlegen(m, lauf < 2);
+        w.Vorlegen(m, lauf != 2);
         DauerlaufAn();
         Ausruhen(40);
         pumpZeiten.clear();
         state.ResumeTiming();
         const double vorher = Rechenzeit();
         pumpZeiten.push_back(Sekunden());
-        (kuerzeste ? w.BB_StartKreise : w.BB_start).click();
+        Knopf(w, suche).click();
         pumpZeiten.push_back(Sekunden());
-        suche += Rechenzeit() - vorher;
+        zeit += Rechenzeit() - vorher;
         state.PauseTiming();
         schritte = w.Suchlauf.Verlauf().Letztes() - 1; // the finished picture is no step
         for (std::size_t i = 1; i < pumpZeiten.size(); ++i)
@@ -422,7 +476,7 @@ void SucheSofort(benchmark::State& state)
     PumpeSetzen(nullptr);
     TempoSetzen(StartTempo);
     state.counters["steps"] = double(schritte);
-    state.counters["ns"] = suche / double(state.iterations() * schritte);
+    state.counters["ns"] = zeit / double(state.iterations() * schritte);
     state.counters["gap"] = luecke / (double(Bild) / 1e9); // in frames
     state.SetItemsProcessed(state.iterations() * schritte);
 }
@@ -433,6 +487,7 @@ BENCHMARK(SucheSofort)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK(SucheSofort)->Name("Suche-sofort")->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // --- the history of a search ---
 
@@ -447,8 +502,7 @@ const TWendelhag& Lang()
 /// Runs a search on m, window-free, telling v every frame when `Aufnehmen` through the
 /// window's own recording, the end frame included (the start commands' last picture); gives
 /// the steps. Without `Aufnehmen` it only counts them: the same search without a history.
-template <bool Aufnehmen>
-std::int64_t Mitschreiben(const TWendelhag& m, bool kuerzeste, TVerlauf& v)
+template <bool Aufnehmen> std::int64_t Mitschreiben(const TWendelhag& m, TSuche suche, TVerlauf& v)
 {
     TWendelhag a = m, k = m;
     std::int64_t schritte = 0;
@@ -462,13 +516,31 @@ std::int64_t Mitschreiben(const TWendelhag& m, bool kuerzeste, TVerlauf& v)
     auto abgeschnitten = [&] {
         if constexpr (Aufnehmen) aufzeichnung.Abgeschnitten();
     };
-    if (kuerzeste) {
+    // The breadth-first search's way goes to the small picture as its row copies it, with
+    // or without a history: only the recording differs between the two runs.
+    auto welle = [&](TSchritt art, std::int32_t x, std::int32_t y) {
+        if (art == TSchritt::Bester) {
+            k = NurWeg(a);
+            k.Feld[m.StartX][m.StartY] = Weg;
+            beste = WegZellen(k) + 1;
+        }
+        zeigen(art, x, y);
+    };
+    switch (suche) {
+    case TSuche::Kuerzeste:
         KuerzesterWegMit(k.Feld, beste, m.StartX, m.StartY, a.Feld, 1, zeigen, abgeschnitten);
-    } else {
+        break;
+    case TSuche::Tiefe: {
         bool gefunden = false;
         SuchenMit(a.Feld, m.StartX, m.StartY, gefunden, zeigen);
+        break;
     }
-    if constexpr (Aufnehmen) aufzeichnung.Beenden(kuerzeste ? k : a, true);
+    case TSuche::Breite:
+        BreitensucheMit(a.Feld, m.StartX, m.StartY, welle);
+        break;
+    }
+    // Every maze of the bench has a way to its goal.
+    if constexpr (Aufnehmen) aufzeichnung.Beenden(suche == TSuche::Kuerzeste ? k : a, true);
     return schritte;
 }
 
@@ -476,16 +548,21 @@ void Aufnahme(benchmark::State& state)
 {
     // The same window-free search without and with its history, side by side in each
     // iteration, in processor time: the difference is what recording costs.
-    const bool kuerzeste = state.range(0);
-    const TWendelhag& m = kuerzeste ? Lang() : Tiefe();
+    const auto suche = TSuche(state.range(0));
+    const TWendelhag& m = suche == TSuche::Tiefe ? Tiefe() : Lang();
     TVerlauf v;
+    // What a history takes before its first step: itself with the live picture, and frame 0
+    // packed. A search of a few thousand steps carries it over each of them.
+    v.Beginnen(m);
+    state.counters["anfang"] = double(v.Bytes());
+    v.Verwerfen();
     double ohne = 0, mit = 0;
     std::int64_t schritte = 0;
     for (auto _ : state) {
         const double t0 = Rechenzeit();
-        schritte = Mitschreiben<false>(m, kuerzeste, v);
+        schritte = Mitschreiben<false>(m, suche, v);
         const double t1 = Rechenzeit();
-        Mitschreiben<true>(m, kuerzeste, v);
+        Mitschreiben<true>(m, suche, v);
         const double t2 = Rechenzeit();
         ohne += t1 - t0;
         mit += t2 - t1;
@@ -502,12 +579,16 @@ void Aufnahme(benchmark::State& state)
 }
 BENCHMARK(Aufnahme)->Name("Verlauf-Aufnahme")->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Aufnahme)->Name("Verlauf-Aufnahme")->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Aufnahme)
+    ->Name("Verlauf-Aufnahme")
+    ->Arg(int(TSuche::Breite))
+    ->Unit(benchmark::kMicrosecond);
 
 /// The history of the long shortest-path search, ended as its start command ends it.
 const TVerlauf& LangerVerlauf()
 {
     static TVerlauf v;
-    if (!v.Da()) Mitschreiben<true>(Lang(), true, v);
+    if (!v.Da()) Mitschreiben<true>(Lang(), TSuche::Kuerzeste, v);
     return v;
 }
 
@@ -920,20 +1001,30 @@ int main(int argc, char** argv)
           "goal <= 1.3");
     zeile("shortest-path step, automatic, 30x30", d("Suche-Fenster/1/iterations:6"), "pump passes",
           "goal <= 1.3");
+    zeile("breadth-first step, automatic, 50x50 with loops", d("Suche-Fenster/2/iterations:24"),
+          "pump passes", "goal <= 1.3");
     zeile("depth-first step against the limit",
           p("Suche-Fenster/0/iterations:6") / p("Suche-leer/0"), "x limit", "");
     zeile("shortest-path step against the limit",
           p("Suche-Fenster/1/iterations:6") / p("Suche-leer/1"), "x limit", "");
+    zeile("breadth-first step against the limit",
+          p("Suche-Fenster/2/iterations:24") / p("Suche-leer/2"), "x limit", "");
     auto zaehler = [&](const std::string& n) {
         return sammler.zaehler.count(n) ? sammler.zaehler[n] : 0.0;
     };
-    for (const auto& [lauf, was] : {std::pair{"0", "depth-first 50x50"},
-                                    std::pair{"1/iterations:3", "shortest-path 50x50"}}) {
+    for (const auto& [lauf, was] :
+         {std::pair{"0", "depth-first 50x50"}, std::pair{"1/iterations:3", "shortest-path 50x50"},
+          std::pair{"2", "breadth-first 50x50 with loops"}}) {
         const std::string n = std::string("Verlauf-Aufnahme/") + lauf;
         const double ohne = zaehler(n + ":ohne"), mit = zaehler(n + ":mit");
         if (mit <= 0) continue;
         std::printf("  history of the %s search, %.0f steps:\n", was, zaehler(n + ":steps"));
         zeile("  bytes a step", zaehler(n + ":bytes"), "bytes", "goal <= 3");
+        // The same with what the history took before its first step left out: what the
+        // steps themselves cost, which is what grows with a longer search.
+        const double schritte = zaehler(n + ":steps");
+        zeile("    without the history before its first step",
+              zaehler(n + ":bytes") - zaehler(n + ":anfang") / schritte, "bytes", "");
         // The cost can come out below nothing on a busy machine: shown all the same.
         std::printf("  %-46s %10.4f %-14s %s\n", "  recording's own cost a step",
                     (mit - ohne) / pumpe, "pump passes", "goal <= 0.03");
@@ -955,21 +1046,29 @@ int main(int argc, char** argv)
             std::printf("  %-46s %10.4f %-14s %s\n", "recording's own cost, of a window step",
                         eigen / fenster, "of a step", "goal <= 0.03");
     }
-    for (const auto& [lauf, was] :
-         {std::pair{"1", "shortest-path 50x50"}, std::pair{"0", "depth-first 50x50 with loops"},
-          std::pair{"2", "depth-first 50x50, start and end included"}}) {
-        const std::string n = std::string("Suche-sofort/") + lauf + "/iterations:3";
+    struct TSofort
+    {
+        const char* lauf; ///< the benchmark's name after "Suche-sofort/"
+        const char* was;
+        const char* leer; ///< the same search alone on the same maze; none: ""
+        bool ziel;        ///< a search long enough that its start and end do not weigh
+    };
+    for (const TSofort& s :
+         {TSofort{"1/iterations:3", "shortest-path 50x50", "1", true},
+          TSofort{"0/iterations:3", "depth-first 50x50 with loops", "", true},
+          TSofort{"2/iterations:3", "depth-first 50x50, start and end included", "0", false},
+          TSofort{"3/iterations:30", "breadth-first 50x50 with loops, start and end included", "2",
+                  false}}) {
+        const std::string n = std::string("Suche-sofort/") + s.lauf;
         if (zaehler(n + ":ns") <= 0) continue;
-        const bool ziel = std::string(lauf) != "2";
-        std::printf("  \"sofort\", history on, %s, %.0f steps:\n", was, zaehler(n + ":steps"));
+        std::printf("  \"sofort\", history on, %s, %.0f steps:\n", s.was, zaehler(n + ":steps"));
         std::printf("  %-46s %10.4f %-14s %s\n", "  a step", zaehler(n + ":ns") / pumpe,
-                    "pump passes", ziel ? "goal <= 0.01" : "");
+                    "pump passes", s.ziel ? "goal <= 0.01" : "");
         // The same against the search with drawing and waiting replaced by nothing.
-        const double leer = p(std::string("Suche-leer/") + (lauf == std::string("1") ? "1" : "0"));
-        if (leer > 0 && lauf != std::string("0"))
-            zeile("  against the search alone", zaehler(n + ":ns") / leer, "x limit", "");
+        const double leer = *s.leer ? p(std::string("Suche-leer/") + s.leer) : 0;
+        if (leer > 0) zeile("  against the search alone", zaehler(n + ":ns") / leer, "x limit", "");
         zeile("  longest stretch without a pass of the pump", zaehler(n + ":gap"), "frames",
-              ziel ? "goal <= 1.5" : "");
+              s.ziel ? "goal <= 1.5" : "");
     }
     zeile("bare pump pass", pumpe, "ns", "");
     zeile("CPU time over 2 s waiting for a step", WartenCpu() * 1e3, "ms", "goal: not measurable");
