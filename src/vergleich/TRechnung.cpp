@@ -4,8 +4,11 @@
 
 TRechnung::TRechnung(const TWendelhag& vorlage, std::vector<const TSuchart*> arten)
     : FVorlage(vorlage), FArten(std::move(arten)), FErgebnisse(FArten.size()),
-      FFaden([this](std::stop_token halt) { Rechnen(std::move(halt)); })
+      FSchritte(FArten.size()), FOffen(FArten.size())
 {
+    if (FArten.empty()) FFertig.store(true, std::memory_order_release);
+    for (std::size_t i = 0; i < FArten.size(); ++i)
+        FFaeden.emplace_back([this, i](std::stop_token halt) { Rechnen(i, std::move(halt)); });
 }
 
 TRechnung::~TRechnung()
@@ -15,29 +18,30 @@ TRechnung::~TRechnung()
 
 void TRechnung::Anhalten()
 {
-    if (!FFaden.joinable()) return;
-    FFaden.request_stop();
-    FFaden.join();
+    for (std::jthread& faden : FFaeden)
+        faden.request_stop();
+    for (std::jthread& faden : FFaeden)
+        if (faden.joinable()) faden.join();
     FFertig.store(true, std::memory_order_release);
 }
 
 std::int64_t TRechnung::Schritte() const
 {
-    return FFrueher.load(std::memory_order_relaxed) + FJetzt.load(std::memory_order_relaxed);
+    std::int64_t summe = 0;
+    for (const auto& s : FSchritte)
+        summe += s.load(std::memory_order_relaxed);
+    return summe;
 }
 
-void TRechnung::Rechnen(std::stop_token halt)
+void TRechnung::Rechnen(std::size_t i, std::stop_token halt)
 {
-    for (std::size_t i = 0; i < FArten.size() && !halt.stop_requested(); ++i) {
-        // Each history takes its share of the one ceiling, as the window's own do.
-        auto verlauf = std::make_shared<TVerlauf>(TLaeufe::Grenze);
-        FJetzt.store(0, std::memory_order_relaxed);
-        const std::optional<TSuchergebnis> ergebnis =
-            Mitschreiben(*FArten[i], FVorlage, *verlauf, halt, &FJetzt);
-        if (!ergebnis) break;
-        FErgebnisse[i] = {std::move(verlauf), *ergebnis};
-        FFrueher.fetch_add(ergebnis->Schritte, std::memory_order_relaxed);
-        FJetzt.store(0, std::memory_order_relaxed);
-    }
-    FFertig.store(true, std::memory_order_release);
+    // Each history takes its share of the one ceiling, as the window's own do.
+    auto verlauf = std::make_shared<TVerlauf>(TLaeufe::Grenze);
+    const std::optional<TSuchergebnis> ergebnis =
+        Mitschreiben(*FArten[i], FVorlage, *verlauf, std::move(halt), &FSchritte[i]);
+    if (ergebnis) FErgebnisse[i] = {std::move(verlauf), *ergebnis};
+    // The last one to end makes the results the window's; the release orders every
+    // thread's results before it.
+    if (FOffen.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        FFertig.store(true, std::memory_order_release);
 }

@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-/// Computes searches of a maze at the machine's speed, one after another in a thread of its
-/// own, each into a history of its own. The window that waits for them looks at Fertig now
-/// and then; stopping, or dropping the computation, ends the search that runs at its next
-/// few thousand steps.
+/// Computes searches of a maze at the machine's speed, each in a thread of its own and into a
+/// history of its own: all of them together take about as long as the longest one. The
+/// window that waits for them looks at Fertig now and then; stopping, or dropping the
+/// computation, ends every search that runs at its next few thousand steps.
 class TRechnung
 {
   public:
@@ -36,13 +36,14 @@ class TRechnung
     const std::vector<TGelaufen>& Ergebnisse() const { return FErgebnisse; }
 
   private:
-    void Rechnen(std::stop_token halt);
+    /// Computes the search at place i of FArten.
+    void Rechnen(std::size_t i, std::stop_token halt);
 
     const TWendelhag FVorlage;
     const std::vector<const TSuchart*> FArten;
-    std::vector<TGelaufen> FErgebnisse;
-    std::atomic<std::int64_t> FFrueher{0}; ///< steps of the searches that have ended
-    std::atomic<std::int64_t> FJetzt{0};   ///< steps of the one that runs
+    std::vector<TGelaufen> FErgebnisse;               ///< each written by its own thread only
+    std::vector<std::atomic<std::int64_t>> FSchritte; ///< each search's steps so far
+    std::atomic<std::size_t> FOffen;                  ///< searches that have not ended
     std::atomic<bool> FFertig{false};
-    std::jthread FFaden; ///< last: it starts once everything it uses is made
+    std::vector<std::jthread> FFaeden; ///< last: they start once everything they use is made
 };
