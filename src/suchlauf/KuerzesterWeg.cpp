@@ -30,9 +30,10 @@ TSuchende Kuerzest(TWendelhag& bild, TWendelhag& kopie, TMelder& melder)
 
 QString Zahlen(const TStand& s)
 {
-    return ", Weg " + Zahl(s.Weg) + ", bester " +
-           (s.Beste ? Zellen(s.Beste) : QStringLiteral("noch keiner")) + ", " +
-           Zahl(s.Abgeschnitten) + " abgeschnitten";
+    // One unit for every figure, as the other searches' lines have them.
+    return ", Weg " + Zellen(s.Weg) + ", " +
+           (s.Beste ? "bester " + Zellen(s.Beste) : QStringLiteral("noch kein bester Weg")) + ", " +
+           Wege(s.Abgeschnitten) + " abgeschnitten";
 }
 
 QString Ende(const TStand& s)

@@ -13,6 +13,11 @@ QString Zellen(qint64 n)
     return Zahl(n) + (n == 1 ? QStringLiteral(" Zelle") : QStringLiteral(" Zellen"));
 }
 
+QString Wege(qint64 n)
+{
+    return Zahl(n) + (n == 1 ? QStringLiteral(" Weg") : QStringLiteral(" Wege"));
+}
+
 QString Schritte(qint64 n)
 {
     return Zahl(n) + (n == 1 ? QStringLiteral(" Schritt") : QStringLiteral(" Schritte"));
@@ -20,10 +25,11 @@ QString Schritte(qint64 n)
 
 namespace {
 
-/// What a step did, as a class would say it.
-QString Wort(TSchritt schritt)
+/// What the last step did, as a class would say it.
+QString Wort(const TStand& s)
 {
-    switch (schritt) {
+    if (!s.Letzter) return {};
+    switch (*s.Letzter) {
     case TSchritt::Vor:
         return QStringLiteral("vorwärts");
     case TSchritt::Zurueck:
@@ -31,7 +37,8 @@ QString Wort(TSchritt schritt)
     case TSchritt::Heimweg:
         return QStringLiteral("Ziel gefunden");
     case TSchritt::Bester:
-        return QStringLiteral("neuer bester Weg");
+        // The way just found, not the one it replaced.
+        return QStringLiteral("neuer bester Weg: ") + Zellen(s.Beste);
     case TSchritt::Welle:
         // The queue's figures say what the step did.
         return {};
@@ -44,8 +51,7 @@ QString Wort(TSchritt schritt)
 QString Laufend(const TStand& s)
 {
     QString zeile = Schritte(s.Schritte) + s.Suche->Zahlen(s);
-    if (const QString wort = s.Letzter ? Wort(*s.Letzter) : QString(); !wort.isEmpty())
-        zeile += ", " + wort;
+    if (const QString wort = Wort(s); !wort.isEmpty()) zeile += ", " + wort;
     if (s.Abgebrochen) return zeile + ", abgebrochen";
     if (s.Angehalten) zeile += ", angehalten";
     return zeile;

@@ -37,6 +37,8 @@ QString StandZeile(const TStand& stand);
 QString Zahl(qint64 n);
 /// "1 Zelle", "17 Zellen".
 QString Zellen(qint64 n);
+/// "1 Weg", "4 Wege".
+QString Wege(qint64 n);
 /// "1 Schritt", "1.234 Schritte".
 QString Schritte(qint64 n);
 

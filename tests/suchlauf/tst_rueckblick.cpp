@@ -44,10 +44,9 @@ QPushButton& Knopf(TF_Wendelhag& w, int suche)
 TBildstand Anfang(TF_Wendelhag& w, int suche)
 {
     const char* zeile[] = {"0 Schritte, Weg 0 Zellen",
-                           "0 Schritte, Weg 0, bester noch keiner, 0 abgeschnitten",
+                           "0 Schritte, Weg 0 Zellen, noch kein bester Weg, 0 Wege abgeschnitten",
                            "0 Schritte, Abstand 0, 1 Zelle in der Schlange"};
-    return {w.PB_Wendelhag.Bild().copy(), w.PB_Loesung.Bild().copy(), zeile[suche],
-            Aktuell.Feld};
+    return {w.PB_Wendelhag.Bild().copy(), w.PB_Loesung.Bild().copy(), zeile[suche], Aktuell.Feld};
 }
 
 TWendelhag Labyrinth(int w, int h, bool kreise, std::uint64_t saat)
@@ -191,7 +190,8 @@ class TestRueckblick : public QObject
             TF_Wendelhag& f = t.fenster;
             live.resize(std::size_t(f.Suchlauf.Verlauf().Letztes()) + 1);
             live.back() = Aufnahme(f);
-            if (f.Suchlauf.StandText().contains("neuer bester Weg")) besser.push_back(live.size() - 1);
+            if (f.Suchlauf.StandText().contains("neuer bester Weg"))
+                besser.push_back(live.size() - 1);
             f.BB_Step.click();
         });
         Knopf(w, suche).click();
@@ -290,7 +290,8 @@ class TestRueckblick : public QObject
                 QTest::keyClick(&f, Qt::Key_Backspace);
                 return;
             }
-            if (bei >= 0 && f.Suchlauf.ImRueckblick()) return f.BB_Step.click(); // back to the live frame
+            if (bei >= 0 && f.Suchlauf.ImRueckblick())
+                return f.BB_Step.click(); // back to the live frame
             if (bei >= 0 && !Dauerlauf && f.Suchlauf.Verlauf().Letztes() == bei) {
                 if (!f.LB_Stand.text().endsWith(", angehalten")) bei = -2;
                 f.BB_Dauerlauf.click();

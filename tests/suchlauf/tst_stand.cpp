@@ -82,11 +82,15 @@ class TestStand : public QObject
             << "Fertig: kein Weg zum Ziel, 10 Schritte";
         QTest::newRow("shortest, none yet")
             << Stand(TSuche::Kuerzeste, false, false, 12345, 17, 0, 0, false, Vor)
-            << "12.345 Schritte, Weg 17, bester noch keiner, 0 abgeschnitten, vorwärts";
+            << "12.345 Schritte, Weg 17 Zellen, noch kein bester Weg, 0 Wege abgeschnitten, "
+               "vorwärts";
         QTest::newRow("shortest, new best")
             << Stand(TSuche::Kuerzeste, false, false, 2000000, 23, 23, 2, false, Bester, 4567)
-            << "2.000.000 Schritte, Weg 23, bester 23 Zellen, 4.567 abgeschnitten, neuer "
-               "bester Weg";
+            << "2.000.000 Schritte, Weg 23 Zellen, bester 23 Zellen, 4.567 Wege abgeschnitten, "
+               "neuer bester Weg: 23 Zellen";
+        QTest::newRow("shortest, one way cut off")
+            << Stand(TSuche::Kuerzeste, false, false, 7, 4, 5, 1, false, Zurueck, 1)
+            << "7 Schritte, Weg 4 Zellen, bester 5 Zellen, 1 Weg abgeschnitten, Sackgasse, zurück";
         QTest::newRow("shortest, done")
             << Stand(TSuche::Kuerzeste, true, false, 4211, 0, 61, 5, false, Zurueck, 99)
             << "Fertig: kürzester Weg 61 Zellen, 5-mal verbessert, 4.211 Schritte";
@@ -102,8 +106,8 @@ class TestStand : public QObject
             << "1.234 Schritte, Weg 17 Zellen, vorwärts, angehalten";
         QTest::newRow("shortest, paused")
             << Stand(TSuche::Kuerzeste, false, false, 2000000, 17, 23, 2, true, Zurueck, 12)
-            << "2.000.000 Schritte, Weg 17, bester 23 Zellen, 12 abgeschnitten, Sackgasse, "
-               "zurück, angehalten";
+            << "2.000.000 Schritte, Weg 17 Zellen, bester 23 Zellen, 12 Wege abgeschnitten, "
+               "Sackgasse, zurück, angehalten";
         QTest::newRow("depth-first, found after a pause")
             << Stand(TSuche::Tiefe, true, true, 48, 23, 0, 0, true, Heimweg)
             << "Fertig: Weg gefunden, 23 Zellen, 48 Schritte";
@@ -113,7 +117,8 @@ class TestStand : public QObject
             << "99 Schritte, Weg 12 Zellen, vorwärts, abgebrochen";
         QTest::newRow("shortest, stopped")
             << Stand(TSuche::Kuerzeste, false, false, 5, 3, 0, 0, false, Vor, 0, true)
-            << "5 Schritte, Weg 3, bester noch keiner, 0 abgeschnitten, vorwärts, abgebrochen";
+            << "5 Schritte, Weg 3 Zellen, noch kein bester Weg, 0 Wege abgeschnitten, vorwärts, "
+               "abgebrochen";
         // The breadth-first search tells how far its wave has come and how many cells wait.
         QTest::newRow("breadth-first, before the first step")
             << Breit(false, false, 0, 0, 1, 0) << "0 Schritte, Abstand 0, 1 Zelle in der Schlange";
@@ -161,7 +166,7 @@ class TestStand : public QObject
             << Stand(TSuche::Kuerzeste, true, false, 32000000, 0, 400, 12) << 2;
         QTest::newRow("shortest, running") << Stand(TSuche::Kuerzeste, false, false, 32000000, 999,
                                                     999, 20, false, Bester, 12345678)
-                                           << 2;
+                                           << 3; // the new best way named with its length
         QTest::newRow("shortest, paused") << Stand(TSuche::Kuerzeste, false, false, 32000000, 999,
                                                    999, 20, true, Zurueck, 12345678)
                                           << 3;
