@@ -121,6 +121,7 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     ZustandSetzen(TZustand::NachStart);
     HinweiseSetzen(*this);
     connect(&Zoom, &TZoom::Geaendert, &Hilfe, &THilfe::ZoomSetzen);
+    connect(&Zoom, &TZoom::Geaendert, &Vergleich, &TVergleich::ZoomSetzen);
     // Until the next status, the line says first why a zoom went no further; what it says of
     // the search stays, and while editing the line is the editing's.
     connect(&Zoom, &TZoom::Hinweis, this, [this](const QString& hinweis) {

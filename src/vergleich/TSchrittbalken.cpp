@@ -21,6 +21,11 @@ constexpr QRgb Farben[] = {0xff1f4e79, 0xff5b9bd5, 0xffbdd7ee};
 
 } // namespace
 
+QString Achsentext()
+{
+    return QStringLiteral("Schritte, logarithmisch: jeder Teilstrich das Zehnfache");
+}
+
 double LogAnteil(std::int64_t wert, int zehner)
 {
     if (wert <= 1 || zehner <= 0) return 0;
@@ -56,9 +61,10 @@ QSize TSchrittbalken::sizeHint() const
 QSize TSchrittbalken::minimumSizeHint() const
 {
     const QFontMetrics fm(font());
-    // Half a line above, a bar of two lines each, the axis with its figures and its words.
+    // Half a line above, a bar of two lines each, the axis with its figures and its words
+    // on up to three lines.
     return {fm.horizontalAdvance('x') * 40,
-            fm.height() * (2 * std::max(1, int(FBalken.size())) + 4) + 4};
+            fm.height() * (2 * std::max(1, int(FBalken.size())) + 6) + 4};
 }
 
 void TSchrittbalken::paintEvent(QPaintEvent*)
@@ -74,9 +80,11 @@ void TSchrittbalken::paintEvent(QPaintEvent*)
     for (const TBalken& b : FBalken)
         hoechster = std::max(hoechster, b.Schritte);
     const int k = Zehner(hoechster);
-    // Room on the right for the last tick's label and a bar's figure.
-    const int links = namenBreite + zeile,
-              rechts = width() - fm.horizontalAdvance("10.000 Mio.") - 4;
+    // Room on the right for the longest bar's figure and half the last tick's label.
+    const int rechts =
+        width() - 8 -
+        std::max(fm.horizontalAdvance(Zahl(hoechster)), fm.horizontalAdvance(Zehnerpotenz(k)) / 2);
+    const int links = namenBreite + zeile;
     const int laenge = std::max(1, rechts - links);
     const QColor text = palette().color(QPalette::WindowText);
 
@@ -104,13 +112,17 @@ void TSchrittbalken::paintEvent(QPaintEvent*)
     const int achse = y + zeile / 2;
     p.setPen(text);
     p.drawLine(links, achse, links + laenge, achse);
+    int frei = links - width(); // where the last label ended: none drawn yet
     for (int i = 0; i <= k; ++i) {
         const int x = links + int(std::lround(double(i) / k * laenge));
         p.drawLine(x, achse, x, achse + zeile / 3);
+        // A label that would run into the one before is left out; its tick stays.
         const QString t = Zehnerpotenz(i);
         const int tw = fm.horizontalAdvance(t);
+        if (x - tw / 2 < frei + fm.horizontalAdvance(' ')) continue;
         p.drawText(x - tw / 2, achse + zeile / 3 + fm.ascent(), t);
+        frei = x - tw / 2 + tw;
     }
-    p.drawText(QRect(links, achse + zeile / 3 + zeile, laenge, zeile), Qt::AlignLeft,
-               QStringLiteral("Schritte, logarithmische Skala: jeder Teilstrich das Zehnfache"));
+    p.drawText(QRect(links, achse + zeile / 3 + zeile, width() - links, 3 * zeile),
+               Qt::AlignLeft | Qt::TextWordWrap, Achsentext());
 }

@@ -10,6 +10,9 @@
 /// 0 for 1 and less, 1 for 10^zehner.
 double LogAnteil(std::int64_t wert, int zehner);
 
+/// What the axis says under its figures: that it is logarithmic.
+QString Achsentext();
+
 /// The powers of ten a logarithmic axis needs to reach `hoechster`: at least 1.
 int Zehner(std::int64_t hoechster);
 

@@ -17,7 +17,10 @@ TVergleich::TVergleich(QWidget& fenster, TLaeufe& laeufe,
 
 void TVergleich::Zeigen()
 {
-    if (!FFenster) FFenster.emplace(FHaupt, FLaeufe, FVorlage, FSchrift);
+    if (!FFenster) {
+        FFenster.emplace(FHaupt, FLaeufe, FVorlage, FSchrift);
+        FFenster->ZoomSetzen(FProzent);
+    }
     if (!FFenster->Aktuell() && !FFenster->Rechnet()) FFenster->Neu();
     FFenster->show();
     FFenster->raise();
@@ -27,4 +30,10 @@ void TVergleich::Zeigen()
 void TVergleich::Geleert()
 {
     if (FFenster && FFenster->isVisible()) FFenster->Neu();
+}
+
+void TVergleich::ZoomSetzen(int prozent)
+{
+    FProzent = prozent;
+    if (FFenster) FFenster->ZoomSetzen(prozent);
 }

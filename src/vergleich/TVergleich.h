@@ -21,6 +21,8 @@ class TVergleich : public QObject
 
     /// Shows the comparison, computing it first where it is not the current maze's.
     void Zeigen();
+    /// The comparison's text at the main window's zoom, in percent.
+    void ZoomSetzen(int prozent);
     /// The window, once it was shown.
     TVergleichsfenster* Fenster() { return FFenster ? &*FFenster : nullptr; }
 
@@ -34,5 +36,6 @@ class TVergleich : public QObject
     TLaeufe& FLaeufe;
     std::function<const TWendelhag&()> FVorlage;
     QFont FSchrift;
+    int FProzent = 100;
     std::optional<TVergleichsfenster> FFenster;
 };

@@ -1,8 +1,8 @@
 #include "TVergleichsfenster.h"
 
 #include "Sichern.h"
-#include "TBildausgabe.h"
 #include "Stand.h"
+#include "TBildausgabe.h"
 #include "TTempo.h"
 #include "Zeichnen.h"
 
@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 
 #include <algorithm>
@@ -51,6 +52,7 @@ TVergleichsfenster::TVergleichsfenster(QWidget& eltern, TLaeufe& laeufe,
           [this] { SteuerungSetzen(); }, [this] { return FTempo; })
 {
     setWindowTitle(QStringLiteral("Wendelhag – Vergleich"));
+    FSchrift = font();
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     const int spalten = int(Sucharten().size());
@@ -123,7 +125,7 @@ TVergleichsfenster::TVergleichsfenster(QWidget& eltern, TLaeufe& laeufe,
     TW_Tabelle.setSelectionMode(QAbstractItemView::NoSelection);
     TW_Tabelle.setFocusPolicy(Qt::NoFocus);
     TW_Tabelle.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TW_Tabelle.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TW_Tabelle.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TW_Tabelle.setContextMenuPolicy(Qt::NoContextMenu);
     TW_Tabelle.setAccessibleName(QStringLiteral("Vergleichstabelle"));
     FUnten.addWidget(&TW_Tabelle, 3);
@@ -298,11 +300,7 @@ void TVergleichsfenster::Fertigmachen()
         for (int r = 0; r < Tabelle.rowCount(); ++r)
             for (int k = 0; k < Tabelle.columnCount(); ++k)
                 Tabelle.setData(Tabelle.index(r, k), QVariant());
-    TW_Tabelle.resizeColumnsToContents();
-    TW_Tabelle.setFixedHeight(TW_Tabelle.horizontalHeader()->sizeHint().height() +
-                              TW_Tabelle.verticalHeader()->defaultSectionSize() *
-                                  Tabelle.rowCount() +
-                              2 * TW_Tabelle.frameWidth() + 2);
+    TabelleEinpassen();
     Balken.Setzen(std::move(balken));
     FStill = true;
     TB_Schritt.setRange(0, int(std::min<std::int64_t>(FLetzter, std::numeric_limits<int>::max())));
@@ -311,6 +309,55 @@ void TVergleichsfenster::Fertigmachen()
     FSchritt = -1;
     SchrittWaehlen(0);
     SteuerungSetzen();
+}
+
+void TVergleichsfenster::TabelleEinpassen()
+{
+    TW_Tabelle.resizeColumnsToContents();
+    TW_Tabelle.resizeRowsToContents();
+    // The whole table is seen at once, the chart beside it where the screen is wide enough,
+    // else under it; a table wider than the screen allows scrolls.
+    int breite = 2 * TW_Tabelle.frameWidth() + 2;
+    for (int k = 0; k < Tabelle.columnCount(); ++k)
+        breite += TW_Tabelle.columnWidth(k);
+    const QRect frei = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+    const int platz = frei.width() * 9 / 10 - 2 * FRaster.contentsMargins().left();
+    const bool nebeneinander = breite + Balken.minimumSizeHint().width() + 12 <= platz;
+    FUnten.setDirection(nebeneinander ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    const bool zuBreit = breite > platz;
+    TW_Tabelle.setMinimumWidth(std::min(breite, platz));
+    TW_Tabelle.setHorizontalScrollBarPolicy(zuBreit ? Qt::ScrollBarAlwaysOn
+                                                    : Qt::ScrollBarAlwaysOff);
+    int hoehe =
+        TW_Tabelle.horizontalHeader()->sizeHint().height() + 2 * TW_Tabelle.frameWidth() + 2;
+    for (int r = 0; r < Tabelle.rowCount(); ++r)
+        hoehe += TW_Tabelle.rowHeight(r);
+    if (zuBreit) hoehe += TW_Tabelle.horizontalScrollBar()->sizeHint().height();
+    TW_Tabelle.setFixedHeight(hoehe);
+}
+
+void TVergleichsfenster::ZoomSetzen(int prozent)
+{
+    // As the main window's controls grow: a projector's class reads the names, the figures
+    // and the chart from afar.
+    QFont f = FSchrift;
+    if (f.pixelSize() > 0)
+        f.setPixelSize(std::max(1, f.pixelSize() * prozent / 100));
+    else if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * prozent / 100.0);
+    setFont(f);
+    TW_Tabelle.horizontalHeader()->setFont(f);
+    for (auto& spalte : Spalten) {
+        QFont fett = f;
+        fett.setBold(true);
+        spalte->LB_Name.setFont(fett);
+    }
+    LB_Stand.setMinimumWidth(
+        QFontMetrics(f).horizontalAdvance("Schritt 10.000.000 von 10.000.000"));
+    LB_TempoWert.setMinimumWidth(
+        QFontMetrics(f).horizontalAdvance(TempoText(SoSchnellWieMoeglich)));
+    TabelleEinpassen();
+    Balken.updateGeometry();
 }
 
 void TVergleichsfenster::SchrittWaehlen(std::int64_t schritt)

@@ -62,6 +62,8 @@ class TVergleichsfenster : public QWidget
     /// Writes the whole comparison as a PNG or PDF picture, by the name's suffix; an empty
     /// text, or the reason in German.
     QString Speichern(const QString& pfad);
+    /// Its text at the main window's zoom, in percent.
+    void ZoomSetzen(int prozent);
     /// Asks through `wahl` instead of a file dialog.
     void DateiwahlSetzen(TDateiwahl wahl) { FDateiwahl = std::move(wahl); }
 
@@ -118,6 +120,8 @@ class TVergleichsfenster : public QWidget
     void Automatisch();
     /// Asks for a file and saves the comparison there.
     void SpeichernFragen();
+    /// The table as high as its rows, in the font it has now.
+    void TabelleEinpassen();
 
     TLaeufe& FLaeufe;
     std::function<const TWendelhag&()> FVorlage;
@@ -134,6 +138,7 @@ class TVergleichsfenster : public QWidget
     int FTempo = 0;
     TAbspieler FAbspieler;
     TDateiwahl FDateiwahl;
+    QFont FSchrift; ///< the text's font at 100 %
     QShortcut FKopieren{QKeySequence::Copy, this};
     QGridLayout FRaster{this};
     QHBoxLayout FSteuer{&Steuerzeile};

@@ -422,6 +422,34 @@ class TestVergleich : public QObject
         }
     }
 
+    void folgtDemZoom()
+    {
+        // The comparison's text grows with the main window's zoom, opened before or after
+        // it, so that a class reads its names and figures from afar; the table stays whole.
+        FGlobale.emplace(Sofort);
+        TF_Wendelhag w;
+        w.show();
+        w.Vorlegen(Erzeugt(5, 4, false, 6), false);
+        w.Vergleich.Zeigen();
+        TVergleichsfenster& f = *w.Vergleich.Fenster();
+        QTRY_VERIFY(!f.Rechnet());
+        const int vorher = QFontMetrics(f.TW_Tabelle.font()).height();
+        const int nameVorher = QFontMetrics(f.Spalten[0]->LB_Name.font()).height();
+        w.Zoom.Setzen(175);
+        if (w.Zoom.Prozent() != 175)
+            QSKIP("the screen is too small for 175 %; see the run on 1920 x 1080");
+        QVERIFY(QFontMetrics(f.TW_Tabelle.font()).height() >= vorher * 3 / 2);
+        QVERIFY(QFontMetrics(f.Spalten[0]->LB_Name.font()).height() >= nameVorher * 3 / 2);
+        QVERIFY(f.Spalten[0]->LB_Name.font().bold());
+        const int zeile = f.TW_Tabelle.rowHeight(0);
+        QVERIFY(f.TW_Tabelle.height() >= 4 * zeile);
+        f.close();
+        w.Zoom.Setzen(100);
+        w.Zoom.Setzen(150);
+        w.Vergleich.Zeigen();
+        QVERIFY(QFontMetrics(f.TW_Tabelle.font()).height() >= vorher * 5 / 4);
+    }
+
     void verlaufEinerFrueherenSuche()
     {
         // Each kind keeps its last run of the maze: after the shortest way was found, the
