@@ -398,6 +398,8 @@ class TestVergleich : public QObject
         TVergleichsfenster& f = *haupt.Vergleich.Fenster();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QTRY_VERIFY_WITH_TIMEOUT(!f.Rechnet(), 30000);
+        // The layout settles with the next pass of the messages, as the user sees it.
+        QTRY_VERIFY(f.Balken.height() >= f.Balken.minimumSizeHint().height());
         const QRect schirm = f.screen()->availableGeometry();
         QVERIFY2(schirm.contains(f.frameGeometry()), qPrintable(QString("%1 x %2 on %3 x %4")
                                                                     .arg(f.frameGeometry().width())
@@ -418,7 +420,7 @@ class TestVergleich : public QObject
              {static_cast<QWidget*>(&f.TW_Tabelle), static_cast<QWidget*>(&f.Balken)}) {
             const QRect r(unten->mapTo(&f, QPoint(0, 0)), unten->size());
             QVERIFY(f.rect().contains(r));
-            QVERIFY(unten->height() >= unten->minimumSizeHint().height());
+            QTRY_VERIFY(unten->height() >= unten->minimumSizeHint().height());
         }
     }
 
