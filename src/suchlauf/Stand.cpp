@@ -34,8 +34,14 @@ QString Wort(const TStand& s)
         return QStringLiteral("vorwärts");
     case TSchritt::Zurueck:
         return QStringLiteral("Sackgasse, zurück");
-    case TSchritt::Heimweg:
-        return QStringLiteral("Ziel gefunden");
+    case TSchritt::Heimweg: {
+        // The depth-first search returns through every cell of its way, the start last:
+        // nothing changes on the screen, so the line counts down what is left.
+        if (s.Heimwege <= 1) return QStringLiteral("Ziel gefunden");
+        const qint64 noch = s.Weg - 1 - s.Heimwege;
+        if (noch <= 0) return QStringLiteral("zurück am Start");
+        return QStringLiteral("zurück zum Start: noch ") + Zellen(noch);
+    }
     case TSchritt::Bester:
         // The way just found, not the one it replaced.
         return QStringLiteral("neuer bester Weg: ") + Zellen(s.Beste);
@@ -74,8 +80,8 @@ QString StandLegende()
         "bester, kürzester Weg: der kürzeste Weg, der bisher gefunden wurde.\n"
         "abgeschnitten: wie oft die Suche einen Weg nicht weiterging, weil er nicht mehr "
         "kürzer als der beste werden konnte.\n"
-        "vorwärts, Sackgasse, zurück, Ziel gefunden, neuer bester Weg: was der letzte Schritt "
-        "getan hat.\n"
+        "vorwärts, Sackgasse, zurück, Ziel gefunden, zurück zum Start, neuer bester Weg: was "
+        "der letzte Schritt getan hat.\n"
         "verbessert: wie oft die Suche einen kürzeren Weg als den bisher besten gefunden hat.\n"
         "Abstand: wie viele Schritte die Zelle, die die Breitensuche zuletzt aus der Schlange "
         "genommen hat, vom Start entfernt ist.\n"

@@ -25,6 +25,7 @@ struct TStand
     std::int32_t Abstand = 0;        ///< breadth-first: steps from the start to the cell last
                                      ///< taken out of the queue
     std::int32_t Schlange = 0;       ///< breadth-first: cells waiting in the queue
+    std::int32_t Heimwege = 0;       ///< depth-first: steps on the way home, the goal's first
 };
 
 /// The line in German, numbers grouped the German way: while a search runs, the steps, its

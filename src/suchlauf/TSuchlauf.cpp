@@ -266,6 +266,7 @@ void TSuchlauf::SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y)
         if (FStand.Bessere++ == 0) F.Klein.Refresh();
         FBesterOffen = true;
     } else if (art == TSchritt::Heimweg) {
+        ++FStand.Heimwege;
         // The goal is part of the depth-first search's way from the moment it is found.
         FStand.Gefunden = true;
     }
@@ -322,6 +323,8 @@ QString TSuchlauf::StandText() const
         damals.Bessere = z.Bessere;
         damals.Abgeschnitten = z.Abgeschnitten;
         damals.Letzter = SchrittVon(z.Art);
+        if (const std::int64_t ziel = FVerlauf->ZielBild(); z.Gefunden && z.Schritte >= ziel)
+            damals.Heimwege = std::int32_t(z.Schritte - ziel + 1);
         if (damals.Suche->Auszaehlen) damals.Suche->Auszaehlen(damals, FRueckblick->Gross());
         return StandZeile(damals) + QStringLiteral(", Rückblick");
     }

@@ -102,6 +102,8 @@ class TVerlauf
     std::int64_t Erstes() const { return FErstes; }
     /// The last frame: the live one.
     std::int64_t Letztes() const { return FBildVorStueck + (FSchreiben - FStueckAnfang); }
+    /// The frame at which the depth-first search reached the goal; none: the largest number.
+    std::int64_t ZielBild() const { return FZiel; }
     /// The frames from Erstes on at which a better way was found, in order.
     std::vector<std::int64_t> Marken() const;
     /// The memory the history takes, itself included.

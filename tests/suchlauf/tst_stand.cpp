@@ -33,6 +33,15 @@ TStand Stand(const TSuchart* suche, bool fertig, bool gefunden, qint64 schritte,
     return s;
 }
 
+/// The depth-first search on its way home through a way of `weg` cells, the goal included,
+/// after `heimwege` returns, the goal's first.
+TStand Heim(qint64 schritte, int weg, int heimwege)
+{
+    TStand s = Stand(TSuche::Tiefe, false, true, schritte, weg, 0, 0, false, TSchritt::Heimweg);
+    s.Heimwege = heimwege;
+    return s;
+}
+
 /// The breadth-first search's line: its own figures beside the steps.
 TStand Breit(bool fertig, bool gefunden, qint64 schritte, int abstand, int schlange, int beste,
              std::optional<TSchritt> letzter = {}, bool angehalten = false,
@@ -74,6 +83,15 @@ class TestStand : public QObject
         QTest::newRow("depth-first, on the way home")
             << Stand(TSuche::Tiefe, false, true, 41, 7, 0, 0, false, Heimweg)
             << "41 Schritte, Weg 7 Zellen, Ziel gefunden";
+        // Each return on the way home changes nothing on the screen: the line counts down.
+        QTest::newRow("depth-first, the goal reached")
+            << Heim(41, 7, 1) << "41 Schritte, Weg 7 Zellen, Ziel gefunden";
+        QTest::newRow("depth-first, first return")
+            << Heim(42, 7, 2) << "42 Schritte, Weg 7 Zellen, zurück zum Start: noch 4 Zellen";
+        QTest::newRow("depth-first, one cell left")
+            << Heim(45, 7, 5) << "45 Schritte, Weg 7 Zellen, zurück zum Start: noch 1 Zelle";
+        QTest::newRow("depth-first, back at the start")
+            << Heim(46, 7, 6) << "46 Schritte, Weg 7 Zellen, zurück am Start";
         QTest::newRow("depth-first, found")
             << Stand(TSuche::Tiefe, true, true, 412, 61, 0, 0, false, Heimweg)
             << "Fertig: Weg gefunden, 61 Zellen, 412 Schritte";

@@ -130,6 +130,37 @@ class TestSuchlauf : public QObject
         QCOMPARE(b.stand.text(), QString("Fertig: Weg gefunden, 7 Zellen, 12 Schritte"));
     }
 
+    void heimwegZaehltRueckwaerts()
+    {
+        // The depth-first search's way home changes nothing on the screen, so each of its
+        // waits says how many cells are left to the start, live and looked back at alike.
+        // In the corridor the way is S and the three cells before the goal: the goal found,
+        // then three returns.
+        const TWendelhag m = AusBild({"#######", "#S   Z#", "#######"});
+        TBuehne b(m);
+        QStringList live;
+        {
+            TFahrer f(b.lauf, [&](int) {
+                live << b.lauf.StandText();
+                b.lauf.Einzelschritt();
+            });
+            b.lauf.Starten(Tiefensuche);
+        }
+        const QStringList soll{"1 Schritt, Weg 1 Zelle, vorwärts",
+                               "2 Schritte, Weg 2 Zellen, vorwärts",
+                               "3 Schritte, Weg 3 Zellen, vorwärts",
+                               "4 Schritte, Weg 4 Zellen, vorwärts",
+                               "5 Schritte, Weg 5 Zellen, Ziel gefunden",
+                               "6 Schritte, Weg 5 Zellen, zurück zum Start: noch 2 Zellen",
+                               "7 Schritte, Weg 5 Zellen, zurück zum Start: noch 1 Zelle",
+                               "8 Schritte, Weg 5 Zellen, zurück am Start"};
+        QCOMPARE(live.join(" | "), soll.join(" | "));
+        for (int bild = 1; bild <= int(soll.size()); ++bild) {
+            b.lauf.BildWaehlen(bild);
+            QCOMPARE(b.lauf.StandText(), soll[bild - 1] + ", Rückblick");
+        }
+    }
+
     void endzeileLiveWieImVerlauf_data()
     {
         QTest::addColumn<QStringList>("bild");
