@@ -86,6 +86,21 @@ const TWendelhag Zugemauert = AusBild({
     "#######",
 });
 
+/// A comparison of m of its own, its parent a bare window: shown, its computation begun.
+struct TVergleichBuehne
+{
+    const TWendelhag m;
+    QWidget haupt;
+    TLaeufe laeufe;
+    TVergleichsfenster f{haupt, laeufe, [this]() -> const TWendelhag& { return m; }, QFont()};
+
+    explicit TVergleichBuehne(const TWendelhag& labyrinth) : m(labyrinth)
+    {
+        f.show();
+        f.Neu();
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(TWendelhag)
@@ -223,16 +238,12 @@ class TestVergleich : public QObject
         // Step i of the race shows each search at its own frame i, a search that has ended
         // at its end picture with "fertig nach N Schritten" under it; the table's figures
         // are the searches' own counts.
-        const TWendelhag m = Erzeugt(7, 5, true, 31);
-        QWidget haupt;
-        TLaeufe laeufe;
-        TVergleichsfenster f(
-            haupt, laeufe, [&m]() -> const TWendelhag& { return m; }, QFont());
-        f.Neu();
+        TVergleichBuehne b(Erzeugt(7, 5, true, 31));
+        TVergleichsfenster& f = b.f;
         QTRY_VERIFY_WITH_TIMEOUT(!f.Rechnet(), 20000);
         std::vector<TLauf> laeufeSelbst;
         for (const TSuchart* art : Sucharten())
-            laeufeSelbst.emplace_back(*art, m);
+            laeufeSelbst.emplace_back(*art, b.m);
         std::int64_t laengster = 0;
         for (const TLauf& l : laeufeSelbst)
             laengster = std::max<std::int64_t>(laengster, std::int64_t(l.bilder.size()) - 1);
@@ -268,19 +279,14 @@ class TestVergleich : public QObject
         }
         // Each search ran once and is kept for the main window, which runs none again.
         for (const TSuchart* art : Sucharten())
-            QVERIFY(laeufe.Von(*art));
+            QVERIFY(b.laeufe.Von(*art));
     }
 
     void kopierenGibtDieTabelle()
     {
         // Ctrl+C in the comparison puts the table on the clipboard, one line a search.
-        const TWendelhag m = Schleife;
-        QWidget haupt;
-        TLaeufe laeufe;
-        TVergleichsfenster f(
-            haupt, laeufe, [&m]() -> const TWendelhag& { return m; }, QFont());
-        f.show();
-        f.Neu();
+        TVergleichBuehne b(Schleife);
+        TVergleichsfenster& f = b.f;
         QTRY_VERIFY(!f.Rechnet());
         QApplication::clipboard()->clear();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -295,13 +301,8 @@ class TestVergleich : public QObject
     {
         // The whole comparison goes into a picture file of the kind its name says; another
         // kind is refused with a reason, and nothing is written.
-        const TWendelhag m = Schleife;
-        QWidget haupt;
-        TLaeufe laeufe;
-        TVergleichsfenster f(
-            haupt, laeufe, [&m]() -> const TWendelhag& { return m; }, QFont());
-        f.show();
-        f.Neu();
+        TVergleichBuehne b(Schleife);
+        TVergleichsfenster& f = b.f;
         QTRY_VERIFY(!f.Rechnet());
         QTemporaryDir ordner;
         QCOMPARE(f.Speichern(ordner.filePath("v.png")), QString());
@@ -320,13 +321,8 @@ class TestVergleich : public QObject
     {
         // The race follows the keys as the main window's history does: Enter one step, Alt+S
         // to the slider, then Page Down a tenth, End the end, Home step 0.
-        const TWendelhag m = Erzeugt(6, 5, true, 12);
-        QWidget haupt;
-        TLaeufe laeufe;
-        TVergleichsfenster f(
-            haupt, laeufe, [&m]() -> const TWendelhag& { return m; }, QFont());
-        f.show();
-        f.Neu();
+        TVergleichBuehne b(Erzeugt(6, 5, true, 12));
+        TVergleichsfenster& f = b.f;
         QTRY_VERIFY(!f.Rechnet());
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -346,13 +342,8 @@ class TestVergleich : public QObject
     {
         // A computation that takes long stops at once when the window closes or Escape is
         // pressed; a search stopped before its end is "abgebrochen" and kept nowhere.
-        const TWendelhag m = Erzeugt(50, 50, true, 7);
-        QWidget haupt;
-        TLaeufe laeufe;
-        TVergleichsfenster f(
-            haupt, laeufe, [&m]() -> const TWendelhag& { return m; }, QFont());
-        f.show();
-        f.Neu();
+        TVergleichBuehne b(Erzeugt(50, 50, true, 7));
+        TVergleichsfenster& f = b.f;
         QVERIFY(f.Rechnet());
         QTest::qWait(100);
         QVERIFY2(f.Rechnet(), "the shortest way of a 50 x 50 maze with loops takes longer");
@@ -363,7 +354,7 @@ class TestVergleich : public QObject
         QVERIFY(!f.Rechnet());
         QVERIFY(f.isVisible());
         QCOMPARE(f.Tabelle.data(f.Tabelle.index(1, 1)).toString(), QString("abgebrochen"));
-        QVERIFY(!laeufe.Von(Kuerzestesuche));
+        QVERIFY(!b.laeufe.Von(Kuerzestesuche));
         QCOMPARE(f.Spalten[1]->LB_Fertig.text(), QString("abgebrochen"));
 
         f.Neu();
