@@ -77,9 +77,12 @@ TVergleichsfenster::TVergleichsfenster(QWidget& eltern, TLaeufe& laeufe,
         Spalten.push_back(std::move(spalte));
     }
     FRaster.setRowStretch(1, 1);
+    // The pace has a row of its own: beside the step's slider it would squeeze both sliders
+    // to nothing at a large zoom.
     FRaster.addWidget(&Steuerzeile, 3, 0, 1, spalten);
-    FRaster.addWidget(&Fortschrittzeile, 4, 0, 1, spalten);
-    FRaster.addWidget(&Untenzeile, 5, 0, 1, spalten);
+    FRaster.addWidget(&Tempozeile, 4, 0, 1, spalten);
+    FRaster.addWidget(&Fortschrittzeile, 5, 0, 1, spalten);
+    FRaster.addWidget(&Untenzeile, 6, 0, 1, spalten);
 
     FSteuer.setContentsMargins(0, 0, 0, 0);
     FSteuer.addWidget(&BB_Step);
@@ -94,19 +97,23 @@ TVergleichsfenster::TVergleichsfenster(QWidget& eltern, TLaeufe& laeufe,
     LB_Stand.setMinimumWidth(
         QFontMetrics(font()).horizontalAdvance("Schritt 10.000.000 von 10.000.000"));
     FSteuer.addWidget(&LB_Stand);
-    FSteuer.addSpacing(12);
+    TB_Schritt.setMinimumWidth(160);
+    FTempozeile.setContentsMargins(0, 0, 0, 0);
     LB_Tempo.setBuddy(&TB_Tempo);
-    FSteuer.addWidget(&LB_Tempo);
+    FTempozeile.addWidget(&LB_Tempo);
     TB_Tempo.setRange(0, int(Tempi.size()) - 1);
     TB_Tempo.setPageStep(1);
     const auto it = std::find(Tempi.begin(), Tempi.end(), FTempo);
     if (it == Tempi.end()) FTempo = Tempi.front();
     TB_Tempo.setValue(it == Tempi.end() ? 0 : int(it - Tempi.begin()));
-    FSteuer.addWidget(&TB_Tempo, 1);
+    TB_Tempo.setMinimumWidth(160);
+    TB_Tempo.setMaximumWidth(400);
+    FTempozeile.addWidget(&TB_Tempo, 1);
     LB_TempoWert.setText(TempoText(FTempo));
     LB_TempoWert.setMinimumWidth(
         QFontMetrics(font()).horizontalAdvance(TempoText(SoSchnellWieMoeglich)));
-    FSteuer.addWidget(&LB_TempoWert);
+    FTempozeile.addWidget(&LB_TempoWert);
+    FTempozeile.addStretch(2);
 
     FFortschritt.setContentsMargins(0, 0, 0, 0);
     PB_Fortschritt.setRange(0, 0); // no search knows its steps beforehand
@@ -227,7 +234,8 @@ void TVergleichsfenster::HoeheAnpassen(const TWendelhag& m)
     const int spalte = (width() - 40) / std::max<int>(1, int(Spalten.size()));
     const int bild = std::max(150, spalte * m.Hoehe / std::max<int>(1, m.Breite));
     const int rest = Spalten.front()->LB_Name.sizeHint().height() * 2 +
-                     Steuerzeile.sizeHint().height() + Untenzeile.sizeHint().height() + 80;
+                     Steuerzeile.sizeHint().height() + Tempozeile.sizeHint().height() +
+                     Untenzeile.sizeHint().height() + 80;
     const int hoehe = std::min(frei.height() - 40, bild + rest);
     resize(width(), hoehe);
     move(x(), frei.top() + (frei.height() - hoehe) / 2);

@@ -83,6 +83,7 @@ class TVergleichsfenster : public QWidget
 
     // The rows under the pictures, each a widget with its own layout.
     QWidget Steuerzeile{this};
+    QWidget Tempozeile{this};
     QWidget Fortschrittzeile{this};
     QWidget Untenzeile{this};
 
@@ -142,6 +143,7 @@ class TVergleichsfenster : public QWidget
     QShortcut FKopieren{QKeySequence::Copy, this};
     QGridLayout FRaster{this};
     QHBoxLayout FSteuer{&Steuerzeile};
+    QHBoxLayout FTempozeile{&Tempozeile};
     QHBoxLayout FFortschritt{&Fortschrittzeile};
     QHBoxLayout FUnten{&Untenzeile};
 };
