@@ -203,6 +203,10 @@ void TVergleichsfenster::Neu()
         spalte->LB_Fertig.clear();
     }
     const TWendelhag& vorlage = FVorlage();
+    // Every cell at least two pixels: the pictures never get too small to show the maze.
+    for (auto& spalte : Spalten)
+        spalte->PB_Bild.setMinimumSize(std::max(96, 2 * vorlage.Breite + 1),
+                                       std::max(96, 2 * vorlage.Hoehe + 1));
     if (vorlage.Breite == 0) {
         // Nothing to compare before there is a maze.
         FOffen.clear();
