@@ -108,8 +108,10 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     const QList<QAction*> bearbeiten{&Bearbeitung.AktionBearbeiten, &Bearbeitung.AktionRueckgaengig,
                                      &Bearbeitung.AktionWiederholen};
     addActions(bearbeiten);
+    addAction(&Vorhersage.AktionVorhersage);
     Ausgabe.ZusatzSetzen(QList<QAction*>(bearbeiten)
-                         << &Vergleich.AktionVergleich << Laufwahl.menuAction());
+                         << &Vorhersage.AktionVorhersage << &Vergleich.AktionVergleich
+                         << Laufwahl.menuAction());
     connect(&Bearbeitung.AktionBearbeiten, &QAction::toggled, this,
             &TF_Wendelhag::BearbeitenGeschaltet);
     // A stroke that ends may leave a change to take back, or, turned back, none.

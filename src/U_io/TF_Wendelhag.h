@@ -18,6 +18,7 @@
 #include "TTextzeile.h"
 #include "TVergleich.h"
 #include "TVerlaufzeile.h"
+#include "TVorhersage.h"
 #include "TZoom.h"
 #include "Wendelhag.h"
 #include "Zustand.h"
@@ -176,6 +177,8 @@ class TF_Wendelhag : public QWidget
     /// Every search of the maze side by side, opened by F3.
     TVergleich Vergleich{*this, Suchlauf.Laeufe(),
                          [this]() -> const TWendelhag& { return Vorlage(); }, Labyrinthschrift()};
+    /// The class predicts each step, switched by F2.
+    TVorhersage Vorhersage{Suchlauf, PB_Wendelhag};
 };
 
 /// Opens the first of the files named on the command line once the window's messages run,

@@ -6,6 +6,28 @@
 
 #include <QWidget>
 
+class QPainter;
+
+#include <vector>
+
+/// What a mark over a cell of the picture says; each has a shape of its own, so that none
+/// depends on its colour alone.
+enum class TMarkenart {
+    Moeglich, ///< a thin dashed frame: the search may go here next
+    Richtig,  ///< a thick frame: the class guessed this step right
+    Falsch,   ///< a cross: the cell the class guessed, where the search did not go
+    Heimweg,  ///< a ring: the cell the search returns through on its way home
+};
+
+/// A mark over cell (x, y) of the maze the box shows.
+struct TMarke
+{
+    QPoint Zelle;
+    TMarkenart Art = TMarkenart::Moeglich;
+
+    bool operator==(const TMarke&) const = default;
+};
+
 /// A paint box that keeps its picture: Zeichnen paints into an off-screen image, and the
 /// paint event only copies the image to the screen. Changes reach the screen at most about
 /// sixty times a second; the latest one always follows within a frame. A record given
@@ -64,6 +86,11 @@ class TPaintBox : public QWidget
     }
     /// Brings a changed part of the picture to the screen, or schedules it.
     void Zeigen(const QRect& geaendert);
+    /// Sets the marks drawn over the picture, on the screen only: the picture itself, as
+    /// Bild() gives it, stays without them.
+    void MarkenSetzen(std::vector<TMarke> marken);
+    const std::vector<TMarke>& Marken() const { return FMarken; }
+
     /// Whether a change is waiting for the next frame.
     bool ZeigenAusstehend() const { return FVorgemerkt || !FOffen.isEmpty(); }
 
@@ -79,6 +106,7 @@ class TPaintBox : public QWidget
 
   private:
     void Ausgeben();
+    void MarkenMalen(QPainter& p) const;
     /// Paints the record kept for the next frame, if there is one.
     void Nachholen() const;
 
@@ -89,6 +117,7 @@ class TPaintBox : public QWidget
     QColor FHintergrund;              ///< the colour the picture was last wiped with
     mutable QRect FOffen;
     QSize FRaster; ///< width and height in cells of the last maze given
+    std::vector<TMarke> FMarken;
     TBildtakt FTakt{[this] { Ausgeben(); }};
 };
 

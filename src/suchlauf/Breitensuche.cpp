@@ -4,7 +4,7 @@
 
 namespace {
 
-TSuchende Breit(TWendelhag& bild, TWendelhag& kopie, TMelder& melder)
+TSuchende Breit(TWendelhag& bild, TWendelhag& kopie, TMelder& melder, TGedaechtnis* merken)
 {
     auto zeigen = [&](TSchritt art, std::int32_t x, std::int32_t y) {
         if (art == TSchritt::Bester) {
@@ -15,7 +15,10 @@ TSuchende Breit(TWendelhag& bild, TWendelhag& kopie, TMelder& melder)
         }
         melder.SchrittZeigen(art, x, y);
     };
-    const bool gefunden = BreitensucheMit(bild.Feld, bild.StartX, bild.StartY, zeigen);
+    TOhneGedaechtnis ohne;
+    const bool gefunden =
+        merken ? BreitensucheMit(bild.Feld, bild.StartX, bild.StartY, zeigen, *merken)
+               : BreitensucheMit(bild.Feld, bild.StartX, bild.StartY, zeigen, ohne);
     // The large picture keeps the wave: where the search looked before it found the way.
     return {&bild, gefunden};
 }
@@ -68,6 +71,16 @@ QString Ende(const TStand& s)
 } // namespace
 
 const TSuchart Breitensuche{
-    "Breitensuche", TSteuer::Breitensuche, Zahlen, Ende, "kürzester Weg", false, true, Breit,
+    "Breitensuche",
+    TSteuer::Breitensuche,
+    Zahlen,
+    Ende,
+    "kürzester Weg",
+    false,
+    true,
+    Breit,
     Auszaehlen,
+    true,
+    "die Breitensuche nimmt immer die älteste Zelle der Schlange",
+    "",
 };

@@ -3,19 +3,21 @@
 
 /// The shortest-path search: every change is reported to `melder`, every new best way goes
 /// to `bestCells`.
+template <class TMerken>
 void KuerzesterWeg(TMelder& melder, TFeld& bestCells, std::int32_t& bestLength, std::int32_t x,
-                   std::int32_t y, TFeld& cells, std::int32_t length)
+                   std::int32_t y, TFeld& cells, std::int32_t length, TMerken& merken)
 {
     auto zeigen = [&melder](TSchritt art, std::int32_t x, std::int32_t y) {
         melder.SchrittZeigen(art, x, y);
     };
     auto abgeschnitten = [&melder] { melder.Abgeschnitten(); };
-    KuerzesterWegMit(bestCells, bestLength, x, y, cells, length, zeigen, abgeschnitten);
+    merken.SchrankeSetzen(bestLength);
+    KuerzesterWegMit(bestCells, bestLength, x, y, cells, length, zeigen, abgeschnitten, merken);
 }
 
 namespace {
 
-TSuchende Kuerzest(TWendelhag& bild, TWendelhag& kopie, TMelder& melder)
+TSuchende Kuerzest(TWendelhag& bild, TWendelhag& kopie, TMelder& melder, TGedaechtnis* merken)
 {
     // The copy is taken from the maze as this search finds it, so that without any way it
     // shows the maze unmarked, not the trail of a search before.
@@ -23,7 +25,12 @@ TSuchende Kuerzest(TWendelhag& bild, TWendelhag& kopie, TMelder& melder)
     // No way has more cells than the maze: the first way found is always better.
     std::int32_t bestLength = bild.Breite * bild.Hoehe;
     const std::int32_t grenze = bestLength;
-    KuerzesterWeg(melder, kopie.Feld, bestLength, bild.StartX, bild.StartY, bild.Feld, 1);
+    TOhneGedaechtnis ohne;
+    if (merken)
+        KuerzesterWeg(melder, kopie.Feld, bestLength, bild.StartX, bild.StartY, bild.Feld, 1,
+                      *merken);
+    else
+        KuerzesterWeg(melder, kopie.Feld, bestLength, bild.StartX, bild.StartY, bild.Feld, 1, ohne);
     // Without any way, the copy is the maze as the search found it.
     return {&kopie, bestLength < grenze};
 }
@@ -46,6 +53,16 @@ QString Ende(const TStand& s)
 } // namespace
 
 const TSuchart Kuerzestesuche{
-    "Kürzester Weg", TSteuer::StartKreise, Zahlen, Ende, "kürzester Weg", true, true, Kuerzest,
+    "Kürzester Weg",
+    TSteuer::StartKreise,
+    Zahlen,
+    Ende,
+    "kürzester Weg",
+    true,
+    true,
+    Kuerzest,
     nullptr,
+    false,
+    "die Suche nach dem kürzesten Weg probiert immer zuerst rechts, dann oben, links, unten",
+    "die Suche nach dem kürzesten Weg geht erst zurück, wenn sie jede Richtung probiert hat",
 };

@@ -57,7 +57,7 @@ std::optional<TSuchergebnis> Mitschreiben(const TSuchart& art, const TWendelhag&
     TMitschrift mitschrift(bild, kopie, art, verlauf, std::move(halt), schritte);
     TSuchende ende;
     try {
-        ende = art.Suchen(bild, kopie, mitschrift);
+        ende = art.Suchen(bild, kopie, mitschrift, nullptr);
     } catch (const THalt&) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Gedaechtnis.h"
 #include "Suche.h"
 #include "Wendelhag.h"
 #include "Zustand.h"
@@ -54,11 +55,20 @@ struct TSuchart
     /// one (TSchritt::Bester).
     bool Klein;
     /// Searches `bild` from its start, reporting every step to `melder`; a way for the small
-    /// box goes to `kopie`. The end picture is `bild` or `kopie`.
-    TSuchende (*Suchen)(TWendelhag& bild, TWendelhag& kopie, TMelder& melder);
+    /// box goes to `kopie`. The end picture is `bild` or `kopie`. With `merken` the search
+    /// keeps what it holds in mind there, up to date at every step.
+    TSuchende (*Suchen)(TWendelhag& bild, TWendelhag& kopie, TMelder& melder, TGedaechtnis* merken);
     /// Fills the row's own figures of `stand` from the large picture `bild` as it shows the
     /// frame, live or looked back, so that both read alike; nullptr for a row without any.
     void (*Auszaehlen)(TStand& stand, const TWendelhag& bild);
+    /// Whether it holds the cells it will go to in a queue, the oldest next, rather than its
+    /// way on a stack.
+    bool Schlange = false;
+    /// Its rule in a class's words, for a guess that the rule rules out: "die Tiefensuche
+    /// probiert immer zuerst rechts, dann oben, links, unten".
+    const char* Regel = "";
+    /// For a search with a stack: why it does not go back while a direction is left.
+    const char* Rueckregel = "";
 };
 
 /// The depth-first search to the first way: the left "Start".

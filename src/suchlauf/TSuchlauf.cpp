@@ -150,15 +150,24 @@ void TSuchlauf::Starten(const TSuchart& art)
     NeuerVerlauf();
     FAufzeichnung->Beginnen(Aktuell);
     FGezeigt = -1;
+    // A new memory for the new search; the stack keeps its room.
+    std::vector<TEbene> stapel = std::move(FGedaechtnis.Stapel);
+    stapel.clear();
+    FGedaechtnis = {};
+    FGedaechtnis.Stapel = std::move(stapel);
+    if (FMitdenker) FMitdenker->Beginnen(art);
     StandZeigen(true);
     FSucheLaeuft = true;
     TSuchende ende;
     try {
-        ende = art.Suchen(Aktuell, Kopie, *this);
+        ende = art.Suchen(Aktuell, Kopie, *this, &FGedaechtnis);
     } catch (const TAbbruch&) {
         // The recursion has unwound without painting anything more: the pictures keep the
         // last frame.
         FSucheLaeuft = false;
+        // The queue lived in the search.
+        FGedaechtnis.Schlange = nullptr;
+        if (FMitdenker) FMitdenker->Beenden(false);
         if (std::exchange(FResetVerlangt, false) && !FSchliessenVerlangt) {
             FStand.Abgebrochen = true;
             StandZeigen(true);
@@ -170,6 +179,8 @@ void TSuchlauf::Starten(const TSuchart& art)
         return;
     }
     FSucheLaeuft = false;
+    FGedaechtnis.Schlange = nullptr;
+    if (FMitdenker) FMitdenker->Beenden(true);
     // At "sofort" the last steps may not have reached the pictures yet; they show what was
     // live at the steps, before the end picture's start shows "S" again.
     BildZeigen();
@@ -275,7 +286,14 @@ void TSuchlauf::SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y)
     if (FAufzeichnung) FAufzeichnung->Schritt(art, x, y, Aktuell, klein, FStand.Beste);
     // At "sofort" the pictures follow once a frame, from the wait.
     if (!OhneBild()) BildZeigen();
+    if (FMitdenker) FMitdenker->Gezeigt(art, x, y);
     Warten();
+}
+
+void TSuchlauf::MitdenkerSetzen(TMitdenker* mitdenker)
+{
+    FMitdenker = mitdenker;
+    StandZeigen(true);
 }
 
 void TSuchlauf::Abgeschnitten()
@@ -328,11 +346,20 @@ QString TSuchlauf::StandText() const
         if (damals.Suche->Auszaehlen) damals.Suche->Auszaehlen(damals, FRueckblick->Gross());
         return StandZeile(damals) + QStringLiteral(", Rückblick");
     }
+    if (FMitdenker) {
+        if (QString frage = FMitdenker->Frage(); !frage.isEmpty()) return frage;
+    }
     // The way is counted only when the text is made, at most once a frame.
     TStand jetzt = FStand;
     jetzt.Weg = WegLaenge(WegZellen(Aktuell), jetzt.Gefunden, Aktuell);
     if (jetzt.Suche && jetzt.Suche->Auszaehlen) jetzt.Suche->Auszaehlen(jetzt, Aktuell);
-    return StandZeile(jetzt);
+    QString zeile = StandZeile(jetzt);
+    if (FMitdenker) {
+        const QString zusatz = FMitdenker->Zusatz();
+        if (zeile.isEmpty()) return zusatz.mid(2);
+        zeile += zusatz;
+    }
+    return zeile;
 }
 
 void TSuchlauf::VerlaufZeigen()
@@ -367,6 +394,7 @@ void TSuchlauf::BildWaehlen(std::int64_t bild)
     FRueckblick->Gehe(bild);
     FGezeigt = bild < FVerlauf->Letztes() ? bild : -1;
     Zeichnen(FRueckblick->Gross(), F.Gross);
+    if (FMitdenker) FMitdenker->Rueckblick(ImRueckblick());
     // A frame without a best way wipes the small box once, not at every frame played.
     if (const TWendelhag* klein = FRueckblick->Klein())
         Zeichnen(*klein, F.Klein);

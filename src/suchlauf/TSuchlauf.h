@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Aufzeichnung.h"
+#include "Gedaechtnis.h"
 #include "Laeufe.h"
+#include "Mitdenker.h"
 #include "Rueckblick.h"
 #include "Stand.h"
 #include "Suchart.h"
@@ -112,6 +114,16 @@ class TSuchlauf : public QObject, public TMelder
     /// The status line for what the pictures show now, whether or not the screen has caught
     /// up with it yet.
     QString StandText() const;
+    /// Shows the status line anew, now.
+    void StandNeu() { StandZeigen(true); }
+
+    /// What the running search holds in mind, as after its last step; what the last search
+    /// held at its end.
+    const TGedaechtnis& Gedaechtnis() const { return FGedaechtnis; }
+    /// The large picture as the live frame shows it.
+    const TWendelhag& Live() const { return Aktuell; }
+    /// Who watches every step and may halt the search before the next; nullptr for nobody.
+    void MitdenkerSetzen(TMitdenker* mitdenker);
 
     /// What a search does after every step: paint the maze, or the new best way into the
     /// small box, count and record the step, wait for the next one.
@@ -154,6 +166,8 @@ class TSuchlauf : public QObject, public TMelder
                           [this] { AbspielenAmEnde(); }};
 
     TStand FStand; ///< what the line under the maze tells
+    TGedaechtnis FGedaechtnis;
+    TMitdenker* FMitdenker = nullptr;
     TBildtakt FStandTakt{[this] { StandAusgeben(); }};
 };
 

@@ -2,20 +2,26 @@
 #include "Suchart.h"
 
 /// The depth-first search: every change is reported to `melder`.
-void Suchen(TMelder& melder, TFeld& cells, std::int32_t x, std::int32_t y, bool& found)
+template <class TMerken>
+void Suchen(TMelder& melder, TFeld& cells, std::int32_t x, std::int32_t y, bool& found,
+            TMerken& merken)
 {
     auto zeigen = [&melder](TSchritt art, std::int32_t x, std::int32_t y) {
         melder.SchrittZeigen(art, x, y);
     };
-    SuchenMit(cells, x, y, found, zeigen);
+    SuchenMit(cells, x, y, found, zeigen, merken);
 }
 
 namespace {
 
-TSuchende Tief(TWendelhag& bild, TWendelhag&, TMelder& melder)
+TSuchende Tief(TWendelhag& bild, TWendelhag&, TMelder& melder, TGedaechtnis* merken)
 {
     bool found = false;
-    Suchen(melder, bild.Feld, bild.StartX, bild.StartY, found);
+    TOhneGedaechtnis ohne;
+    if (merken)
+        Suchen(melder, bild.Feld, bild.StartX, bild.StartY, found, *merken);
+    else
+        Suchen(melder, bild.Feld, bild.StartX, bild.StartY, found, ohne);
     return {&bild, found};
 }
 
@@ -33,5 +39,16 @@ QString Ende(const TStand& s)
 } // namespace
 
 const TSuchart Tiefensuche{
-    "Tiefensuche", TSteuer::Start, Zahlen, Ende, "Weg gefunden", false, false, Tief, nullptr,
+    "Tiefensuche",
+    TSteuer::Start,
+    Zahlen,
+    Ende,
+    "Weg gefunden",
+    false,
+    false,
+    Tief,
+    nullptr,
+    false,
+    "die Tiefensuche probiert immer zuerst rechts, dann oben, links, unten",
+    "die Tiefensuche geht erst zurück, wenn keine Richtung mehr offen ist",
 };

@@ -38,7 +38,7 @@ struct TLauf final : TMelder
     TLauf(const TSuchart& a, const TWendelhag& m) : bild(m), kopie(m), art(a)
     {
         bilder.push_back(m);
-        const TSuchende ende = art.Suchen(bild, kopie, *this);
+        const TSuchende ende = art.Suchen(bild, kopie, *this, nullptr);
         gefunden = ende.Gefunden;
         TWendelhag letztes = *ende.Bild;
         letztes.Feld[m.StartX][m.StartY] = Start;
