@@ -346,19 +346,15 @@ QString TSuchlauf::StandText() const
         if (damals.Suche->Auszaehlen) damals.Suche->Auszaehlen(damals, FRueckblick->Gross());
         return StandZeile(damals) + QStringLiteral(", Rückblick");
     }
-    if (FMitdenker) {
-        if (QString frage = FMitdenker->Frage(); !frage.isEmpty()) return frage;
-    }
     // The way is counted only when the text is made, at most once a frame.
     TStand jetzt = FStand;
     jetzt.Weg = WegLaenge(WegZellen(Aktuell), jetzt.Gefunden, Aktuell);
     if (jetzt.Suche && jetzt.Suche->Auszaehlen) jetzt.Suche->Auszaehlen(jetzt, Aktuell);
     QString zeile = StandZeile(jetzt);
-    if (FMitdenker) {
-        const QString zusatz = FMitdenker->Zusatz();
-        if (zeile.isEmpty()) return zusatz.mid(2);
-        zeile += zusatz;
-    }
+    if (!FMitdenker) return zeile;
+    // What the last answer earned stays in view while the next question is asked.
+    zeile = zeile.isEmpty() ? FMitdenker->Zusatz().mid(2) : zeile + FMitdenker->Zusatz();
+    if (const QString frage = FMitdenker->Frage(); !frage.isEmpty()) zeile += u'\n' + frage;
     return zeile;
 }
 

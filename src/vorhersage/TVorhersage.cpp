@@ -138,8 +138,10 @@ bool TVorhersage::Antworten(std::optional<QPoint> zelle)
     FTipp = zelle;
     FBitte = false;
     FWarum = Grund(*suche, *zelle, FLauf.Gedaechtnis());
-    // The answer releases the step; the step itself shows whether it was right.
+    // The answer releases the step, and an automatic run that the question halted goes on;
+    // the step itself shows whether the answer was right.
     Schritt();
+    if (std::exchange(FLaufAngehalten, false)) DauerlaufAn();
     return true;
 }
 
@@ -159,13 +161,9 @@ void TVorhersage::MarkenZeigen()
 QString TVorhersage::Frage() const
 {
     if (!FrageOffen() || FImRueckblick) return {};
-    QString frage = FBitte ? QStringLiteral("Bitte eine der markierten Zellen anklicken.")
-                           : QStringLiteral("Wohin geht die Suche als Nächstes? Zelle anklicken "
-                                            "oder Pfeiltaste.");
-    if (FGesamt > 0)
-        frage +=
-            QStringLiteral(" Vorhersagen: %1 von %2 richtig").arg(Zahl(FRichtig), Zahl(FGesamt));
-    return frage;
+    return FBitte ? QStringLiteral("Bitte eine der markierten Zellen anklicken.")
+                  : QStringLiteral("Wohin geht die Suche als Nächstes? Zelle anklicken oder "
+                                   "Pfeiltaste.");
 }
 
 QString TVorhersage::Zusatz() const
