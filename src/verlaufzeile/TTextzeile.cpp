@@ -44,7 +44,10 @@ void TTextzeile::setWordWrap(bool umbrechen)
 bool TTextzeile::Setzen(QTextLayout& layout, const QString& text) const
 {
     layout.clearLayout();
-    layout.setText(text);
+    // A text layout breaks lines only at the line separator, where a label breaks at "\n".
+    QString zeilen = text;
+    zeilen.replace(u'\n', QChar::LineSeparator);
+    layout.setText(zeilen);
     layout.setFont(font());
     QTextOption option(FAusrichtung & Qt::AlignHorizontal_Mask);
     option.setWrapMode(FUmbrechen ? QTextOption::WordWrap : QTextOption::NoWrap);
@@ -54,14 +57,14 @@ bool TTextzeile::Setzen(QTextLayout& layout, const QString& text) const
     // Lines a leading apart and the block placed as a label places it.
     const qreal fuehrung = QFontMetricsF(font()).leading();
     qreal hoehe = -fuehrung;
-    int zeilen = 0;
+    int anzahl = 0;
     layout.beginLayout();
     for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
         zeile.setLineWidth(width());
         hoehe += fuehrung;
         zeile.setPosition(QPointF(0, hoehe));
         hoehe += zeile.height();
-        ++zeilen;
+        ++anzahl;
     }
     layout.endLayout();
     qreal oben = 0;
@@ -70,7 +73,7 @@ bool TTextzeile::Setzen(QTextLayout& layout, const QString& text) const
     else if (FAusrichtung & Qt::AlignBottom)
         oben = height() - hoehe;
     layout.setPosition(QPointF(0, oben));
-    return zeilen <= 1;
+    return anzahl <= 1;
 }
 
 void TTextzeile::Neu()

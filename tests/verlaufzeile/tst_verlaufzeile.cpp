@@ -262,6 +262,11 @@ class TestVerlaufzeile : public QObject
         zeile.setText(lang);
         label.setText(lang);
         QCOMPARE(Ganz(zeile), Ganz(label));
+        // A line break in the text breaks the line there, as in a label.
+        const QString zwei = "3 Schritte\nWohin?";
+        zeile.setText(zwei);
+        label.setText(zwei);
+        QCOMPARE(Ganz(zeile), Ganz(label));
     }
 };
 
