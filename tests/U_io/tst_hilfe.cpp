@@ -87,6 +87,7 @@ std::optional<QKeyCombination> Taste(const QString& name)
         {"Pos1", Qt::Key_Home},
         {"Ende", Qt::Key_End},
         {"F1", Qt::Key_F1},
+        {"F2", Qt::Key_F2},
         {"F3", Qt::Key_F3},
         {"+", Qt::Key_Plus},
         {"-", Qt::Key_Minus},
@@ -576,6 +577,14 @@ class TestHilfe : public QObject
              [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
                  Druecken(w, k);
                  QVERIFY(w.Hilfe.Fenster() && w.Hilfe.Fenster()->isVisible());
+             }},
+            {"F2",
+             [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
+                 Druecken(w, k);
+                 QVERIFY(w.Vorhersage.AktionVorhersage.isChecked());
+                 QCOMPARE(w.LB_Stand.text(), QString("Vorhersage an"));
+                 Druecken(w, k);
+                 QVERIFY(!w.Vorhersage.AktionVorhersage.isChecked());
              }},
             {"F3",
              [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
