@@ -91,17 +91,18 @@ void TPaintBox::paintEvent(QPaintEvent* event)
     const QRect r = event->rect();
     const int k = FLeinwand.Faktor;
     p.drawImage(r, FLeinwand.Bild, QRect(r.topLeft() * k, r.size() * k));
-    if (!FMarken.empty()) MarkenMalen(p);
+    if (!FMarken[0].empty() || !FMarken[1].empty()) MarkenMalen(p);
 }
 
-void TPaintBox::MarkenSetzen(std::vector<TMarke> marken)
+void TPaintBox::MarkenSetzen(std::vector<TMarke> marken, TMarkenebene ebene)
 {
-    if (marken == FMarken) return;
+    std::vector<TMarke>& alt = FMarken[std::size_t(ebene)];
+    if (marken == alt) return;
     // The squares of the old marks and of the new ones: nothing else changes on the screen.
-    for (const TMarke& m : FMarken)
+    for (const TMarke& m : alt)
         update(Zellquadrat(FLeinwand, m.Zelle).adjusted(-2, -2, 2, 2));
-    FMarken = std::move(marken);
-    for (const TMarke& m : FMarken)
+    alt = std::move(marken);
+    for (const TMarke& m : alt)
         update(Zellquadrat(FLeinwand, m.Zelle).adjusted(-2, -2, 2, 2));
 }
 
@@ -110,47 +111,49 @@ void TPaintBox::MarkenMalen(QPainter& p) const
     // Dark lines on a white halo read on every colour of the cells, on a projector and in
     // grey alike; the shapes tell the marks apart.
     p.setRenderHint(QPainter::Antialiasing);
-    for (const TMarke& m : FMarken) {
-        const QRectF q = Zellquadrat(FLeinwand, m.Zelle);
-        if (q.isEmpty()) continue;
-        const qreal s = q.width();
-        const qreal dick = std::max<qreal>(1.5, s / 8);
-        auto zweimal = [&](auto malen, const QColor& farbe, qreal breite, Qt::PenStyle stil) {
-            p.setPen(QPen(Qt::white, breite + 2, Qt::SolidLine, Qt::RoundCap));
-            malen();
-            p.setPen(QPen(farbe, breite, stil, Qt::RoundCap));
-            malen();
-        };
-        switch (m.Art) {
-        case TMarkenart::Moeglich: {
-            const QRectF r = q.adjusted(dick / 2 + 1, dick / 2 + 1, -dick / 2 - 1, -dick / 2 - 1);
-            zweimal([&] { p.drawRect(r); }, QColor(0, 50, 200), std::max<qreal>(1, dick / 2),
-                    Qt::DashLine);
-            break;
+    for (const auto& ebene : FMarken)
+        for (const TMarke& m : ebene) {
+            const QRectF q = Zellquadrat(FLeinwand, m.Zelle);
+            if (q.isEmpty()) continue;
+            const qreal s = q.width();
+            const qreal dick = std::max<qreal>(1.5, s / 8);
+            auto zweimal = [&](auto malen, const QColor& farbe, qreal breite, Qt::PenStyle stil) {
+                p.setPen(QPen(Qt::white, breite + 2, Qt::SolidLine, Qt::RoundCap));
+                malen();
+                p.setPen(QPen(farbe, breite, stil, Qt::RoundCap));
+                malen();
+            };
+            switch (m.Art) {
+            case TMarkenart::Moeglich: {
+                const QRectF r =
+                    q.adjusted(dick / 2 + 1, dick / 2 + 1, -dick / 2 - 1, -dick / 2 - 1);
+                zweimal([&] { p.drawRect(r); }, QColor(0, 50, 200), std::max<qreal>(1, dick / 2),
+                        Qt::DashLine);
+                break;
+            }
+            case TMarkenart::Richtig: {
+                const QRectF r = q.adjusted(dick, dick, -dick, -dick);
+                zweimal([&] { p.drawRect(r); }, QColor(0, 50, 200), dick, Qt::SolidLine);
+                break;
+            }
+            case TMarkenart::Falsch: {
+                const QRectF r = q.adjusted(s / 5, s / 5, -s / 5, -s / 5);
+                zweimal(
+                    [&] {
+                        p.drawLine(r.topLeft(), r.bottomRight());
+                        p.drawLine(r.topRight(), r.bottomLeft());
+                    },
+                    QColor(170, 0, 120), dick, Qt::SolidLine);
+                break;
+            }
+            case TMarkenart::Heimweg: {
+                const QRectF r = q.adjusted(s / 4, s / 4, -s / 4, -s / 4);
+                p.setBrush(Qt::NoBrush);
+                zweimal([&] { p.drawEllipse(r); }, QColor(0, 50, 200), dick, Qt::SolidLine);
+                break;
+            }
+            }
         }
-        case TMarkenart::Richtig: {
-            const QRectF r = q.adjusted(dick, dick, -dick, -dick);
-            zweimal([&] { p.drawRect(r); }, QColor(0, 50, 200), dick, Qt::SolidLine);
-            break;
-        }
-        case TMarkenart::Falsch: {
-            const QRectF r = q.adjusted(s / 5, s / 5, -s / 5, -s / 5);
-            zweimal(
-                [&] {
-                    p.drawLine(r.topLeft(), r.bottomRight());
-                    p.drawLine(r.topRight(), r.bottomLeft());
-                },
-                QColor(170, 0, 120), dick, Qt::SolidLine);
-            break;
-        }
-        case TMarkenart::Heimweg: {
-            const QRectF r = q.adjusted(s / 4, s / 4, -s / 4, -s / 4);
-            p.setBrush(Qt::NoBrush);
-            zweimal([&] { p.drawEllipse(r); }, QColor(0, 50, 200), dick, Qt::SolidLine);
-            break;
-        }
-        }
-    }
 }
 
 void TPaintBox::resizeEvent(QResizeEvent* event)

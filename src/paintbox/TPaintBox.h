@@ -8,6 +8,7 @@
 
 class QPainter;
 
+#include <array>
 #include <vector>
 
 /// What a mark over a cell of the picture says; each has a shape of its own, so that none
@@ -18,6 +19,9 @@ enum class TMarkenart {
     Falsch,   ///< a cross: the cell the class guessed, where the search did not go
     Heimweg,  ///< a ring: the cell the search returns through on its way home
 };
+
+/// Who sets a set of marks: each replaces only its own.
+enum class TMarkenebene { Suche, Vorhersage };
 
 /// A mark over cell (x, y) of the maze the box shows.
 struct TMarke
@@ -86,10 +90,13 @@ class TPaintBox : public QWidget
     }
     /// Brings a changed part of the picture to the screen, or schedules it.
     void Zeigen(const QRect& geaendert);
-    /// Sets the marks drawn over the picture, on the screen only: the picture itself, as
-    /// Bild() gives it, stays without them.
-    void MarkenSetzen(std::vector<TMarke> marken);
-    const std::vector<TMarke>& Marken() const { return FMarken; }
+    /// Sets the marks of `ebene` drawn over the picture, on the screen only: the picture
+    /// itself, as Bild() gives it, stays without them.
+    void MarkenSetzen(std::vector<TMarke> marken, TMarkenebene ebene = TMarkenebene::Vorhersage);
+    const std::vector<TMarke>& Marken(TMarkenebene ebene = TMarkenebene::Vorhersage) const
+    {
+        return FMarken[std::size_t(ebene)];
+    }
 
     /// Whether a change is waiting for the next frame.
     bool ZeigenAusstehend() const { return FVorgemerkt || !FOffen.isEmpty(); }
@@ -117,7 +124,7 @@ class TPaintBox : public QWidget
     QColor FHintergrund;              ///< the colour the picture was last wiped with
     mutable QRect FOffen;
     QSize FRaster; ///< width and height in cells of the last maze given
-    std::vector<TMarke> FMarken;
+    std::array<std::vector<TMarke>, 2> FMarken;
     TBildtakt FTakt{[this] { Ausgeben(); }};
 };
 

@@ -71,7 +71,7 @@ class TAufzeichnung
         case TSchritt::Heimweg:
             // The first return on the way found is where the class sees the goal reached.
             FVerlauf.Unveraendert(std::exchange(FZielGesehen, true) ? TArt::Leer : TArt::Ziel,
-                                  schnitte);
+                                  schnitte, x, y);
             return;
         case TSchritt::Bester:
             ++FErgebnis.Bessere;

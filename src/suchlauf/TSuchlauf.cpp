@@ -172,6 +172,7 @@ void TSuchlauf::Starten(const TSuchart& art)
             FStand.Abgebrochen = true;
             StandZeigen(true);
             DauerlaufAus();
+            HeimZeigen(-1);
             F.ZustandSetzen(TZustand::NachReset);
         } else {
             F.Schliessen();
@@ -185,6 +186,7 @@ void TSuchlauf::Starten(const TSuchart& art)
     // live at the steps, before the end picture's start shows "S" again.
     BildZeigen();
     ende.Bild->Feld[ende.Bild->StartX][ende.Bild->StartY] = Start;
+    HeimZeigen(-1);
     FStand.Fertig = true;
     FStand.Gefunden = ende.Gefunden;
     Zeichnen(*ende.Bild, F.Gross);
@@ -269,6 +271,7 @@ void TSuchlauf::SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y)
     const TSuchart* suche = FStand.Suche;
     const TWendelhag& klein = suche && suche->Klein ? Kopie : Aktuell;
     FStand.Letzter = art;
+    FHeim = art == TSchritt::Heimweg && suche && !suche->Schlange ? Zellnummer(x, y) : -1;
     if (art == TSchritt::Bester) {
         // The goal is no cell of the way's mark, the start is: one more for the goal.
         FStand.Beste = WegZellen(klein) + 1;
@@ -305,9 +308,19 @@ void TSuchlauf::Abgeschnitten()
 void TSuchlauf::BildZeigen()
 {
     Zeichnen(Aktuell, F.Gross);
+    HeimZeigen(FSucheLaeuft ? FHeim : -1);
     if (std::exchange(FBesterOffen, false) && FStand.Suche && FStand.Suche->Klein)
         Zeichnen(Kopie, F.Klein);
     StandZeigen(false);
+}
+
+void TSuchlauf::HeimZeigen(std::int32_t zelle)
+{
+    // Nothing changes on the screen on the depth-first search's way home: a ring shows the
+    // cell it returns through.
+    if (zelle < 0) return F.Gross.MarkenSetzen({}, TMarkenebene::Suche);
+    F.Gross.MarkenSetzen({{QPoint(zelle / 103, zelle % 103), TMarkenart::Heimweg}},
+                         TMarkenebene::Suche);
 }
 
 void TSuchlauf::StandZeigen(bool sofort)
@@ -390,6 +403,7 @@ void TSuchlauf::BildWaehlen(std::int64_t bild)
     FRueckblick->Gehe(bild);
     FGezeigt = bild < FVerlauf->Letztes() ? bild : -1;
     Zeichnen(FRueckblick->Gross(), F.Gross);
+    HeimZeigen(ImRueckblick() ? FRueckblick->Heimzelle() : FSucheLaeuft ? FHeim : -1);
     if (FMitdenker) FMitdenker->Rueckblick(ImRueckblick());
     // A frame without a best way wipes the small box once, not at every frame played.
     if (const TWendelhag* klein = FRueckblick->Klein())

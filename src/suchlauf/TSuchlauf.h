@@ -69,6 +69,12 @@ class TSuchlauf : public QObject, public TMelder
     /// "Einzelschritt": releases a step; pauses an automatic run or a playing; looking back,
     /// one frame on.
     void Einzelschritt();
+    /// The automatic run, off now, counts as paused by hand: the line says so.
+    void Angehalten()
+    {
+        FStand.Angehalten = true;
+        StandZeigen(true);
+    }
     /// "&automatisch": automatic run; looking back, the history plays forward.
     void Automatisch();
     /// "Reset": stops the running search, or ends the last one; back to the last frame.
@@ -134,6 +140,8 @@ class TSuchlauf : public QObject, public TMelder
     void BildZeigen();
 
   private:
+    /// Rings the cell of the way home `zelle` (x·103 + y) in the large picture; -1: none.
+    void HeimZeigen(std::int32_t zelle);
     /// Shows the status line with the next frame, or now.
     void StandZeigen(bool sofort);
     void StandAusgeben();
@@ -167,6 +175,7 @@ class TSuchlauf : public QObject, public TMelder
 
     TStand FStand; ///< what the line under the maze tells
     TGedaechtnis FGedaechtnis;
+    std::int32_t FHeim = -1; ///< the cell of the way home the last step returned through
     TMitdenker* FMitdenker = nullptr;
     TBildtakt FStandTakt{[this] { StandAusgeben(); }};
 };

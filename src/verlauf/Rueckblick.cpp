@@ -71,6 +71,19 @@ TZahlen TRueckblick::Zahlen() const
     return z;
 }
 
+std::int32_t TRueckblick::Heimzelle() const
+{
+    const TVerlauf& v = FVerlauf;
+    if ((FArt != TArt::Ziel && FArt != TArt::Leer) || FKopf == TVerlauf::KeinKopf) return -1;
+    if (v.FZiel <= v.Erstes() || v.FZiel > FBild) return -1;
+    // The way home starts at the end of the way, which stands still meanwhile, and each
+    // return goes to the cell the one before was entered from.
+    std::int32_t zelle = FKopf;
+    for (std::int64_t bild = v.FZiel; bild < FBild; ++bild)
+        zelle -= TVerlauf::Versatz[(v.Byte(bild) >> 3) & 3];
+    return zelle;
+}
+
 void TRueckblick::Laden(const TVerlauf::TStuetze& s)
 {
     Auspacken(s.Abbild, FGross);

@@ -32,6 +32,9 @@ class TRueckblick
     const TWendelhag* Klein() const { return FKlein ? &*FKlein : nullptr; }
     /// The status line's figures at the frame.
     TZahlen Zahlen() const;
+    /// The cell number (x·103 + y) that the depth-first search returns through at the frame,
+    /// on its way home from the goal; -1 at any other frame.
+    std::int32_t Heimzelle() const;
 
   private:
     /// Whether the view stands on a frame of the history as it is now.

@@ -113,11 +113,14 @@ void TVerlauf::Welle(std::int32_t x, std::int32_t y, const TWendelhag& gross)
     *FSchreiben++ = byte;
 }
 
-void TVerlauf::Unveraendert(TArt art, std::uint32_t schnitte)
+void TVerlauf::Unveraendert(TArt art, std::uint32_t schnitte, std::int32_t x, std::int32_t y)
 {
     if (FSchreiben == FSchreibEnde && !Platz()) return;
     if (art == TArt::Ziel && FZiel > Letztes()) FZiel = Letztes() + 1;
-    Schreiben(art == TArt::Ziel ? CZiel : CLeer, schnitte);
+    // A cell of the way keeps the direction it was entered in; the start has none, and its
+    // return is the last one.
+    const std::uint32_t d = FLive.Feld[std::size_t(x)][std::size_t(y)] >> 3;
+    Schreiben(art == TArt::Ziel ? CZiel : CLeer, schnitte, d < KeineRichtung ? d : 0);
 }
 
 void TVerlauf::Besser(const TWendelhag& kopie, std::int32_t laenge, std::uint32_t schnitte)
@@ -183,10 +186,11 @@ bool TVerlauf::Platz()
     return true;
 }
 
-void TVerlauf::Schreiben(TCode code, std::uint32_t schnitte)
+void TVerlauf::Schreiben(TCode code, std::uint32_t schnitte, std::uint32_t richtung)
 {
     if (schnitte >= VieleSchnitte) FViele.push_back({Letztes() + 1, schnitte});
-    *FSchreiben++ = static_cast<std::uint8_t>(code | std::min(schnitte, VieleSchnitte) << 5);
+    *FSchreiben++ =
+        static_cast<std::uint8_t>(code | richtung << 3 | std::min(schnitte, VieleSchnitte) << 5);
 }
 
 void TVerlauf::Stuetzen()

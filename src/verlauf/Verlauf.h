@@ -78,8 +78,11 @@ class TVerlauf
     /// Besucht → Weg on the way back. One byte and one cell number a frame.
     void Welle(std::int32_t x, std::int32_t y, const TWendelhag& gross);
 
-    /// A frame in which neither picture changed; `art` is Leer or Ziel.
-    void Unveraendert(TArt art = TArt::Leer, std::uint32_t schnitte = 0);
+    /// A frame in which neither picture changed; `art` is Leer or Ziel. On the depth-first
+    /// search's way home, (x, y) is the cell of the way it returns through; its direction from
+    /// the cell before it goes into the frame's byte, so that a look back finds the next one.
+    void Unveraendert(TArt art = TArt::Leer, std::uint32_t schnitte = 0, std::int32_t x = 0,
+                      std::int32_t y = 0);
 
     /// A frame in which a better way of `laenge` cells reached the goal: the small picture
     /// shows `kopie` from now on.
@@ -219,8 +222,8 @@ class TVerlauf
     /// Room for the next frame's byte: a new piece, and a packed picture where one is due;
     /// false when nothing may be recorded.
     bool Platz();
-    /// Writes the next frame's byte from what it did and the branches cut off.
-    void Schreiben(TCode code, std::uint32_t schnitte);
+    /// Writes the next frame's byte from what it did, a direction and the branches cut off.
+    void Schreiben(TCode code, std::uint32_t schnitte, std::uint32_t richtung = 0);
     /// Takes a packed picture of the last frame, with the figures there.
     void Stuetzen();
     /// The branches cut off up to frame `bild`, a frame of a packed picture to be, from the

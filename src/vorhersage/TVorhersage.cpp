@@ -72,8 +72,11 @@ void TVorhersage::Gezeigt(TSchritt art, std::int32_t x, std::int32_t y)
             FUrteil = richtig ? TUrteil::Richtig : TUrteil::Falsch;
             FUrteilGrund = FWarum;
             FErgebnis.push_back({*FTipp, richtig ? TMarkenart::Richtig : TMarkenart::Falsch});
+        } else if (FLaufAngehalten && !Dauerlauf) {
+            // Skipped by "Einzelschritt": the class steps by hand now, as after a pause.
+            FLauf.Angehalten();
         }
-        FrageSchliessen(true);
+        FrageSchliessen(false);
     }
     if (schnell) {
         // The run is faster than a class can think: no question until the next search.

@@ -1,5 +1,7 @@
 #include "Bilder.h"
+#include "Erzeugen.h"
 #include "Globale.h"
+#include "Kreise.h"
 #include "Pacing.h"
 #include "TSuchlauf.h"
 
@@ -8,7 +10,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <numeric>
+#include <random>
 
 // The search conductor on its own: two pictures, a line and a history row of its own, no
 // window. What it shows at the end of a search, live or looked back at, depends on nothing but
@@ -139,13 +144,22 @@ class TestSuchlauf : public QObject
         const TWendelhag m = AusBild({"#######", "#S   Z#", "#######"});
         TBuehne b(m);
         QStringList live;
+        std::vector<std::vector<TMarke>> ringe;
+        const auto ring = [&] { return b.gross.Marken(TMarkenebene::Suche); };
         {
             TFahrer f(b.lauf, [&](int) {
                 live << b.lauf.StandText();
+                ringe.push_back(ring());
                 b.lauf.Einzelschritt();
             });
             b.lauf.Starten(Tiefensuche);
         }
+        // And a ring marks the cell each return goes through, from the end of the way to S.
+        using M = std::vector<TMarke>;
+        const auto heim = [](int x) { return M{{QPoint(x, 1), TMarkenart::Heimweg}}; };
+        const std::vector<M> sollRinge{M{}, M{}, M{}, M{}, heim(4), heim(3), heim(2), heim(1)};
+        QVERIFY(ringe == sollRinge);
+        QVERIFY(ring().empty());
         const QStringList soll{"1 Schritt, Weg 1 Zelle, vorwärts",
                                "2 Schritte, Weg 2 Zellen, vorwärts",
                                "3 Schritte, Weg 3 Zellen, vorwärts",
@@ -158,6 +172,39 @@ class TestSuchlauf : public QObject
         for (int bild = 1; bild <= int(soll.size()); ++bild) {
             b.lauf.BildWaehlen(bild);
             QCOMPARE(b.lauf.StandText(), soll[bild - 1] + ", Rückblick");
+            QVERIFY(ring() == sollRinge[std::size_t(bild - 1)]);
+        }
+        b.lauf.BildWaehlen(b.lauf.Verlauf().Letztes());
+        QVERIFY(ring().empty());
+    }
+
+    void heimwegRingImRueckblick()
+    {
+        // On a winding maze with loops the ring of the way home is, at every frame looked
+        // back at in any order, the one that was live there.
+        UhrStellen(7);
+        TWendelhag m;
+        QVERIFY(Erzeugen(m, 2 * 9 + 1, 2 * 7 + 1));
+        KreiseEinbauen(m, 9, 7);
+        TBuehne b(m);
+        std::vector<std::vector<TMarke>> live;
+        {
+            TFahrer f(b.lauf, [&](int) {
+                live.push_back(b.gross.Marken(TMarkenebene::Suche));
+                b.lauf.Einzelschritt();
+            });
+            b.lauf.Starten(Tiefensuche);
+        }
+        const auto ringe =
+            std::count_if(live.begin(), live.end(), [](const auto& r) { return !r.empty(); });
+        QCOMPARE(ringe, std::ptrdiff_t(b.lauf.Verlauf().Letztes() - b.lauf.Verlauf().ZielBild()));
+        std::vector<int> bilder(live.size());
+        std::iota(bilder.begin(), bilder.end(), 1);
+        std::shuffle(bilder.begin(), bilder.end(), std::mt19937{5});
+        for (const int bild : bilder) {
+            b.lauf.BildWaehlen(bild);
+            QVERIFY2(b.gross.Marken(TMarkenebene::Suche) == live[std::size_t(bild - 1)],
+                     qPrintable(QString::number(bild)));
         }
     }
 

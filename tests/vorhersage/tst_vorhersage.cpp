@@ -357,6 +357,37 @@ class TestVorhersage : public QObject
         QCOMPARE(b.stand.text(), QString("Fertig: Weg gefunden, 7 Zellen, 12 Schritte"));
     }
 
+    void ueberspringenImLaufHaeltAn()
+    {
+        // "Einzelschritt" on a question of an automatic run skips it and leaves the run
+        // paused, as a press during any automatic run does: each press one step from then on.
+        TempoSetzen(1000);
+        const TWendelhag m = AusBild({"#######", "#S    #", "# ### #", "#    Z#", "#######"});
+        TBuehne b(m);
+        int fragen = 0;
+        QString nachher;
+        bool lief = false;
+        TFahrer f(
+            b,
+            [&] {
+                lief = lief || Dauerlauf;
+                if (++fragen == 1) return b.lauf.Einzelschritt();
+                if (fragen == 2) {
+                    nachher = b.stand.text();
+                    return b.lauf.Einzelschritt();
+                }
+                b.lauf.Reset();
+            },
+            [&] { lief = true; });
+        DauerlaufAn();
+        b.lauf.Starten(Tiefensuche);
+        QCOMPARE(nachher, QString("2 Schritte, Weg 2 Zellen, vorwärts, angehalten, Vorhersage "
+                                  "an\nWohin geht die Suche als Nächstes? Zelle anklicken oder "
+                                  "Pfeiltaste."));
+        QCOMPARE(fragen, 3);
+        QVERIFY(!lief);
+    }
+
     void zuSchnellFuerFragen_data()
     {
         QTest::addColumn<int>("tempo");
