@@ -26,6 +26,9 @@ TWendelhag AusBild(const std::vector<std::string>& zeilen)
             case '~':
                 c = Rand;
                 break;
+            case '.':
+                c = Verlassen;
+                break;
             case 'S':
                 c = Start;
                 m.StartX = static_cast<std::uint8_t>(x);
@@ -46,12 +49,12 @@ TWendelhag AusBild(const std::vector<std::string>& zeilen)
 
 std::vector<std::string> AlsBild(const TWendelhag& m)
 {
-    static const char zeichen[] = "#o SZx~";
+    static const char zeichen[] = "#o SZx~.";
     std::vector<std::string> bild;
     for (std::int32_t y = 0; y <= m.Hoehe + 1; ++y) {
         std::string zeile;
         for (std::int32_t x = 0; x <= m.Breite + 1; ++x)
-            zeile += m.Feld[x][y] <= Rand ? zeichen[m.Feld[x][y]] : '?';
+            zeile += m.Feld[x][y] <= Verlassen ? zeichen[m.Feld[x][y]] : '?';
         bild.push_back(zeile);
     }
     return bild;

@@ -6,7 +6,8 @@
 #include <vector>
 
 // Mazes for tests, drawn as text: one line per row y = 0.., one character per column
-// x = 0..: '#' Wand, ' ' Frei, 'o' Weg, 'S' Start, 'Z' Ziel, 'x' Besucht, '~' Rand. The
+// x = 0..: '#' Wand, ' ' Frei, 'o' Weg, 'S' Start, 'Z' Ziel, 'x' Besucht, '~' Rand, '.'
+// Verlassen. The
 // first and last line and column are the frame; Breite and Hoehe are the sizes inside it.
 
 /// The maze a picture shows; StartX/StartY and ZielX/ZielY from its 'S' and 'Z'.

@@ -110,8 +110,8 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     addActions(bearbeiten);
     addAction(&Vorhersage.AktionVorhersage);
     Ausgabe.ZusatzSetzen(QList<QAction*>(bearbeiten)
-                         << &Vorhersage.AktionVorhersage << &Vergleich.AktionVergleich
-                         << Laufwahl.menuAction());
+                         << &Vorhersage.AktionVorhersage << &Besuchtwahl
+                         << &Vergleich.AktionVergleich << Laufwahl.menuAction());
     connect(&Bearbeitung.AktionBearbeiten, &QAction::toggled, this,
             &TF_Wendelhag::BearbeitenGeschaltet);
     // A stroke that ends may leave a change to take back, or, turned back, none.

@@ -5,6 +5,7 @@
 #include "Groessenfrage.h"
 #include "TAblage.h"
 #include "TAnker.h"
+#include "TBesuchtwahl.h"
 #include "TBildausgabe.h"
 #include "TDokument.h"
 #include "TEntersperre.h"
@@ -174,6 +175,8 @@ class TF_Wendelhag : public QWidget
     THilfe Hilfe;
     /// "Verlauf von": the history of another search that ran on this maze.
     TLaufwahl Laufwahl{Suchlauf, this};
+    /// "Besuchte Zellen": the floor a search gave up, marked pale.
+    TBesuchtwahl Besuchtwahl{Suchlauf, this};
     /// Every search of the maze side by side, opened by F3.
     TVergleich Vergleich{*this, Suchlauf.Laeufe(),
                          [this]() -> const TWendelhag& { return Vorlage(); }, Labyrinthschrift()};

@@ -13,10 +13,13 @@ enum : std::uint8_t {
     // The breadth-first search's marks; never part of a maze, only of a searched picture.
     Besucht = 5, ///< taken out of the breadth-first search's queue
     Rand = 6,    ///< waiting in the breadth-first search's queue: the wave's edge
+    /// Open floor that a search entered and gave up; only in a picture that shows where a
+    /// search has been, never in a maze or a search's own record.
+    Verlassen = 7,
 };
 
 /// How many cell codes there are: arrays by cell code have this many entries.
-inline constexpr int Zellarten = 7;
+inline constexpr int Zellarten = 8;
 
 /// The cell array: Feld[x][y], x across, y down, 103 cells either way.
 using TFeld = std::array<std::array<std::uint8_t, 103>, 103>;

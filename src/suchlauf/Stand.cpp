@@ -58,6 +58,8 @@ QString Laufend(const TStand& s)
 {
     QString zeile = Schritte(s.Schritte) + s.Suche->Zahlen(s);
     if (const QString wort = Wort(s); !wort.isEmpty()) zeile += ", " + wort;
+    // Whether the search is stopped or paused stays the line's last word.
+    zeile += s.Zusatz;
     if (s.Abgebrochen) return zeile + ", abgebrochen";
     if (s.Angehalten) zeile += ", angehalten";
     return zeile;
@@ -69,7 +71,7 @@ QString StandZeile(const TStand& s)
 {
     if (!s.Suche) return {};
     if (!s.Fertig || s.Abgebrochen) return Laufend(s);
-    return s.Suche->Ende(s);
+    return s.Suche->Ende(s) + s.Zusatz;
 }
 
 QString StandLegende()

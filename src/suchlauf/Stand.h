@@ -26,6 +26,7 @@ struct TStand
                                      ///< taken out of the queue
     std::int32_t Schlange = 0;       ///< breadth-first: cells waiting in the queue
     std::int32_t Heimwege = 0;       ///< depth-first: steps on the way home, the goal's first
+    QString Zusatz; ///< what the line adds after the search's words: ", richtig", a score
 };
 
 /// The line in German, numbers grouped the German way: while a search runs, the steps, its

@@ -66,6 +66,8 @@ void TSuchlauf::NeuerVerlauf()
     auto verlauf = std::make_shared<TVerlauf>(TLaeufe::Grenze);
     FAufzeichnung.emplace(*verlauf);
     FVerlauf = std::move(verlauf);
+    // The new history may live where a forgotten one did: where it went is not known yet.
+    FBetretenFuer = nullptr;
     FRueckblick.emplace(*FVerlauf);
 }
 
@@ -149,6 +151,8 @@ void TSuchlauf::Starten(const TSuchart& art)
     FLaeufe.Ablegen(art, {});
     NeuerVerlauf();
     FAufzeichnung->Beginnen(Aktuell);
+    FBetreten.assign(FBetreten.size(), NieBetreten);
+    FBetretenFuer = FVerlauf.get();
     FGezeigt = -1;
     // A new memory for the new search; the stack keeps its room.
     std::vector<TEbene> stapel = std::move(FGedaechtnis.Stapel);
@@ -189,7 +193,7 @@ void TSuchlauf::Starten(const TSuchart& art)
     HeimZeigen(-1);
     FStand.Fertig = true;
     FStand.Gefunden = ende.Gefunden;
-    Zeichnen(*ende.Bild, F.Gross);
+    Zeichnen(MitBesuchten(*ende.Bild, FStand.Schritte), F.Gross);
     StandZeigen(true);
     // A worksheet's solution is the way alone, whatever else the search marked on its way.
     if (ende.Gefunden) FLoesung = NurWeg(*ende.Bild);
@@ -286,6 +290,10 @@ void TSuchlauf::SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y)
     }
     // The line counts the steps shown, as the history's row counts its frames.
     ++FStand.Schritte;
+    if (art == TSchritt::Vor) {
+        std::int64_t& betreten = FBetreten[std::size_t(Zellnummer(x, y))];
+        if (betreten == NieBetreten) betreten = FStand.Schritte;
+    }
     if (FAufzeichnung) FAufzeichnung->Schritt(art, x, y, Aktuell, klein, FStand.Beste);
     // At "sofort" the pictures follow once a frame, from the wait.
     if (!OhneBild()) BildZeigen();
@@ -307,11 +315,47 @@ void TSuchlauf::Abgeschnitten()
 
 void TSuchlauf::BildZeigen()
 {
-    Zeichnen(Aktuell, F.Gross);
+    Zeichnen(MitBesuchten(Aktuell, FStand.Schritte), F.Gross);
     HeimZeigen(FSucheLaeuft ? FHeim : -1);
     if (std::exchange(FBesterOffen, false) && FStand.Suche && FStand.Suche->Klein)
         Zeichnen(Kopie, F.Klein);
     StandZeigen(false);
+}
+
+void TSuchlauf::BesuchteZeigen(bool an)
+{
+    if (FBesuchteZeigen == an) return;
+    FBesuchteZeigen = an;
+    if (FVerlauf->Da())
+        BildWaehlen(GezeigtesBild());
+    else
+        Zeichnen(Aktuell, F.Gross);
+}
+
+const TWendelhag& TSuchlauf::MitBesuchten(const TWendelhag& m, std::int64_t bild)
+{
+    if (!FBesuchteZeigen || !FStand.Suche || FStand.Suche->Schlange) return m;
+    if (FBetretenFuer != FVerlauf.get()) {
+        // A run shown again from its history: where it went, frame by frame, once.
+        FBetreten.assign(FBetreten.size(), NieBetreten);
+        FBetretenFuer = FVerlauf.get();
+        TRueckblick r(*FVerlauf);
+        r.Gehe(FVerlauf->Erstes());
+        while (r.Bild() < FVerlauf->Letztes()) {
+            r.Vor();
+            if (r.Zahlen().Art != TArt::Vorwaerts) continue;
+            std::int64_t& betreten = FBetreten[std::size_t(r.Kopf())];
+            if (betreten == NieBetreten) betreten = r.Bild();
+        }
+    }
+    // Floor that the way entered by the frame and has given up again.
+    FMitBesuchten = m;
+    for (std::int32_t x = 1; x <= m.Breite; ++x)
+        for (std::int32_t y = 1; y <= m.Hoehe; ++y)
+            if (m.Feld[std::size_t(x)][std::size_t(y)] == Frei &&
+                FBetreten[std::size_t(Zellnummer(x, y))] <= bild)
+                FMitBesuchten.Feld[std::size_t(x)][std::size_t(y)] = Verlassen;
+    return FMitBesuchten;
 }
 
 void TSuchlauf::HeimZeigen(std::int32_t zelle)
@@ -363,10 +407,10 @@ QString TSuchlauf::StandText() const
     TStand jetzt = FStand;
     jetzt.Weg = WegLaenge(WegZellen(Aktuell), jetzt.Gefunden, Aktuell);
     if (jetzt.Suche && jetzt.Suche->Auszaehlen) jetzt.Suche->Auszaehlen(jetzt, Aktuell);
-    QString zeile = StandZeile(jetzt);
-    if (!FMitdenker) return zeile;
+    if (!FMitdenker) return StandZeile(jetzt);
     // What the last answer earned stays in view while the next question is asked.
-    zeile = zeile.isEmpty() ? FMitdenker->Zusatz().mid(2) : zeile + FMitdenker->Zusatz();
+    jetzt.Zusatz = FMitdenker->Zusatz();
+    QString zeile = jetzt.Suche ? StandZeile(jetzt) : jetzt.Zusatz.mid(2);
     if (const QString frage = FMitdenker->Frage(); !frage.isEmpty()) zeile += u'\n' + frage;
     return zeile;
 }
@@ -402,7 +446,7 @@ void TSuchlauf::BildWaehlen(std::int64_t bild)
     }
     FRueckblick->Gehe(bild);
     FGezeigt = bild < FVerlauf->Letztes() ? bild : -1;
-    Zeichnen(FRueckblick->Gross(), F.Gross);
+    Zeichnen(MitBesuchten(FRueckblick->Gross(), bild), F.Gross);
     HeimZeigen(ImRueckblick() ? FRueckblick->Heimzelle() : FSucheLaeuft ? FHeim : -1);
     if (FMitdenker) FMitdenker->Rueckblick(ImRueckblick());
     // A frame without a best way wipes the small box once, not at every frame played.

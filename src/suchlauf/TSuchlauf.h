@@ -20,8 +20,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
 
 /// The current maze, as the running or the last search has marked it.
 extern TWendelhag Aktuell;
@@ -128,6 +130,11 @@ class TSuchlauf : public QObject, public TMelder
     const TGedaechtnis& Gedaechtnis() const { return FGedaechtnis; }
     /// The large picture as the live frame shows it.
     const TWendelhag& Live() const { return Aktuell; }
+    /// Whether the large picture marks the floor that a search entered and gave up, as far as
+    /// the frame shown; the maze itself keeps it open.
+    void BesuchteZeigen(bool an);
+    bool BesuchteGezeigt() const { return FBesuchteZeigen; }
+
     /// Who watches every step and may halt the search before the next; nullptr for nobody.
     void MitdenkerSetzen(TMitdenker* mitdenker);
 
@@ -140,6 +147,9 @@ class TSuchlauf : public QObject, public TMelder
     void BildZeigen();
 
   private:
+    /// `m` as the large picture shows it at frame `bild`: with the floor given up marked, where
+    /// that is asked for.
+    const TWendelhag& MitBesuchten(const TWendelhag& m, std::int64_t bild);
     /// Rings the cell of the way home `zelle` (x·103 + y) in the large picture; -1: none.
     void HeimZeigen(std::int32_t zelle);
     /// Shows the status line with the next frame, or now.
@@ -176,6 +186,12 @@ class TSuchlauf : public QObject, public TMelder
     TStand FStand; ///< what the line under the maze tells
     TGedaechtnis FGedaechtnis;
     std::int32_t FHeim = -1; ///< the cell of the way home the last step returned through
+    bool FBesuchteZeigen = false;
+    static constexpr std::int64_t NieBetreten = std::numeric_limits<std::int64_t>::max();
+    /// The frame at which each cell was first entered by the way, of the history FBetretenFuer.
+    std::vector<std::int64_t> FBetreten = std::vector<std::int64_t>(103 * 103, NieBetreten);
+    const TVerlauf* FBetretenFuer = nullptr;
+    TWendelhag FMitBesuchten;
     TMitdenker* FMitdenker = nullptr;
     TBildtakt FStandTakt{[this] { StandAusgeben(); }};
 };

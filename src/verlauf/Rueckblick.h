@@ -24,6 +24,9 @@ class TRueckblick
     /// One frame back; at the earliest frame nothing.
     void Zurueck();
 
+    /// The cell number (x·103 + y) at the end of the way at the frame: the cell a step forward
+    /// entered.
+    std::int32_t Kopf() const { return FKopf; }
     /// The frame shown; -1 before the first move.
     std::int64_t Bild() const { return FBild; }
     /// The large picture at the frame.

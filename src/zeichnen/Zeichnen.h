@@ -63,15 +63,16 @@ struct TLeinwand
 };
 
 /// Square colours by cell code: black, lime, white, lime, red; the breadth-first search's
-/// visited cells light blue, its wave's edge yellow.
+/// visited cells light blue, its wave's edge yellow; floor a search gave up pale grey.
 inline constexpr std::array<QRgb, Zellarten> Farben = {
-    0xff000000, 0xff00ff00, 0xffffffff, 0xff00ff00, 0xffff0000, 0xffa8d0ff, 0xffffe040};
-/// Letters by cell code; open floor has none. Visited "x", the wave's edge "~": on paper
-/// and on a faint projector the letters tell them apart where the colours do not.
-inline constexpr std::array<char, Zellarten> Buchstaben = {'#', 'O', 0, 'S', 'Z', 'x', '~'};
-/// Letter colours by cell code: white on the wall, black elsewhere.
+    0xff000000, 0xff00ff00, 0xffffffff, 0xff00ff00, 0xffff0000, 0xffa8d0ff, 0xffffe040, 0xffe2e6ea};
+/// Letters by cell code; open floor has none. Visited "x", the wave's edge "~", given up
+/// ".": on paper and on a faint projector the letters tell them apart where the colours do
+/// not.
+inline constexpr std::array<char, Zellarten> Buchstaben = {'#', 'O', 0, 'S', 'Z', 'x', '~', '.'};
+/// Letter colours by cell code: white on the wall, grey on floor given up, black elsewhere.
 inline constexpr std::array<QRgb, Zellarten> Buchstabenfarben = {
-    0xffffffff, 0xff000000, 0, 0xff000000, 0xff000000, 0xff000000, 0xff000000};
+    0xffffffff, 0xff000000, 0, 0xff000000, 0xff000000, 0xff000000, 0xff000000, 0xff606060};
 
 /// A picture of w × h logical pixels at `faktor` device pixels each, painted in `hintergrund`.
 TLeinwand NeueLeinwand(QSize groesse, const QFont& schrift, QColor hintergrund, int faktor = 1);

@@ -3,9 +3,11 @@
 #include "Globale.h"
 #include "Kreise.h"
 #include "Pacing.h"
+#include "TBesuchtwahl.h"
 #include "TSuchlauf.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -206,6 +208,95 @@ class TestSuchlauf : public QObject
             QVERIFY2(b.gross.Marken(TMarkenebene::Suche) == live[std::size_t(bild - 1)],
                      qPrintable(QString::number(bild)));
         }
+    }
+
+    void besuchteZellen()
+    {
+        // With "Besuchte Zellen" the large picture marks the floor that the way entered and
+        // gave up, as far as the frame shown, live and looked back alike; the maze the search
+        // leaves stays open floor there, and without the option the picture shows it so.
+        const TWendelhag m = AusBild({
+            "#######",
+            "#S   ##",
+            "# ### #",
+            "#   Z #",
+            "#######",
+        });
+        TBuehne b(m);
+        b.lauf.BesuchteZeigen(true);
+        std::vector<std::vector<std::string>> live;
+        {
+            TFahrer f(b.lauf, [&](int) {
+                live.push_back(AlsBild(*b.gross.Labyrinth()));
+                b.lauf.Einzelschritt();
+            });
+            b.lauf.Starten(Tiefensuche);
+        }
+        // Right to the dead end first: three cells given up by the seventh step, the way
+        // back at S; then down to the goal.
+        QCOMPARE(live[5], (std::vector<std::string>{
+                              "#######",
+                              "#oo..##",
+                              "# ### #",
+                              "#   Z #",
+                              "#######",
+                          }));
+        QCOMPARE(live[6], (std::vector<std::string>{
+                              "#######",
+                              "#o...##",
+                              "# ### #",
+                              "#   Z #",
+                              "#######",
+                          }));
+        const std::vector<std::string> ende{
+            "#######", "#S...##", "#o### #", "#oooZ #", "#######",
+        };
+        QCOMPARE(AlsBild(*b.gross.Labyrinth()), ende);
+        QCOMPARE(Anzahl(Aktuell, Verlassen), 0);
+        for (int bild = 1; bild <= int(live.size()); ++bild) {
+            b.lauf.BildWaehlen(bild);
+            QCOMPARE(AlsBild(*b.gross.Labyrinth()), live[std::size_t(bild - 1)]);
+        }
+        b.lauf.BildWaehlen(b.lauf.Verlauf().Letztes());
+        b.lauf.BesuchteZeigen(false);
+        QCOMPARE(AlsBild(*b.gross.Labyrinth()), (std::vector<std::string>{
+                                                    "#######",
+                                                    "#S   ##",
+                                                    "#o### #",
+                                                    "#oooZ #",
+                                                    "#######",
+                                                }));
+        // A run shown again after another search finds where it went from its history.
+        b.lauf.BesuchteZeigen(true);
+        {
+            TFahrer f(b.lauf);
+            b.lauf.Starten(Breitensuche);
+        }
+        b.lauf.LaufZeigen(Tiefensuche);
+        QCOMPARE(AlsBild(*b.gross.Labyrinth()), ende);
+        b.lauf.BildWaehlen(7);
+        QCOMPARE(AlsBild(*b.gross.Labyrinth()), live[6]);
+    }
+
+    void besuchteZellenBleibenEingestellt()
+    {
+        // "Besuchte Zellen" is off at first and kept once chosen, for the next window. The
+        // settings are this test's own: the test runner gives it a place of its own.
+        QVERIFY(qEnvironmentVariable("XDG_CONFIG_HOME").contains("einstellungen"));
+        QSettings(QStringLiteral("Wendelhag"), QStringLiteral("Wendelhag")).clear();
+        {
+            TBuehne b(AusBild(Eingemauert));
+            TBesuchtwahl wahl(b.lauf);
+            QVERIFY(!wahl.isChecked());
+            QVERIFY(!b.lauf.BesuchteGezeigt());
+            wahl.setChecked(true);
+            QVERIFY(b.lauf.BesuchteGezeigt());
+        }
+        TBuehne b(AusBild(Eingemauert));
+        TBesuchtwahl wahl(b.lauf);
+        QVERIFY(wahl.isChecked());
+        QVERIFY(b.lauf.BesuchteGezeigt());
+        wahl.setChecked(false);
     }
 
     void endzeileLiveWieImVerlauf_data()

@@ -381,9 +381,10 @@ class TestVorhersage : public QObject
             [&] { lief = true; });
         DauerlaufAn();
         b.lauf.Starten(Tiefensuche);
-        QCOMPARE(nachher, QString("2 Schritte, Weg 2 Zellen, vorwärts, angehalten, Vorhersage "
-                                  "an\nWohin geht die Suche als Nächstes? Zelle anklicken oder "
-                                  "Pfeiltaste."));
+        QCOMPARE(nachher,
+                 QString("2 Schritte, Weg 2 Zellen, vorwärts, Vorhersage an, "
+                         "angehalten\nWohin geht die Suche als Nächstes? Zelle anklicken oder "
+                         "Pfeiltaste."));
         QCOMPARE(fragen, 3);
         QVERIFY(!lief);
     }
@@ -430,8 +431,8 @@ class TestVorhersage : public QObject
         QCOMPARE(b.zustand, TZustand::NachReset);
         QVERIFY(!b.vorhersage.FrageOffen());
         QVERIFY(b.gross.Marken().empty());
-        QCOMPARE(b.stand.text(), QString("1 Schritt, Weg 1 Zelle, vorwärts, abgebrochen, "
-                                         "Vorhersage an"));
+        QCOMPARE(b.stand.text(), QString("1 Schritt, Weg 1 Zelle, vorwärts, Vorhersage an, "
+                                         "abgebrochen"));
         TTastenzaehler zaehler;
         b.flaeche.installEventFilter(&zaehler);
         QTest::keyClick(&b.flaeche, Qt::Key_Right);

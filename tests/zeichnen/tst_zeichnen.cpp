@@ -83,7 +83,7 @@ std::array<int, Zellarten> Einzuege(const QFont& f, int s, bool heute)
     if (punkte == 0) return einzug;
     QFont g = f;
     g.setPixelSize((punkte * 96 + 36) / 72);
-    for (int c : {Wand, Weg, Start, Ziel, Besucht, Rand}) {
+    for (int c : {Wand, Weg, Start, Ziel, Besucht, Rand, Verlassen}) {
         if (heute) {
             einzug[c] = 4;
             continue;
@@ -430,7 +430,7 @@ class TestZeichnen : public QObject
         const QFont f = arial ? Arial() : Sans();
         TLeinwand l = NeueLeinwand(box, f, QColor::fromRgb(Marke));
         Zeichnen(m, l);
-        QCOMPARE(l.Schnitte.at(l.s).Einzug, (std::array<int, Zellarten>{4, 4, -1, 4, 4, 4, 4}));
+        QCOMPARE(l.Schnitte.at(l.s).Einzug, (std::array<int, Zellarten>{4, 4, -1, 4, 4, 4, 4, 4}));
         const QString fehler =
             Unterschied(l.Bild, Malen(m, box, f, Einzuege(f, l.s, true), true), l.s);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));

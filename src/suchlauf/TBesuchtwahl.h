@@ -1,0 +1,14 @@
+#pragma once
+
+#include "TSuchlauf.h"
+
+#include <QAction>
+
+/// "Besuchte Zellen": whether the large picture marks the floor that the depth-first and the
+/// shortest-path search entered and gave up, which turns white again otherwise. Off unless
+/// chosen; the choice is kept for the next run of the program.
+class TBesuchtwahl : public QAction
+{
+  public:
+    explicit TBesuchtwahl(TSuchlauf& lauf, QObject* parent = nullptr);
+};
