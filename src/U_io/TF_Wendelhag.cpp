@@ -109,8 +109,10 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
                                      &Bearbeitung.AktionWiederholen};
     addActions(bearbeiten);
     addAction(&Vorhersage.AktionVorhersage);
+    addAction(&Ablauf.AktionAblauf);
     Ausgabe.ZusatzSetzen(QList<QAction*>(bearbeiten)
-                         << &Vorhersage.AktionVorhersage << &Vergleich.AktionVergleich
+                         << &Vorhersage.AktionVorhersage << &Ablauf.AktionAblauf
+                         << &Vergleich.AktionVergleich
                          << Laufwahl.menuAction());
     connect(&Bearbeitung.AktionBearbeiten, &QAction::toggled, this,
             &TF_Wendelhag::BearbeitenGeschaltet);

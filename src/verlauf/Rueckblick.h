@@ -32,6 +32,11 @@ class TRueckblick
     const TWendelhag* Klein() const { return FKlein ? &*FKlein : nullptr; }
     /// The status line's figures at the frame.
     TZahlen Zahlen() const;
+    /// The last cell of the way at the frame, x·103 + y; negative without a way.
+    std::int32_t Kopf() const { return FKopf; }
+    /// The direction its step went, right, up, left, down as 0..3: forward from the cell
+    /// before, back from the new last cell to the one given up; 4 for any other step.
+    std::uint32_t Richtung() const;
 
   private:
     /// Whether the view stands on a frame of the history as it is now.
