@@ -87,7 +87,12 @@ void TAblauftafel::paintEvent(QPaintEvent* ereignis)
     int y = innen.top();
     for (const TZeile& z : zeilen) {
         const QRect zeile(innen.left(), y, innen.width(), hoch);
-        if (z.Markiert) p.fillRect(zeile.adjusted(-4, 0, 4, 0), palette().color(QPalette::AlternateBase));
+        if (z.Markiert) {
+            // A band as well as the mark and the bold face: seen from the back of the room.
+            QColor band = palette().color(QPalette::Highlight);
+            band.setAlpha(60);
+            p.fillRect(zeile.adjusted(-4, 0, 4, 0), band);
+        }
         p.setFont(z.Fett ? fett : schrift);
         p.setPen(palette().color(QPalette::Text));
         p.drawText(zeile, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, z.Text);
