@@ -352,16 +352,18 @@ QPushButton& Knopf(TF_Wendelhag& w, TSuche suche)
     return w.BB_Breitensuche;
 }
 
-void SucheImFenster(benchmark::State& state)
+void SucheImFensterLauf(benchmark::State& state, bool ablauf)
 {
     // The real window, the real wait and the real drawing, in automatic run at full speed.
     // After each search, as many bare passes of the pump as it took steps, with the same
-    // window: measured side by side, both meet the same load of the shared machine.
+    // window: measured side by side, both meet the same load of the shared machine. With
+    // `ablauf` the panel of the rule and the memory is shown beside the maze.
     const auto suche = TSuche(state.range(0));
     const TWendelhag& m = Suchlabyrinth(suche);
     const std::int64_t schritte = Schritte(m, suche);
     TF_Wendelhag w;
     w.show();
+    w.Ablauf.AktionAblauf.setChecked(ablauf);
     TempoSetzen(SoSchnellWieMoeglich);
     double zeit = 0, pumpe = 0;
     for (auto _ : state) {
@@ -387,6 +389,25 @@ void SucheImFenster(benchmark::State& state)
     state.counters["passes"] = zeit / pumpe; // a step's cost in bare passes of the pump
     state.SetItemsProcessed(state.iterations() * schritte);
 }
+void SucheImFenster(benchmark::State& state)
+{
+    SucheImFensterLauf(state, false);
+}
+void SucheImFensterAblauf(benchmark::State& state)
+{
+    SucheImFensterLauf(state, true);
+}
+BENCHMARK(SucheImFensterAblauf)
+    ->Name("Suche-Fenster-Ablauf")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK(SucheImFensterAblauf)
+    ->Name("Suche-Fenster-Ablauf")
+    ->Arg(int(TSuche::Breite))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(24);
 BENCHMARK(SucheImFenster)
     ->Name("Suche-Fenster")
     ->Arg(0)
@@ -438,7 +459,7 @@ const TWendelhag& TiefeLang()
     return m;
 }
 
-void SucheSofort(benchmark::State& state)
+void SucheSofortLauf(benchmark::State& state, bool ablauf)
 {
     // The real window's search at "sofort", its history recorded: a step's processor time,
     // and the longest stretch in which the window handled no message, which is how late a
@@ -450,6 +471,8 @@ void SucheSofort(benchmark::State& state)
     const TWendelhag& m = lauf == 0 ? TiefeLang() : lauf == 2 ? Tiefe() : Lang();
     TF_Wendelhag w;
     w.show();
+    // The panel of the rule and the memory beside the maze, where asked.
+    w.Ablauf.AktionAblauf.setChecked(ablauf);
     TempoSetzen(Sofort);
     PumpeSetzen(ZeitPumpe);
     double zeit = 0, luecke = 0;
@@ -480,6 +503,25 @@ void SucheSofort(benchmark::State& state)
     state.counters["gap"] = luecke / (double(Bild) / 1e9); // in frames
     state.SetItemsProcessed(state.iterations() * schritte);
 }
+void SucheSofort(benchmark::State& state)
+{
+    SucheSofortLauf(state, false);
+}
+void SucheSofortAblauf(benchmark::State& state)
+{
+    SucheSofortLauf(state, true);
+}
+BENCHMARK(SucheSofortAblauf)
+    ->Name("Suche-sofort-Ablauf")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(SucheSofortAblauf)
+    ->Name("Suche-sofort-Ablauf")
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 BENCHMARK(SucheSofort)
     ->Name("Suche-sofort")
     ->Arg(0)
@@ -1003,6 +1045,28 @@ int main(int argc, char** argv)
           "goal <= 1.3");
     zeile("breadth-first step, automatic, 50x50 with loops", d("Suche-Fenster/2/iterations:24"),
           "pump passes", "goal <= 1.3");
+    // The panel "Ablauf" shown beside the maze: the same steps, against those without it.
+    for (const auto& [lauf, was] : {std::pair{"0/iterations:6", "depth-first"},
+                                    std::pair{"1/iterations:6", "shortest-path"},
+                                    std::pair{"2/iterations:24", "breadth-first"}}) {
+        const double mit = d(std::string("Suche-Fenster-Ablauf/") + lauf);
+        zeile((std::string(was) + " step, automatic, panel shown").c_str(), mit, "pump passes",
+              "goal <= 1.3");
+        const double ohne = d(std::string("Suche-Fenster/") + lauf);
+        zeile("  against the panel hidden", ohne > 0 ? mit / ohne : 0, "x hidden", "");
+    }
+    for (const auto& [lauf, was] : {std::pair{"1/iterations:3", "shortest-path 50x50"},
+                                    std::pair{"2/iterations:3", "depth-first 50x50"},
+                                    std::pair{"3/iterations:30", "breadth-first 50x50 with loops"}}) {
+        // A step's processor time, as the figures at "sofort" below give it.
+        auto ns = [&](const std::string& n) {
+            return sammler.zaehler.count(n + ":ns") ? sammler.zaehler[n + ":ns"] : 0.0;
+        };
+        const double mit = ns(std::string("Suche-sofort-Ablauf/") + lauf);
+        const double ohne = ns(std::string("Suche-sofort/") + lauf);
+        zeile((std::string("sofort, ") + was + ", panel shown").c_str(), ohne > 0 ? mit / ohne : 0,
+              "x hidden", "goal <= 1.1");
+    }
     zeile("depth-first step against the limit",
           p("Suche-Fenster/0/iterations:6") / p("Suche-leer/0"), "x limit", "");
     zeile("shortest-path step against the limit",

@@ -7,6 +7,7 @@
 #include "TSuchlauf.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -321,6 +322,33 @@ class TestAblauf : public QObject
         QCOMPARE(folge, QStringLiteral("rechts, oben, links, unten"));
         QVERIFY2(b.ablauf.Regel().join("\n").contains(folge), qPrintable(b.ablauf.Regel().join("\n")));
         QCOMPARE(Richtungen(4), folge);
+    }
+
+    void hoechstensEinBildJeBildabstand()
+    {
+        // Shown during an automatic run at full speed, the panel paints at most once a frame
+        // of the screen, however many steps the search takes meanwhile, and at least once.
+        const TWendelhag m = Labyrinth(12, 10, true, 8);
+        TBuehne b(m);
+        b.flaeche.resize(800, 500);
+        b.flaeche.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b.flaeche));
+        b.ablauf.AktionAblauf.setChecked(true);
+        b.ablauf.Tafel.setGeometry(440, 16, 340, 460);
+        QCoreApplication::processEvents();
+        const int vorher = b.ablauf.Tafel.Malungen();
+        QElapsedTimer uhr;
+        uhr.start();
+        DauerlaufAn();
+        b.lauf.Starten(Tiefensuche);
+        const qint64 dauer = uhr.elapsed();
+        QCoreApplication::processEvents();
+        const int malungen = b.ablauf.Tafel.Malungen() - vorher;
+        QVERIFY2(b.lauf.Verlauf().Letztes() > 4 * (dauer / Bildabstand + 2),
+                 "the search takes many steps a frame");
+        QVERIFY(malungen >= 1);
+        QVERIFY2(malungen <= dauer / Bildabstand + 2,
+                 qPrintable(QStringLiteral("%1 paints in %2 ms").arg(malungen).arg(dauer)));
     }
 
     void versteckKostetNichts()
