@@ -3,6 +3,7 @@
 #include "Aussehen.h"
 
 #include <QFontDatabase>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -34,69 +35,110 @@ TAblauftafel::TAblauftafel(QWidget* eltern) : QFrame(eltern)
     hide();
 }
 
+namespace {
+
+/// The room the font is chosen for at the least: the longest line of any rule and memory,
+/// and all of them down, so that the text keeps its size from step to step.
+constexpr int MindestZeichen = 42;
+constexpr int MindestZeilen = 18;
+
+} // namespace
+
 void TAblauftafel::Setzen(const QString& titel, const QStringList& regel, int markiert,
                           const QStringList& gedaechtnis)
 {
-    if (titel == FTitel && regel == FRegel && markiert == FMarkiert && gedaechtnis == FGedaechtnis)
-        return;
-    FTitel = titel;
-    FRegel = regel;
-    FMarkiert = markiert;
-    FGedaechtnis = gedaechtnis;
-    update();
+    std::vector<TZeile> zeilen;
+    zeilen.push_back({titel, true, false});
+    for (int i = 0; i < regel.size(); ++i)
+        zeilen.push_back({(i == markiert ? QStringLiteral("▶ ") : QStringLiteral("  ")) + regel[i],
+                          i == markiert, i == markiert});
+    zeilen.push_back({});
+    if (!gedaechtnis.isEmpty()) zeilen.push_back({QStringLiteral("Gedächtnis"), true, false});
+    for (const QString& g : gedaechtnis)
+        zeilen.push_back({QStringLiteral("  ") + g, false, false});
+    if (zeilen == FZeilen) return;
+    int zeichen = 0;
+    for (const TZeile& z : zeilen)
+        zeichen = std::max(zeichen, int(z.Text.size()));
+    // A step changes a line or two of the memory and the mark: only those are painted anew,
+    // unless the font must change.
+    const bool ganz = FHoch == 0 || zeichen > FZeichen || int(zeilen.size()) > FPlatzZeilen;
+    for (std::size_t i = 0; !ganz && i < std::max(zeilen.size(), FZeilen.size()); ++i)
+        if (i >= zeilen.size() || i >= FZeilen.size() || !(zeilen[i] == FZeilen[i]))
+            update(Lage(i));
+    FZeilen = std::move(zeilen);
+    if (ganz) {
+        FZeichen = 0;
+        update();
+    }
+}
+
+void TAblauftafel::resizeEvent(QResizeEvent* ereignis)
+{
+    FZeichen = 0;
+    QFrame::resizeEvent(ereignis);
+}
+
+void TAblauftafel::changeEvent(QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::FontChange) FZeichen = 0;
+    QFrame::changeEvent(ereignis);
+}
+
+void TAblauftafel::Einpassen()
+{
+    int zeichen = MindestZeichen;
+    for (const TZeile& z : FZeilen)
+        zeichen = std::max(zeichen, int(z.Text.size()));
+    const int anzahl = std::max(MindestZeilen, int(FZeilen.size()));
+    if (FZeichen >= zeichen && FPlatzZeilen >= anzahl) return;
+    // As large as the window's text, smaller only where the lines would not fit; every
+    // character of the fixed-width font is as wide as an "M".
+    const QRect innen = contentsRect().adjusted(6, 4, -6, -4);
+    FSchrift = font();
+    FFett = FSchrift;
+    FFett.setBold(true);
+    for (int groesse = QFontInfo(FSchrift).pixelSize(); groesse > 6; --groesse) {
+        FSchrift.setPixelSize(groesse);
+        FFett.setPixelSize(groesse);
+        const QFontMetrics m(FFett);
+        if (m.horizontalAdvance(QLatin1Char('M')) * zeichen <= innen.width() &&
+            m.lineSpacing() * anzahl <= innen.height())
+            break;
+    }
+    const QFontMetrics m(FFett);
+    FHoch = m.lineSpacing();
+    FZeichen = std::max(zeichen, innen.width() / std::max(1, m.horizontalAdvance(QLatin1Char('M'))));
+    FPlatzZeilen = std::max(anzahl, innen.height() / std::max(1, FHoch));
+}
+
+QRect TAblauftafel::Lage(std::size_t zeile) const
+{
+    const QRect innen = contentsRect().adjusted(6, 4, -6, -4);
+    return QRect(innen.left() - 4, innen.top() + int(zeile) * FHoch, innen.width() + 8, FHoch);
 }
 
 void TAblauftafel::paintEvent(QPaintEvent* ereignis)
 {
     QFrame::paintEvent(ereignis);
     ++FMalungen;
+    Einpassen();
     QPainter p(this);
+    p.setPen(palette().color(QPalette::Text));
     const QRect innen = contentsRect().adjusted(6, 4, -6, -4);
-    // Every line as it is drawn, bold where it is: the rule's lines behind a mark's room.
-    struct TZeile
-    {
-        QString Text;
-        bool Fett = false;
-        bool Markiert = false;
-    };
-    std::vector<TZeile> zeilen;
-    zeilen.push_back({FTitel, true, false});
-    for (int i = 0; i < FRegel.size(); ++i)
-        zeilen.push_back({(i == FMarkiert ? QStringLiteral("▶ ") : QStringLiteral("  ")) + FRegel[i],
-                          i == FMarkiert, i == FMarkiert});
-    zeilen.push_back({});
-    if (!FGedaechtnis.isEmpty()) zeilen.push_back({QStringLiteral("Gedächtnis"), true, false});
-    for (const QString& g : FGedaechtnis)
-        zeilen.push_back({QStringLiteral("  ") + g, false, false});
-
-    // As large as the window's text, smaller only where a line would not fit.
-    QFont schrift = font();
-    QFont fett = schrift;
-    fett.setBold(true);
-    for (int groesse = QFontInfo(schrift).pixelSize(); groesse > 6; --groesse) {
-        schrift.setPixelSize(groesse);
-        fett.setPixelSize(groesse);
-        const QFontMetrics m(fett);
-        int breit = 0;
-        for (const TZeile& z : zeilen)
-            breit = std::max(breit, m.horizontalAdvance(z.Text));
-        if (breit <= innen.width() && m.lineSpacing() * int(zeilen.size()) <= innen.height())
-            break;
-    }
-    const int hoch = QFontMetrics(fett).lineSpacing();
-    int y = innen.top();
-    for (const TZeile& z : zeilen) {
-        const QRect zeile(innen.left(), y, innen.width(), hoch);
+    for (std::size_t i = 0; i < FZeilen.size(); ++i) {
+        const QRect lage = Lage(i);
+        if (!ereignis->rect().intersects(lage)) continue;
+        const TZeile& z = FZeilen[i];
         if (z.Markiert) {
             // A band as well as the mark and the bold face: seen from the back of the room.
             QColor band = palette().color(QPalette::Highlight);
             band.setAlpha(60);
-            p.fillRect(zeile.adjusted(-4, 0, 4, 0), band);
+            p.fillRect(lage, band);
         }
-        p.setFont(z.Fett ? fett : schrift);
-        p.setPen(palette().color(QPalette::Text));
-        p.drawText(zeile, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, z.Text);
-        y += hoch;
+        p.setFont(z.Fett ? FFett : FSchrift);
+        p.drawText(QRect(innen.left(), lage.top(), innen.width(), FHoch),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, z.Text);
     }
 }
 
@@ -164,17 +206,25 @@ void TAblaufanzeige::Aktualisieren()
 {
     if (!AktionAblauf.isChecked()) return;
     const TSuchart* art = FLauf.Art();
+    TAblaufstand neu;
     if (!art) {
-        FStand = {};
+        neu = {};
     } else if (FLauf.SucheLaeuft() && !FLauf.ImRueckblick()) {
-        FStand = AusGedaechtnis(*art, FLauf.Gedaechtnis(), FLauf.LetzterSchritt(), FLauf.Live());
+        neu = AusGedaechtnis(*art, FLauf.Gedaechtnis(), FLauf.LetzterSchritt(), FLauf.Live());
     } else if (FLauf.Verlauf().Da()) {
-        FStand = AusDemVerlauf(*art);
+        neu = AusDemVerlauf(*art);
     } else {
-        FStand = {};
-        FStand.Suche = art;
+        neu.Suche = art;
+    }
+    // The texts are made only for a frame whose figures differ from the last one's.
+    if (FGesetzt && neu == FStand) return;
+    FGesetzt = true;
+    FStand = neu;
+    if (FRegelVon != FStand.Suche || FRegel.isEmpty()) {
+        FRegel = Regel();
+        FRegelVon = FStand.Suche;
     }
     const QString titel = art ? QStringLiteral("Ablauf: ") + QString::fromUtf8(art->Name)
                               : QStringLiteral("Ablauf");
-    Tafel.Setzen(titel, Regel(), Markiert(), Gedaechtnis());
+    Tafel.Setzen(titel, FRegel, Markiert(), Gedaechtnis());
 }

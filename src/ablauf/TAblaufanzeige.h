@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 #include <memory>
 #include <optional>
 
@@ -25,7 +26,7 @@ class TAblauftafel : public QFrame
     explicit TAblauftafel(QWidget* eltern);
 
     /// Shows `regel` with line `markiert` marked (-1: none) under `titel`, and
-    /// `gedaechtnis` under them; repaints only what differs from what it shows.
+    /// `gedaechtnis` under them; repaints only the lines that differ from what it shows.
     void Setzen(const QString& titel, const QStringList& regel, int markiert,
                 const QStringList& gedaechtnis);
     /// Its paints so far, for a count of frames.
@@ -33,12 +34,28 @@ class TAblauftafel : public QFrame
 
   protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
   private:
-    QString FTitel;
-    QStringList FRegel;
-    int FMarkiert = -1;
-    QStringList FGedaechtnis;
+    struct TZeile
+    {
+        QString Text;
+        bool Fett = false;
+        bool Markiert = false;
+
+        bool operator==(const TZeile&) const = default;
+    };
+    /// Finds the font for the lines, where the size or the lines' room changed.
+    void Einpassen();
+    QRect Lage(std::size_t zeile) const;
+
+    std::vector<TZeile> FZeilen;
+    QFont FSchrift;
+    QFont FFett;
+    int FHoch = 0;         ///< a line's height in FSchrift
+    int FZeichen = 0;      ///< the characters across that FSchrift fits
+    int FPlatzZeilen = 0;  ///< the lines down that FSchrift fits
     int FMalungen = 0;
 };
 
@@ -76,6 +93,9 @@ class TAblaufanzeige : public QObject
     TSuchlauf& FLauf;
     std::function<void(QWidget*)> FPlatz;
     TAblaufstand FStand;
+    bool FGesetzt = false; ///< the panel shows FStand
+    QStringList FRegel;    ///< the rule's lines of FRegelVon
+    const TSuchart* FRegelVon = nullptr;
     /// A view of the history of its own, so that a look back moves nothing the window shows.
     std::optional<TRueckblick> FBlick;
     std::weak_ptr<const TVerlauf> FBlickVon;
