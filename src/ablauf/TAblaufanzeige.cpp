@@ -32,6 +32,9 @@ TAblauftafel::TAblauftafel(QWidget* eltern) : QFrame(eltern)
         schrift.setPointSizeF(fenster.pointSizeF());
     setFont(schrift);
     setFocusPolicy(Qt::NoFocus);
+    setToolTip(QStringLiteral("Ablauf: die Regel der Suche, die Zeile des gezeigten Schritts mit ▶ "
+                              "markiert, darunter ihr Gedächtnis bei diesem Schritt; F4 blendet "
+                              "ihn aus."));
     hide();
 }
 
