@@ -1046,18 +1046,19 @@ int main(int argc, char** argv)
     zeile("breadth-first step, automatic, 50x50 with loops", d("Suche-Fenster/2/iterations:24"),
           "pump passes", "goal <= 1.3");
     // The panel "Ablauf" shown beside the maze: the same steps, against those without it.
-    for (const auto& [lauf, was] : {std::pair{"0/iterations:6", "depth-first"},
-                                    std::pair{"1/iterations:6", "shortest-path"},
-                                    std::pair{"2/iterations:24", "breadth-first"}}) {
+    for (const auto& [lauf, was] :
+         {std::pair{"0/iterations:6", "depth-first"}, std::pair{"1/iterations:6", "shortest-path"},
+          std::pair{"2/iterations:24", "breadth-first"}}) {
         const double mit = d(std::string("Suche-Fenster-Ablauf/") + lauf);
         zeile((std::string(was) + " step, automatic, panel shown").c_str(), mit, "pump passes",
               "goal <= 1.3");
         const double ohne = d(std::string("Suche-Fenster/") + lauf);
         zeile("  against the panel hidden", ohne > 0 ? mit / ohne : 0, "x hidden", "");
     }
-    for (const auto& [lauf, was] : {std::pair{"1/iterations:3", "shortest-path 50x50"},
-                                    std::pair{"2/iterations:3", "depth-first 50x50"},
-                                    std::pair{"3/iterations:30", "breadth-first 50x50 with loops"}}) {
+    for (const auto& [lauf, was] :
+         {std::pair{"1/iterations:3", "shortest-path 50x50"},
+          std::pair{"2/iterations:3", "depth-first 50x50"},
+          std::pair{"3/iterations:30", "breadth-first 50x50 with loops"}}) {
         // A step's processor time, as the figures at "sofort" below give it.
         auto ns = [&](const std::string& n) {
             return sammler.zaehler.count(n + ":ns") ? sammler.zaehler[n + ":ns"] : 0.0;

@@ -252,7 +252,8 @@ QStringList Gedaechtniszeilen(const TAblaufstand& s)
     const QString gegen = bester ? QStringLiteral("bester") : QStringLiteral("Schranke");
     z << QStringLiteral("nächster Vergleich:");
     if (laenge < s.Schranke)
-        z << QStringLiteral("  Länge %1 < %2 %3: weiter").arg(Zahl(laenge), gegen, Zahl(s.Schranke));
+        z << QStringLiteral("  Länge %1 < %2 %3: weiter")
+                 .arg(Zahl(laenge), gegen, Zahl(s.Schranke));
     else
         z << QStringLiteral("  Länge %1 ≥ %2 %3: abschneiden")
                  .arg(Zahl(laenge), gegen, Zahl(s.Schranke));

@@ -27,15 +27,15 @@ struct TAblaufstand
     bool Fertig = false;   ///< the frame after the search returned
     bool Gefunden = false; ///< at the end: it found a way
     // A search with a stack (the way).
-    std::int32_t Stapel = 0; ///< cells on the stack
-    TEbene Oben;             ///< its top, while Stapel > 0
+    std::int32_t Stapel = 0;   ///< cells on the stack
+    TEbene Oben;               ///< its top, while Stapel > 0
     std::int32_t Schranke = 0; ///< shortest way: the length a way must stay under
     std::int32_t Grenze = 0;   ///< shortest way: the bound before the first best way
     // A search with a queue.
-    std::int32_t Schlange = 0;   ///< cells waiting
-    std::int32_t Aelteste = -1;  ///< the oldest of them, x·103 + y; -1: none, or not known
-    std::int32_t Abstand = 0;    ///< steps from the start to the cell last taken out
-    bool Rueckweg = false;       ///< the goal was taken out; the way back is being marked
+    std::int32_t Schlange = 0;  ///< cells waiting
+    std::int32_t Aelteste = -1; ///< the oldest of them, x·103 + y; -1: none, or not known
+    std::int32_t Abstand = 0;   ///< steps from the start to the cell last taken out
+    bool Rueckweg = false;      ///< the goal was taken out; the way back is being marked
 
     bool operator==(const TAblaufstand&) const = default;
 };

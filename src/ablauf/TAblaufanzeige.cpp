@@ -111,7 +111,8 @@ void TAblauftafel::Einpassen()
     }
     const QFontMetrics m(FFett);
     FHoch = m.lineSpacing();
-    FZeichen = std::max(zeichen, innen.width() / std::max(1, m.horizontalAdvance(QLatin1Char('M'))));
+    FZeichen =
+        std::max(zeichen, innen.width() / std::max(1, m.horizontalAdvance(QLatin1Char('M'))));
     FPlatzZeilen = std::max(anzahl, innen.height() / std::max(1, FHoch));
 }
 
@@ -147,8 +148,7 @@ void TAblauftafel::paintEvent(QPaintEvent* ereignis)
 
 TAblaufanzeige::TAblaufanzeige(TSuchlauf& lauf, QWidget& fenster,
                                std::function<void(QWidget*)> platz)
-    : AktionAblauf(QStringLiteral("Ablauf")), Tafel(&fenster), FLauf(lauf),
-      FPlatz(std::move(platz))
+    : AktionAblauf(QStringLiteral("Ablauf")), Tafel(&fenster), FLauf(lauf), FPlatz(std::move(platz))
 {
     AktionAblauf.setCheckable(true);
     AktionAblauf.setShortcut(Qt::Key_F4);
@@ -227,7 +227,7 @@ void TAblaufanzeige::Aktualisieren()
         FRegel = Regel();
         FRegelVon = FStand.Suche;
     }
-    const QString titel = art ? QStringLiteral("Ablauf: ") + QString::fromUtf8(art->Name)
-                              : QStringLiteral("Ablauf");
+    const QString titel =
+        art ? QStringLiteral("Ablauf: ") + QString::fromUtf8(art->Name) : QStringLiteral("Ablauf");
     Tafel.Setzen(titel, FRegel, Markiert(), Gedaechtnis());
 }

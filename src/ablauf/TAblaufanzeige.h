@@ -10,9 +10,9 @@
 #include <QStringList>
 
 #include <functional>
-#include <vector>
 #include <memory>
 #include <optional>
+#include <vector>
 
 /// The room the panel takes beside the window's design at 100 %.
 inline constexpr int Ablaufbreite = 340;
@@ -53,9 +53,9 @@ class TAblauftafel : public QFrame
     std::vector<TZeile> FZeilen;
     QFont FSchrift;
     QFont FFett;
-    int FHoch = 0;         ///< a line's height in FSchrift
-    int FZeichen = 0;      ///< the characters across that FSchrift fits
-    int FPlatzZeilen = 0;  ///< the lines down that FSchrift fits
+    int FHoch = 0;        ///< a line's height in FSchrift
+    int FZeichen = 0;     ///< the characters across that FSchrift fits
+    int FPlatzZeilen = 0; ///< the lines down that FSchrift fits
     int FMalungen = 0;
 };
 

@@ -146,7 +146,8 @@ QStringList Erwartet(const TSuchart& art, const TGedaechtnis& g, const TWendelha
     if (bester)
         z << "bester Weg: " + Zellen(g.Schranke);
     else
-        z << "bester Weg: noch keiner" << "Schranke: " + Zellen(grenze);
+        z << "bester Weg: noch keiner"
+          << "Schranke: " + Zellen(grenze);
     if (g.Stapel.empty()) return z;
     if (g.Stapel.back().Probiert == 4) return z << "alle Richtungen probiert: zurück";
     // The search's next test: one cell more than the stack against its bound.
@@ -227,7 +228,8 @@ class TestAblauf : public QObject
             const TGedaechtnis& g = b.lauf.Gedaechtnis();
             // The memory belongs to this very step: the cell a stack search entered is on
             // top, the cell the queue's step took out is the one before the oldest.
-            if (schritt == TSchritt::Vor && !(g.Stapel.back() == TEbene{std::uint8_t(x), std::uint8_t(y), 0}))
+            if (schritt == TSchritt::Vor &&
+                !(g.Stapel.back() == TEbene{std::uint8_t(x), std::uint8_t(y), 0}))
                 fehler = "the stack's top is not the cell entered";
             if (schritt == TSchritt::Welle && g.Schlange[g.Vorn - 1] != Zellnummer(x, y))
                 fehler = "the queue's step took out another cell";
@@ -320,7 +322,8 @@ class TestAblauf : public QObject
         QCOMPARE(reihe.size(), 4);
         const QString folge = reihe.join(", ");
         QCOMPARE(folge, QStringLiteral("rechts, oben, links, unten"));
-        QVERIFY2(b.ablauf.Regel().join("\n").contains(folge), qPrintable(b.ablauf.Regel().join("\n")));
+        QVERIFY2(b.ablauf.Regel().join("\n").contains(folge),
+                 qPrintable(b.ablauf.Regel().join("\n")));
         QCOMPARE(Richtungen(4), folge);
     }
 
