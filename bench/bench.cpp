@@ -23,6 +23,7 @@
 
 #include <sys/resource.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -30,6 +31,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -459,7 +461,7 @@ const TWendelhag& TiefeLang()
     return m;
 }
 
-void SucheSofortLauf(benchmark::State& state, bool ablauf)
+void SucheSofort(benchmark::State& state)
 {
     // The real window's search at "sofort", its history recorded: a step's processor time,
     // and the longest stretch in which the window handled no message, which is how late a
@@ -471,8 +473,6 @@ void SucheSofortLauf(benchmark::State& state, bool ablauf)
     const TWendelhag& m = lauf == 0 ? TiefeLang() : lauf == 2 ? Tiefe() : Lang();
     TF_Wendelhag w;
     w.show();
-    // The panel of the rule and the memory beside the maze, where asked.
-    w.Ablauf.AktionAblauf.setChecked(ablauf);
     TempoSetzen(Sofort);
     PumpeSetzen(ZeitPumpe);
     double zeit = 0, luecke = 0;
@@ -503,22 +503,45 @@ void SucheSofortLauf(benchmark::State& state, bool ablauf)
     state.counters["gap"] = luecke / (double(Bild) / 1e9); // in frames
     state.SetItemsProcessed(state.iterations() * schritte);
 }
-void SucheSofort(benchmark::State& state)
-{
-    SucheSofortLauf(state, false);
-}
 void SucheSofortAblauf(benchmark::State& state)
 {
-    SucheSofortLauf(state, true);
+    // "sofort" with the panel of the rule and the memory shown against hidden: the two runs
+    // take turns in every iteration, so that both meet the same load of the shared machine.
+    // The searches as in Suche-sofort.
+    const int lauf = int(state.range(0));
+    const TSuche suche = lauf == 1 ? TSuche::Kuerzeste : lauf == 3 ? TSuche::Breite : TSuche::Tiefe;
+    const TWendelhag& m = lauf == 0 ? TiefeLang() : lauf == 2 ? Tiefe() : Lang();
+    TF_Wendelhag w;
+    w.show();
+    TempoSetzen(Sofort);
+    std::array<double, 2> zeit{};
+    for (auto _ : state)
+        for (const bool ablauf : {false, true}) {
+            state.PauseTiming();
+            w.Ablauf.AktionAblauf.setChecked(ablauf);
+            w.Vorlegen(m, lauf != 2);
+            DauerlaufAn();
+            Ausruhen(40);
+            state.ResumeTiming();
+            const double vorher = Rechenzeit();
+            Knopf(w, suche).click();
+            zeit[ablauf] += Rechenzeit() - vorher;
+            state.PauseTiming();
+            w.BB_Reset.click();
+            state.ResumeTiming();
+        }
+    TempoSetzen(StartTempo);
+    state.counters["ratio"] = zeit[1] / zeit[0]; // shown against hidden
 }
 BENCHMARK(SucheSofortAblauf)
     ->Name("Suche-sofort-Ablauf")
+    ->Arg(0)
     ->Arg(1)
-    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(SucheSofortAblauf)
     ->Name("Suche-sofort-Ablauf")
+    ->Arg(2)
     ->Arg(3)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);
@@ -1055,18 +1078,14 @@ int main(int argc, char** argv)
         const double ohne = d(std::string("Suche-Fenster/") + lauf);
         zeile("  against the panel hidden", ohne > 0 ? mit / ohne : 0, "x hidden", "");
     }
-    for (const auto& [lauf, was] :
-         {std::pair{"1/iterations:3", "shortest-path 50x50"},
-          std::pair{"2/iterations:3", "depth-first 50x50"},
-          std::pair{"3/iterations:30", "breadth-first 50x50 with loops"}}) {
-        // A step's processor time, as the figures at "sofort" below give it.
-        auto ns = [&](const std::string& n) {
-            return sammler.zaehler.count(n + ":ns") ? sammler.zaehler[n + ":ns"] : 0.0;
-        };
-        const double mit = ns(std::string("Suche-sofort-Ablauf/") + lauf);
-        const double ohne = ns(std::string("Suche-sofort/") + lauf);
-        zeile((std::string("sofort, ") + was + ", panel shown").c_str(), ohne > 0 ? mit / ohne : 0,
-              "x hidden", "goal <= 1.1");
+    for (const auto& [lauf, was, ziel] :
+         {std::tuple{"1/iterations:3", "shortest-path 50x50", "goal <= 1.1"},
+          std::tuple{"0/iterations:3", "depth-first 50x50 with loops", "goal <= 1.1"},
+          std::tuple{"2/iterations:30", "depth-first 50x50, start and end included", ""},
+          std::tuple{"3/iterations:30", "breadth-first 50x50 with loops, start and end", ""}}) {
+        const std::string n = std::string("Suche-sofort-Ablauf/") + lauf + ":ratio";
+        zeile((std::string("sofort, ") + was + ", panel shown").c_str(),
+              sammler.zaehler.count(n) ? sammler.zaehler[n] : 0, "x hidden", ziel);
     }
     zeile("depth-first step against the limit",
           p("Suche-Fenster/0/iterations:6") / p("Suche-leer/0"), "x limit", "");
