@@ -23,6 +23,7 @@
 
 #include <sys/resource.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -30,6 +31,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -352,16 +354,18 @@ QPushButton& Knopf(TF_Wendelhag& w, TSuche suche)
     return w.BB_Breitensuche;
 }
 
-void SucheImFenster(benchmark::State& state)
+void SucheImFensterLauf(benchmark::State& state, bool ablauf)
 {
     // The real window, the real wait and the real drawing, in automatic run at full speed.
     // After each search, as many bare passes of the pump as it took steps, with the same
-    // window: measured side by side, both meet the same load of the shared machine.
+    // window: measured side by side, both meet the same load of the shared machine. With
+    // `ablauf` the panel of the rule and the memory is shown beside the maze.
     const auto suche = TSuche(state.range(0));
     const TWendelhag& m = Suchlabyrinth(suche);
     const std::int64_t schritte = Schritte(m, suche);
     TF_Wendelhag w;
     w.show();
+    w.Ablauf.AktionAblauf.setChecked(ablauf);
     TempoSetzen(SoSchnellWieMoeglich);
     double zeit = 0, pumpe = 0;
     for (auto _ : state) {
@@ -387,6 +391,25 @@ void SucheImFenster(benchmark::State& state)
     state.counters["passes"] = zeit / pumpe; // a step's cost in bare passes of the pump
     state.SetItemsProcessed(state.iterations() * schritte);
 }
+void SucheImFenster(benchmark::State& state)
+{
+    SucheImFensterLauf(state, false);
+}
+void SucheImFensterAblauf(benchmark::State& state)
+{
+    SucheImFensterLauf(state, true);
+}
+BENCHMARK(SucheImFensterAblauf)
+    ->Name("Suche-Fenster-Ablauf")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK(SucheImFensterAblauf)
+    ->Name("Suche-Fenster-Ablauf")
+    ->Arg(int(TSuche::Breite))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(24);
 BENCHMARK(SucheImFenster)
     ->Name("Suche-Fenster")
     ->Arg(0)
@@ -480,6 +503,48 @@ void SucheSofort(benchmark::State& state)
     state.counters["gap"] = luecke / (double(Bild) / 1e9); // in frames
     state.SetItemsProcessed(state.iterations() * schritte);
 }
+void SucheSofortAblauf(benchmark::State& state)
+{
+    // "sofort" with the panel of the rule and the memory shown against hidden: the two runs
+    // take turns in every iteration, so that both meet the same load of the shared machine.
+    // The searches as in Suche-sofort.
+    const int lauf = int(state.range(0));
+    const TSuche suche = lauf == 1 ? TSuche::Kuerzeste : lauf == 3 ? TSuche::Breite : TSuche::Tiefe;
+    const TWendelhag& m = lauf == 0 ? TiefeLang() : lauf == 2 ? Tiefe() : Lang();
+    TF_Wendelhag w;
+    w.show();
+    TempoSetzen(Sofort);
+    std::array<double, 2> zeit{};
+    for (auto _ : state)
+        for (const bool ablauf : {false, true}) {
+            state.PauseTiming();
+            w.Ablauf.AktionAblauf.setChecked(ablauf);
+            w.Vorlegen(m, lauf != 2);
+            DauerlaufAn();
+            Ausruhen(40);
+            state.ResumeTiming();
+            const double vorher = Rechenzeit();
+            Knopf(w, suche).click();
+            zeit[ablauf] += Rechenzeit() - vorher;
+            state.PauseTiming();
+            w.BB_Reset.click();
+            state.ResumeTiming();
+        }
+    TempoSetzen(StartTempo);
+    state.counters["ratio"] = zeit[1] / zeit[0]; // shown against hidden
+}
+BENCHMARK(SucheSofortAblauf)
+    ->Name("Suche-sofort-Ablauf")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(SucheSofortAblauf)
+    ->Name("Suche-sofort-Ablauf")
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 BENCHMARK(SucheSofort)
     ->Name("Suche-sofort")
     ->Arg(0)
@@ -1003,6 +1068,25 @@ int main(int argc, char** argv)
           "goal <= 1.3");
     zeile("breadth-first step, automatic, 50x50 with loops", d("Suche-Fenster/2/iterations:24"),
           "pump passes", "goal <= 1.3");
+    // The panel "Ablauf" shown beside the maze: the same steps, against those without it.
+    for (const auto& [lauf, was] :
+         {std::pair{"0/iterations:6", "depth-first"}, std::pair{"1/iterations:6", "shortest-path"},
+          std::pair{"2/iterations:24", "breadth-first"}}) {
+        const double mit = d(std::string("Suche-Fenster-Ablauf/") + lauf);
+        zeile((std::string(was) + " step, automatic, panel shown").c_str(), mit, "pump passes",
+              "goal <= 1.3");
+        const double ohne = d(std::string("Suche-Fenster/") + lauf);
+        zeile("  against the panel hidden", ohne > 0 ? mit / ohne : 0, "x hidden", "");
+    }
+    for (const auto& [lauf, was, ziel] :
+         {std::tuple{"1/iterations:3", "shortest-path 50x50", "goal <= 1.1"},
+          std::tuple{"0/iterations:3", "depth-first 50x50 with loops", "goal <= 1.1"},
+          std::tuple{"2/iterations:30", "depth-first 50x50, start and end included", ""},
+          std::tuple{"3/iterations:30", "breadth-first 50x50 with loops, start and end", ""}}) {
+        const std::string n = std::string("Suche-sofort-Ablauf/") + lauf + ":ratio";
+        zeile((std::string("sofort, ") + was + ", panel shown").c_str(),
+              sammler.zaehler.count(n) ? sammler.zaehler[n] : 0, "x hidden", ziel);
+    }
     zeile("depth-first step against the limit",
           p("Suche-Fenster/0/iterations:6") / p("Suche-leer/0"), "x limit", "");
     zeile("shortest-path step against the limit",

@@ -109,8 +109,9 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
                                      &Bearbeitung.AktionWiederholen};
     addActions(bearbeiten);
     addAction(&Vorhersage.AktionVorhersage);
+    addAction(&Ablauf.AktionAblauf);
     Ausgabe.ZusatzSetzen(QList<QAction*>(bearbeiten)
-                         << &Vorhersage.AktionVorhersage << &Besuchtwahl
+                         << &Vorhersage.AktionVorhersage << &Besuchtwahl << &Ablauf.AktionAblauf
                          << &Vergleich.AktionVergleich << Laufwahl.menuAction());
     connect(&Bearbeitung.AktionBearbeiten, &QAction::toggled, this,
             &TF_Wendelhag::BearbeitenGeschaltet);

@@ -4,6 +4,7 @@
 #include "ErzeugenInScheiben.h"
 #include "Groessenfrage.h"
 #include "TAblage.h"
+#include "TAblaufanzeige.h"
 #include "TAnker.h"
 #include "TBesuchtwahl.h"
 #include "TBildausgabe.h"
@@ -182,6 +183,9 @@ class TF_Wendelhag : public QWidget
                          [this]() -> const TWendelhag& { return Vorlage(); }, Labyrinthschrift()};
     /// The class predicts each step, switched by F2.
     TVorhersage Vorhersage{Suchlauf, PB_Wendelhag};
+    /// The search's rule and memory beside the maze, switched by F4; the window grows for it.
+    TAblaufanzeige Ablauf{Suchlauf, *this,
+                          [this](QWidget* tafel) { FAnker.StreifenSetzen(tafel, Ablaufbreite); }};
 };
 
 /// Opens the first of the files named on the command line once the window's messages run,

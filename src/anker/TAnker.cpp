@@ -35,9 +35,36 @@ void TAnker::BasisSetzen(QSize basis)
 void TAnker::ZoomSetzen(int prozent)
 {
     if (!FBasis.isValid()) FBasis = FFenster.size();
-    const QSize vorher = Skaliert(FBasis, FZoom).boundedTo(Platz().expandedTo(FBasis));
+    const QSize vorher = Soll();
     FZoom = prozent;
     Einpassen(vorher);
+}
+
+void TAnker::StreifenSetzen(QWidget* tafel, int breite)
+{
+    if (!FBasis.isValid()) FBasis = FFenster.size();
+    const QSize vorher = Soll();
+    FStreifen = tafel;
+    FStreifenBreite = tafel ? breite : 0;
+    Einpassen(vorher);
+}
+
+int TAnker::Streifenbreite() const
+{
+    return FStreifen ? Skaliert(FStreifenBreite, FZoom) : 0;
+}
+
+QSize TAnker::Soll() const
+{
+    const QSize platz = Platz().expandedTo(FBasis);
+    const QSize ohne = Skaliert(FBasis, FZoom).boundedTo(platz);
+    const QSize mit = ohne + QSize(Streifenbreite(), 0);
+    return mit.boundedTo(platz) == mit ? mit : ohne;
+}
+
+QSize TAnker::Flaeche() const
+{
+    return FFenster.size() - QSize(StreifenDaneben() ? Streifenbreite() : 0, 0);
 }
 
 void TAnker::RasterSetzen(QSize zellen)
@@ -84,7 +111,7 @@ TEntwurf TAnker::Entwurf(int prozent) const
 
 TAufteilung TAnker::Aufteilung() const
 {
-    return Aufteilen(Entwurf(), FFenster.size(), FRaster);
+    return Aufteilen(Entwurf(), Flaeche(), FRaster);
 }
 
 QSize TAnker::Platz() const
@@ -114,8 +141,9 @@ void TAnker::Einpassen(QSize vorher)
 {
     // A zoom makes the window no larger than the screen, but never smaller than at 100 %,
     // however small the screen.
-    const QSize platz = Platz().expandedTo(FBasis);
-    const QSize soll = Skaliert(FBasis, FZoom).boundedTo(platz);
+    const QSize soll = Soll();
+    // The strip stands beside the rest only where the screen has room for all of it.
+    FDaneben = soll.width() > Skaliert(FBasis, FZoom).boundedTo(Platz().expandedTo(FBasis)).width();
     FFenster.setMinimumSize(soll);
     if (!(FFenster.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         const QSize jetzt = FFenster.size();
@@ -229,7 +257,7 @@ TAnker::TPlan TAnker::Planen(int prozent, QSize flaeche, QSize zellen) const
 void TAnker::Anpassen()
 {
     if (!FBasis.isValid()) return;
-    const TPlan plan = Planen(FZoom, FFenster.size(), FRaster);
+    const TPlan plan = Planen(FZoom, Flaeche(), FRaster);
     for (std::size_t i = 0; i < FEintraege.size(); ++i) {
         const TEintrag& t = FEintraege[i];
         if (!t.Steuer) continue;
@@ -240,4 +268,18 @@ void TAnker::Anpassen()
         for (std::size_t j = 0; j < t.Kinder.size(); ++j)
             if (const TKind& k = t.Kinder[j]; k.Steuer) k.Steuer->setGeometry(plan.Kinder[i][j]);
     }
+    if (!FStreifen) return;
+    // Beside the rest the strip reaches from the large picture's top to the lowest row's
+    // bottom; on the small picture it covers that box.
+    QRect lage = plan.Entwurf.Klein;
+    for (std::size_t i = 0; i < FEintraege.size(); ++i)
+        if (FEintraege[i].Regel == TRegel::RechtsHoeher) lage = plan.Lagen[i];
+    if (FDaneben) {
+        const QSize flaeche = Flaeche();
+        const int rand = Skaliert(16, FZoom);
+        lage = QRect(flaeche.width(), plan.Entwurf.Gross.y(), Streifenbreite() - rand,
+                     flaeche.height() - plan.Entwurf.Gross.y() - rand);
+    }
+    FStreifen->setGeometry(lage);
+    FStreifen->raise();
 }

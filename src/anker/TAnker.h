@@ -53,6 +53,13 @@ class TAnker : public QObject
     TAufteilung Aufteilung() const;
     /// The largest client area the window's screen has room for.
     QSize Platz() const;
+    /// A strip at the window's right edge for `tafel`, `breite` wide at 100 % and wider with
+    /// the zoom: the window grows by it where the screen has room for the whole strip beside
+    /// the zoomed first-shown size, and the rest keeps its layout. Without that room `tafel`
+    /// takes the small picture's box instead, and nothing else moves. nullptr: no strip.
+    void StreifenSetzen(QWidget* tafel, int breite);
+    /// Whether the strip stands beside the rest rather than on the small picture's box.
+    bool StreifenDaneben() const { return FStreifen && FDaneben; }
     /// Whether a zoom leaves every control whole, apart from the others and inside the window,
     /// at the zoomed first-shown size as far as the window's screen has room for it; 100 %
     /// always does. Whole is at least half as wide and as high as at 100 %: where the screen
@@ -79,6 +86,12 @@ class TAnker : public QObject
     /// The first-shown size at 100 %, or until it is known the window's size.
     QSize BasisOderJetzt() const;
     void Anpassen();
+    /// The strip's width at the present zoom; 0 without one.
+    int Streifenbreite() const;
+    /// The size the window takes at the present zoom, as far as the screen has room.
+    QSize Soll() const;
+    /// The client area without the strip beside it.
+    QSize Flaeche() const;
     /// Gives the window the first-shown size at the zoom, or keeps a larger one; `vorher` is
     /// that size before the change.
     void Einpassen(QSize vorher);
@@ -101,4 +114,7 @@ class TAnker : public QObject
     QSize FBasis;
     int FZoom = 100;
     QSize FRaster;
+    QPointer<QWidget> FStreifen;
+    int FStreifenBreite = 0; ///< at 100 %
+    bool FDaneben = false;   ///< the screen has room for the strip beside the rest
 };

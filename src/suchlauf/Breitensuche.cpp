@@ -68,6 +68,17 @@ QString Ende(const TStand& s)
     return "Fertig: kürzester Weg " + Zellen(s.Beste) + ", " + Schritte(s.Schritte);
 }
 
+// As BreitensucheMit runs it: a step takes one cell out and puts its open neighbours in.
+constexpr std::array<const char*, 7> Ablauf{
+    "Start in die Schlange",
+    "solange die Schlange nicht leer ist:",
+    "  nimm die älteste Zelle heraus",
+    "  Ziel? Weg zurück zum Start markieren",
+    "  sonst: besucht; offene Nachbarn",
+    "    rechts, oben, links, unten hinten an",
+    "Schlange leer: kein Weg",
+};
+
 } // namespace
 
 const TSuchart Breitensuche{
@@ -83,4 +94,8 @@ const TSuchart Breitensuche{
     true,
     "die Breitensuche nimmt immer die älteste Zelle der Schlange",
     "",
+    Ablauf,
+    // Heimweg (the goal taken out), Bester (the way back at the start), Welle, Rueckweg.
+    {-1, -1, 3, 3, 2, 3},
+    6,
 };

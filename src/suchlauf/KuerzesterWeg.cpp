@@ -50,6 +50,18 @@ QString Ende(const TStand& s)
            "-mal verbessert, " + Schritte(s.Schritte);
 }
 
+// As KuerzesterWegMit runs it: the bound is tested first, before even the goal.
+constexpr std::array<const char*, 8> Ablauf{
+    "suche(Zelle, Länge):",
+    "  Weg so lang wie der beste: abschneiden",
+    "  Ziel? neuer bester Weg, zurück",
+    "  nicht frei? zurück",
+    "  Zelle auf den Weg, auf den Stapel",
+    "  probiere rechts, oben, links, unten:",
+    "    suche(Nachbar, Länge + 1)",
+    "  Zelle frei, vom Stapel, zurück",
+};
+
 } // namespace
 
 const TSuchart Kuerzestesuche{
@@ -65,4 +77,7 @@ const TSuchart Kuerzestesuche{
     false,
     "die Suche nach dem kürzesten Weg probiert immer zuerst rechts, dann oben, links, unten",
     "die Suche nach dem kürzesten Weg geht erst zurück, wenn sie jede Richtung probiert hat",
+    Ablauf,
+    // Vor, Zurueck, Bester: a way cut off is no step of its own.
+    {4, 7, -1, 2, -1, -1},
 };

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <array>
+#include <cstdint>
 #include <span>
 
 // The searches the window offers, one row each. A new search is a file that defines its row
@@ -69,6 +71,14 @@ struct TSuchart
     const char* Regel = "";
     /// For a search with a stack: why it does not go back while a direction is left.
     const char* Rueckregel = "";
+    /// Its rule as a class reads it beside the maze ("Ablauf"): a few short lines of
+    /// pseudo-code, written from what its code does.
+    std::span<const char* const> Ablauf = {};
+    /// The line of Ablauf that each kind of step carries out, in the order of TSchritt; -1
+    /// for a step this search never makes.
+    std::array<std::int8_t, 6> AblaufZeile = {-1, -1, -1, -1, -1, -1};
+    /// The line of Ablauf its end without a way carries out; -1 for none.
+    std::int8_t AblaufOhneWeg = -1;
 };
 
 /// The depth-first search to the first way: the left "Start".

@@ -381,6 +381,7 @@ void TSuchlauf::StandAusgeben()
 {
     VerlaufZeigen();
     F.Stand.setText(StandText());
+    if (FBeobachter) FBeobachter();
 }
 
 QString TSuchlauf::StandText() const

@@ -128,6 +128,14 @@ class TSuchlauf : public QObject, public TMelder
     /// What the running search holds in mind, as after its last step; what the last search
     /// held at its end.
     const TGedaechtnis& Gedaechtnis() const { return FGedaechtnis; }
+    /// What the last step of the running or the last search did; nothing before its first.
+    std::optional<TSchritt> LetzterSchritt() const { return FStand.Letzter; }
+    /// The history of Verlauf(), to tell it from a later one that may come to lie where it lay.
+    std::weak_ptr<const TVerlauf> VerlaufGeteilt() const { return FVerlauf; }
+    /// Who hears whenever the status line is brought up to the frame shown, at most once a
+    /// frame: a step, a frame looked back at, a search's start and end, a new maze. Empty:
+    /// nobody, and nothing is spent on it.
+    void BeobachterSetzen(std::function<void()> beobachter) { FBeobachter = std::move(beobachter); }
     /// The large picture as the live frame shows it.
     const TWendelhag& Live() const { return Aktuell; }
     /// Whether the large picture marks the floor that a search entered and gave up, as far as
@@ -193,6 +201,7 @@ class TSuchlauf : public QObject, public TMelder
     const TVerlauf* FBetretenFuer = nullptr;
     TWendelhag FMitBesuchten;
     TMitdenker* FMitdenker = nullptr;
+    std::function<void()> FBeobachter;
     TBildtakt FStandTakt{[this] { StandAusgeben(); }};
 };
 

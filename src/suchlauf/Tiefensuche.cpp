@@ -36,6 +36,19 @@ QString Ende(const TStand& s)
     return "Fertig: Weg gefunden, " + Zellen(s.Weg) + ", " + Schritte(s.Schritte);
 }
 
+// The recursion as SuchenMit runs it: the goal ends every level, a cell that is not open is
+// never entered, and only the way found stays marked.
+constexpr std::array<const char*, 8> Ablauf{
+    "suche(Zelle):",
+    "  Ziel? gefunden, zurück",
+    "  nicht frei? zurück",
+    "  Zelle auf den Weg, auf den Stapel",
+    "  probiere rechts, oben, links, unten:",
+    "    suche(Nachbar), bis gefunden",
+    "  gefunden: zurück zum Start, Weg bleibt",
+    "  sonst: Zelle frei, vom Stapel, zurück",
+};
+
 } // namespace
 
 const TSuchart Tiefensuche{
@@ -51,4 +64,7 @@ const TSuchart Tiefensuche{
     false,
     "die Tiefensuche probiert immer zuerst rechts, dann oben, links, unten",
     "die Tiefensuche geht erst zurück, wenn keine Richtung mehr offen ist",
+    Ablauf,
+    // Vor, Zurueck, Heimweg; it finds no better ways and has no queue.
+    {3, 7, 6, -1, -1, -1},
 };

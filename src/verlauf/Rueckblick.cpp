@@ -84,6 +84,26 @@ std::int32_t TRueckblick::Heimzelle() const
     return zelle;
 }
 
+std::uint32_t TRueckblick::Richtung() const
+{
+    const TVerlauf& v = FVerlauf;
+    if (FBild <= v.Erstes() || FBild > v.Letztes()) return TVerlauf::KeineRichtung;
+    const std::uint8_t byte = v.Byte(FBild);
+    switch (byte & 7) {
+    case TVerlauf::CVor:
+    case TVerlauf::CZurueck:
+        return (byte >> 3) & 3;
+    case TVerlauf::CSprung: {
+        // Kept in full, e.g. with many ways cut off since the frame before: the heads tell it.
+        const TVerlauf::TSprung& s = v.SprungBei(FBild);
+        return s.Neu == Weg ? TVerlauf::Richtung(s.Zelle - s.KopfVor)
+                            : TVerlauf::Richtung(s.Zelle - s.KopfNach);
+    }
+    default:
+        return TVerlauf::KeineRichtung;
+    }
+}
+
 void TRueckblick::Laden(const TVerlauf::TStuetze& s)
 {
     Auspacken(s.Abbild, FGross);

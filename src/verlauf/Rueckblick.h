@@ -24,9 +24,6 @@ class TRueckblick
     /// One frame back; at the earliest frame nothing.
     void Zurueck();
 
-    /// The cell number (x·103 + y) at the end of the way at the frame: the cell a step forward
-    /// entered.
-    std::int32_t Kopf() const { return FKopf; }
     /// The frame shown; -1 before the first move.
     std::int64_t Bild() const { return FBild; }
     /// The large picture at the frame.
@@ -38,6 +35,11 @@ class TRueckblick
     /// The cell number (x·103 + y) that the depth-first search returns through at the frame,
     /// on its way home from the goal; -1 at any other frame.
     std::int32_t Heimzelle() const;
+    /// The last cell of the way at the frame, x·103 + y; negative without a way.
+    std::int32_t Kopf() const { return FKopf; }
+    /// The direction its step went, right, up, left, down as 0..3: forward from the cell
+    /// before, back from the new last cell to the one given up; 4 for any other step.
+    std::uint32_t Richtung() const;
 
   private:
     /// Whether the view stands on a frame of the history as it is now.

@@ -34,6 +34,7 @@ void TVerlauf::Verwerfen()
     FDa = FBeendet = false;
     FErstes = 0;
     FZiel = std::numeric_limits<std::int64_t>::max();
+    FZielweg = {};
     // Every container gives its memory back: a history of millions of steps is gone.
     FStuecke = decltype(FStuecke){};
     FStuetzen = {};
@@ -116,7 +117,18 @@ void TVerlauf::Welle(std::int32_t x, std::int32_t y, const TWendelhag& gross)
 void TVerlauf::Unveraendert(TArt art, std::uint32_t schnitte, std::int32_t x, std::int32_t y)
 {
     if (FSchreiben == FSchreibEnde && !Platz()) return;
-    if (art == TArt::Ziel && FZiel > Letztes()) FZiel = Letztes() + 1;
+    if (art == TArt::Ziel && FZiel > Letztes()) {
+        FZiel = Letztes() + 1;
+        // The way home returns through these cells one frame at a time without changing the
+        // picture, which alone cannot tell their order where the way runs beside itself.
+        for (std::int32_t c = FKopf; c != KeinKopf;) {
+            FZielweg.push_back(static_cast<std::uint16_t>(c));
+            const std::uint32_t d = FLive.Feld[std::size_t(c / 103)][std::size_t(c % 103)] >> 3;
+            c = d < KeineRichtung ? c - Versatz[d] : KeinKopf;
+        }
+        std::reverse(FZielweg.begin(), FZielweg.end());
+        FZielweg.shrink_to_fit();
+    }
     // A cell of the way keeps the direction it was entered in; the start has none, and its
     // return is the last one.
     const std::uint32_t d = FLive.Feld[std::size_t(x)][std::size_t(y)] >> 3;
@@ -266,7 +278,8 @@ void TVerlauf::Abwerfen()
 std::size_t TVerlauf::Bytes() const
 {
     return sizeof(TVerlauf) + FGespeichert + FSpruenge.capacity() * sizeof(TSprung) +
-           FViele.capacity() * sizeof(TViele) + FBessere.capacity() * sizeof(TBesserer);
+           FViele.capacity() * sizeof(TViele) + FBessere.capacity() * sizeof(TBesserer) +
+           FZielweg.capacity() * sizeof(std::uint16_t);
 }
 
 std::vector<std::int64_t> TVerlauf::Marken() const

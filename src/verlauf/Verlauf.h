@@ -107,6 +107,9 @@ class TVerlauf
     std::int64_t Letztes() const { return FBildVorStueck + (FSchreiben - FStueckAnfang); }
     /// The frame at which the depth-first search reached the goal; none: the largest number.
     std::int64_t ZielBild() const { return FZiel; }
+    /// The way at ZielBild, from the start to the cell before the goal, as cell numbers
+    /// x·103 + y; empty before, and for a search without a way on a stack.
+    const std::vector<std::uint16_t>& Zielweg() const { return FZielweg; }
     /// The frames from Erstes on at which a better way was found, in order.
     std::vector<std::int64_t> Marken() const;
     /// The memory the history takes, itself included.
@@ -264,6 +267,7 @@ class TVerlauf
     std::uint64_t FRunde = 0; ///< counts the histories begun, for the views of an earlier one
     std::int64_t FErstes = 0;
     std::int64_t FZiel = std::numeric_limits<std::int64_t>::max();
+    std::vector<std::uint16_t> FZielweg;
     std::deque<std::unique_ptr<std::uint8_t[]>> FStuecke; ///< the bytes of frames Erstes + 1 on
     std::deque<TStuetze> FStuetzen;                       ///< at Erstes, Erstes + Abstand, …
     std::vector<TSprung> FSpruenge;

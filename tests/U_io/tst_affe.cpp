@@ -967,7 +967,10 @@ class TAffe : public QObject
                  << "Rückgängig|" + An(Umkehrbar(z, FStufe > 0))
                  << "Wiederholen|" + An(Umkehrbar(z, FStufe + 1 < FStufen.size()))
                  // Predicting is a mode of its own, on at any time.
-                 << "Vorhersage|an" << "Besuchte Zellen|an"
+                 << "Vorhersage|an"
+                 << "Besuchte Zellen|an"
+                 // The panel beside the maze shows and hides at any time.
+                 << "Ablauf|an"
                  << "Vergleich …|" + An(w.Vorlage().Breite > 0)
                  // The runs of this maze to look back through: none while a search runs.
                  << (w.SucheLaeuft() ? "Verlauf von|aus" : "Verlauf von|?");

@@ -89,6 +89,7 @@ std::optional<QKeyCombination> Taste(const QString& name)
         {"F1", Qt::Key_F1},
         {"F2", Qt::Key_F2},
         {"F3", Qt::Key_F3},
+        {"F4", Qt::Key_F4},
         {"+", Qt::Key_Plus},
         {"-", Qt::Key_Minus},
         {"=", Qt::Key_Equal},
@@ -593,6 +594,16 @@ class TestHilfe : public QObject
                  QVERIFY(w.Vergleich.Fenster() && w.Vergleich.Fenster()->isVisible());
                  QTRY_VERIFY(!w.Vergleich.Fenster()->Rechnet());
                  w.Vergleich.Fenster()->close();
+             }},
+            {"F4",
+             [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
+                 Durchsucht(w);
+                 Druecken(w, k);
+                 QVERIFY(w.Ablauf.AktionAblauf.isChecked());
+                 QVERIFY(w.Ablauf.Tafel.isVisible());
+                 QCOMPARE(w.Ablauf.Regel().size(), 8);
+                 Druecken(w, k);
+                 QVERIFY(!w.Ablauf.Tafel.isVisible());
              }},
             {"Alt+V",
              [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
