@@ -22,8 +22,8 @@ class TMitdenker
     virtual void Beenden(bool fertig) = 0;
     /// The pictures show an earlier frame than the live one, or the live one again.
     virtual void Rueckblick(bool zurueck) = 0;
-    /// The question the status line asks on a line of its own under the search's words;
-    /// empty while there is none.
+    /// The question the status line asks, first, instead of the search's words; empty while
+    /// there is none.
     virtual QString Frage() const = 0;
     /// What the status line adds after the search's words: ", richtig", the score.
     virtual QString Zusatz() const = 0;

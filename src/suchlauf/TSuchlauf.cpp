@@ -409,11 +409,13 @@ QString TSuchlauf::StandText() const
     jetzt.Weg = WegLaenge(WegZellen(Aktuell), jetzt.Gefunden, Aktuell);
     if (jetzt.Suche && jetzt.Suche->Auszaehlen) jetzt.Suche->Auszaehlen(jetzt, Aktuell);
     if (!FMitdenker) return StandZeile(jetzt);
-    // What the last answer earned stays in view while the next question is asked.
     jetzt.Zusatz = FMitdenker->Zusatz();
-    QString zeile = jetzt.Suche ? StandZeile(jetzt) : jetzt.Zusatz.mid(2);
-    if (const QString frage = FMitdenker->Frage(); !frage.isEmpty()) zeile += u'\n' + frage;
-    return zeile;
+    // A question comes first, where the line has room for it whatever the maze's width; what
+    // the last answer earned stays in view under it, and the search's figures return with
+    // the step (the history's row still counts the steps).
+    if (const QString frage = FMitdenker->Frage(); !frage.isEmpty())
+        return jetzt.Zusatz.isEmpty() ? frage : frage + u'\n' + jetzt.Zusatz.mid(2);
+    return jetzt.Suche ? StandZeile(jetzt) : jetzt.Zusatz.mid(2);
 }
 
 void TSuchlauf::VerlaufZeigen()

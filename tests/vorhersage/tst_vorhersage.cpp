@@ -277,21 +277,18 @@ class TestVorhersage : public QObject
             });
         b.lauf.Starten(Tiefensuche);
         const QString wohin =
-            "\nWohin geht die Suche als Nächstes? Zelle anklicken oder Pfeiltaste.";
+            "Wohin geht die Suche als Nächstes? Zelle anklicken oder Pfeiltaste.\n";
         const QString ordnung = "falsch – die Tiefensuche probiert immer zuerst rechts, dann oben, "
                                 "links, unten";
         const QStringList soll{
-            "1 Schritt, Weg 1 Zelle, vorwärts, Vorhersage an" + wohin,
-            "2 Schritte, Weg 2 Zellen, vorwärts, " + ordnung + ", Vorhersagen: 0 von 1 richtig" +
-                wohin,
-            "3 Schritte, Weg 3 Zellen, vorwärts, richtig, Vorhersagen: 1 von 2 richtig" + wohin,
-            "3 Schritte, Weg 3 Zellen, vorwärts, richtig, Vorhersagen: 1 von 2 richtig\nBitte "
-            "eine der markierten Zellen anklicken.",
-            "4 Schritte, Weg 4 Zellen, vorwärts, Vorhersagen: 1 von 2 richtig" + wohin,
-            "5 Schritte, Weg 5 Zellen, vorwärts, falsch – die Tiefensuche geht erst zurück, wenn "
-            "keine Richtung mehr offen ist, Vorhersagen: 1 von 3 richtig" +
-                wohin,
-            "6 Schritte, Weg 6 Zellen, vorwärts, richtig, Vorhersagen: 2 von 4 richtig" + wohin,
+            wohin + "Vorhersage an",
+            wohin + ordnung + ", Vorhersagen: 0 von 1 richtig",
+            wohin + "richtig, Vorhersagen: 1 von 2 richtig",
+            "Bitte eine der markierten Zellen anklicken.\nrichtig, Vorhersagen: 1 von 2 richtig",
+            wohin + "Vorhersagen: 1 von 2 richtig",
+            wohin + "falsch – die Tiefensuche geht erst zurück, wenn keine Richtung mehr offen "
+                    "ist, Vorhersagen: 1 von 3 richtig",
+            wohin + "richtig, Vorhersagen: 2 von 4 richtig",
             "7 Schritte, Weg 7 Zellen, Ziel gefunden, richtig, Vorhersagen: 3 von 5 richtig",
             "8 Schritte, Weg 7 Zellen, zurück zum Start: noch 4 Zellen, Vorhersagen: 3 von 5 "
             "richtig",
@@ -365,27 +362,28 @@ class TestVorhersage : public QObject
         const TWendelhag m = AusBild({"#######", "#S    #", "# ### #", "#    Z#", "#######"});
         TBuehne b(m);
         int fragen = 0;
-        QString nachher;
+        QString frage, nachher;
         bool lief = false;
         TFahrer f(
             b,
             [&] {
                 lief = lief || Dauerlauf;
                 if (++fragen == 1) return b.lauf.Einzelschritt();
-                if (fragen == 2) {
-                    nachher = b.stand.text();
-                    return b.lauf.Einzelschritt();
-                }
-                b.lauf.Reset();
+                // Paused now: the mode switched off leaves the run paused as it is.
+                frage = b.stand.text();
+                b.vorhersage.AktionVorhersage.setChecked(false);
             },
-            [&] { lief = true; });
+            [&] {
+                lief = lief || Dauerlauf;
+                nachher = b.stand.text();
+                b.lauf.Reset();
+            });
         DauerlaufAn();
         b.lauf.Starten(Tiefensuche);
-        QCOMPARE(nachher,
-                 QString("2 Schritte, Weg 2 Zellen, vorwärts, Vorhersage an, "
-                         "angehalten\nWohin geht die Suche als Nächstes? Zelle anklicken oder "
-                         "Pfeiltaste."));
-        QCOMPARE(fragen, 3);
+        QCOMPARE(frage, QString("Wohin geht die Suche als Nächstes? Zelle anklicken oder "
+                                "Pfeiltaste.\nVorhersage an"));
+        QCOMPARE(nachher, QString("2 Schritte, Weg 2 Zellen, vorwärts, angehalten"));
+        QCOMPARE(fragen, 2);
         QVERIFY(!lief);
     }
 
