@@ -306,6 +306,49 @@ std::int64_t Schritte(const TWendelhag& m, TSuche suche)
     return n;
 }
 
+/// A search's rule at machine speed, with its memory kept up to date for a class to see
+/// (range(1) 1) or without (0): what keeping it costs every search of the window.
+void RegelGedaechtnis(benchmark::State& state)
+{
+    const auto suche = TSuche(state.range(0));
+    const TWendelhag& m = suche == TSuche::Kuerzeste ? Kurz() : Tiefe();
+    TGedaechtnis g;
+    TOhneGedaechtnis ohne;
+    std::int64_t n = 0;
+    auto zaehle = [&](TSchritt, std::int32_t, std::int32_t) { ++n; };
+    auto nichts = [] {};
+    auto laufen = [&](auto& merken) {
+        TWendelhag a = m, k = m;
+        switch (suche) {
+        case TSuche::Kuerzeste: {
+            std::int32_t beste = m.Breite * m.Hoehe;
+            KuerzesterWegMit(k.Feld, beste, m.StartX, m.StartY, a.Feld, 1, zaehle, nichts, merken);
+            break;
+        }
+        case TSuche::Tiefe: {
+            bool gefunden = false;
+            SuchenMit(a.Feld, m.StartX, m.StartY, gefunden, zaehle, merken);
+            break;
+        }
+        case TSuche::Breite:
+            BreitensucheMit(a.Feld, m.StartX, m.StartY, zaehle, merken);
+            break;
+        }
+    };
+    for (auto _ : state) {
+        if (state.range(1))
+            laufen(g);
+        else
+            laufen(ohne);
+        g.Stapel.clear();
+    }
+    benchmark::DoNotOptimize(n);
+}
+BENCHMARK(RegelGedaechtnis)
+    ->Name("Regel-Gedaechtnis")
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
 /// Processor time of this thread in nanoseconds. A search at full speed never sleeps, so
 /// this is its cost, without the time other processes of a shared machine take.
 double Rechenzeit()
@@ -1062,6 +1105,13 @@ int main(int argc, char** argv)
           "goal <= 0.5");
     zeile("one changed cell 11x11, small box", z("Zeichnen-eine-Zelle/5/0") / fillKlein, "fills",
           "goal <= 0.5");
+    // The memory the searches keep for the prediction and the panel, against none.
+    zeile("memory kept, depth-first rule 50x50",
+          z("Regel-Gedaechtnis/0/1") / z("Regel-Gedaechtnis/0/0"), "x without", "");
+    zeile("memory kept, shortest-path rule 30x30",
+          z("Regel-Gedaechtnis/1/1") / z("Regel-Gedaechtnis/1/0"), "x without", "");
+    zeile("memory kept, breadth-first rule 50x50",
+          z("Regel-Gedaechtnis/2/1") / z("Regel-Gedaechtnis/2/0"), "x without", "");
     zeile("depth-first step, automatic, 50x50", d("Suche-Fenster/0/iterations:6"), "pump passes",
           "goal <= 1.3");
     zeile("shortest-path step, automatic, 30x30", d("Suche-Fenster/1/iterations:6"), "pump passes",
