@@ -1,6 +1,11 @@
 #include "Bilder.h"
 
+#include "Erzeugen.h"
+#include "Kreise.h"
 #include "Zufall.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <deque>
 #include <random>
@@ -131,4 +136,33 @@ TWendelhag Zufaellig(int breite, int hoehe, std::uint32_t saat)
         for (auto& zelle : spalte)
             zelle = std::uint8_t(zufall() % 5);
     return m;
+}
+
+TWendelhag Labyrinth(int w, int h, bool kreise, std::uint64_t saat)
+{
+    UhrStellen(saat);
+    TWendelhag m;
+    if (!Erzeugen(m, 2 * w + 1, 2 * h + 1)) {
+        std::fprintf(stderr, "no maze of %d x %d rooms\n", w, h);
+        std::abort();
+    }
+    if (kreise) KreiseEinbauen(m, w, h);
+    return m;
+}
+
+std::vector<std::vector<int>> Entfernungen(const TWendelhag& m)
+{
+    std::vector<std::vector<int>> e(103, std::vector<int>(103, -1));
+    std::deque<std::pair<int, int>> offen{{m.StartX, m.StartY}};
+    e[m.StartX][m.StartY] = 0;
+    while (!offen.empty()) {
+        const auto [x, y] = offen.front();
+        offen.pop_front();
+        for (const auto& [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}})
+            if (m.Feld[nx][ny] != Wand && e[nx][ny] < 0) {
+                e[nx][ny] = e[x][y] + 1;
+                offen.emplace_back(nx, ny);
+            }
+    }
+    return e;
 }

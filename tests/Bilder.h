@@ -2,6 +2,7 @@
 
 #include "Wendelhag.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ int Anzahl(const TWendelhag& m, std::uint8_t code);
 
 /// Makes the random source's clock count up from `start`: the same start, the same mazes.
 void UhrStellen(std::uint64_t start);
+
+/// A maze of w × h rooms, with loops where asked, from the random source's clock set to
+/// `saat`: the same seed, the same maze.
+TWendelhag Labyrinth(int w, int h, bool kreise, std::uint64_t saat);
+
+/// Steps from the start to every cell over cells that are not Wand, as a class would count
+/// them on the board; -1 where none leads.
+std::vector<std::vector<int>> Entfernungen(const TWendelhag& m);
 
 /// The number of cells that are not Wand and can be reached from the start.
 int Erreichbar(const TWendelhag& m);

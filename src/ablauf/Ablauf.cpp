@@ -1,5 +1,7 @@
 #include "Ablauf.h"
 
+#include "Aufzeichnung.h"
+
 #include "Stand.h"
 #include "Suche.h"
 
@@ -31,30 +33,6 @@ void OhneSchritt(TAblaufstand& s)
     leer.Grenze = s.Grenze;
     leer.Schranke = s.Grenze;
     s = leer;
-}
-
-/// A step of the history in the words of the searches.
-std::optional<TSchritt> SchrittVon(TArt art)
-{
-    switch (art) {
-    case TArt::Vorwaerts:
-        return TSchritt::Vor;
-    case TArt::Zurueck:
-        return TSchritt::Zurueck;
-    case TArt::Ziel:
-    case TArt::Leer:
-        return TSchritt::Heimweg;
-    case TArt::Besser:
-        return TSchritt::Bester;
-    case TArt::Welle:
-        return TSchritt::Welle;
-    case TArt::Rueckweg:
-        return TSchritt::Rueckweg;
-    case TArt::Anfang:
-    case TArt::Ende:
-        break;
-    }
-    return std::nullopt;
 }
 
 } // namespace

@@ -5,7 +5,33 @@
 
 #include <bitset>
 #include <cstdint>
+#include <optional>
 #include <utility>
+
+/// What the step into a frame of a history did, in the searches' words; nothing for the
+/// first frame and the end.
+inline std::optional<TSchritt> SchrittVon(TArt art)
+{
+    switch (art) {
+    case TArt::Vorwaerts:
+        return TSchritt::Vor;
+    case TArt::Zurueck:
+        return TSchritt::Zurueck;
+    case TArt::Ziel:
+    case TArt::Leer:
+        return TSchritt::Heimweg;
+    case TArt::Besser:
+        return TSchritt::Bester;
+    case TArt::Welle:
+        return TSchritt::Welle;
+    case TArt::Rueckweg:
+        return TSchritt::Rueckweg;
+    case TArt::Anfang:
+    case TArt::Ende:
+        break;
+    }
+    return std::nullopt;
+}
 
 /// The cells marked Weg.
 inline std::int32_t WegZellen(const TWendelhag& m)

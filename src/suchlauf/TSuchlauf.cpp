@@ -9,34 +9,6 @@
 TWendelhag Aktuell;
 TWendelhag Kopie;
 
-namespace {
-
-/// What a step of the history did, in the words of the live line.
-std::optional<TSchritt> SchrittVon(TArt art)
-{
-    switch (art) {
-    case TArt::Vorwaerts:
-        return TSchritt::Vor;
-    case TArt::Zurueck:
-        return TSchritt::Zurueck;
-    case TArt::Ziel:
-    case TArt::Leer:
-        return TSchritt::Heimweg;
-    case TArt::Besser:
-        return TSchritt::Bester;
-    case TArt::Welle:
-        return TSchritt::Welle;
-    case TArt::Rueckweg:
-        return TSchritt::Rueckweg;
-    case TArt::Anfang:
-    case TArt::Ende:
-        break;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 std::int32_t WegLaenge(std::int32_t wegZellen, bool gefunden, const TWendelhag& bild)
 {
     if (!gefunden) return wegZellen;

@@ -2,6 +2,7 @@
 #include "Erzeugen.h"
 #include "Globale.h"
 #include "Kreise.h"
+#include "Laufbuehne.h"
 #include "Pacing.h"
 #include "TAblaufanzeige.h"
 #include "TSuchlauf.h"
@@ -21,22 +22,13 @@
 
 namespace {
 
-/// What the conductor works on, as the window gives it, and the panel beside it.
-struct TBuehne
+/// The conductor's stage with the panel beside it.
+struct TBuehne : TLaufbuehne
 {
-    QWidget flaeche;
-    TPaintBox gross{&flaeche, QRect(56, 16, 377, 337), QFont()};
-    TPaintBox klein{&flaeche, QRect(480, 208, 241, 249), QFont()};
-    TTextzeile stand{&flaeche};
-    TVerlaufzeile verlauf{&flaeche, QPoint(56, 453)};
-    TWendelhag vorlage;
-    TZustand zustand = TZustand::OhneKreise;
-    TSuchlauf lauf{{gross, klein, stand, verlauf, [this]() -> const TWendelhag& { return vorlage; },
-                    [this] { return zustand; }, [this](TZustand z) { zustand = z; }, [] {}}};
     int platz = 0; ///< how often the panel asked for room
     TAblaufanzeige ablauf{lauf, flaeche, [this](QWidget*) { ++platz; }};
 
-    explicit TBuehne(const TWendelhag& m) : vorlage(m) { lauf.Auslegen(true); }
+    explicit TBuehne(const TWendelhag& m) : TLaufbuehne(m) {}
 };
 
 /// Releases every step of a search, one a pass of the messages.
@@ -69,16 +61,6 @@ class TZeuge : public TMitdenker
     QString Frage() const override { return {}; }
     QString Zusatz() const override { return {}; }
 };
-
-/// A maze of w × h rooms, with loops where asked, from a seeded clock.
-TWendelhag Labyrinth(int w, int h, bool kreise, std::uint64_t saat)
-{
-    UhrStellen(saat);
-    TWendelhag m;
-    if (!Erzeugen(m, 2 * w + 1, 2 * h + 1)) qFatal("no maze");
-    if (kreise) KreiseEinbauen(m, w, h);
-    return m;
-}
 
 QString Zellen(qint64 n)
 {

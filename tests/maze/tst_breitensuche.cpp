@@ -23,25 +23,6 @@ struct TFrame
     std::vector<std::string> Bild;
 };
 
-/// Steps from the start to every cell over cells that are not Wand, as a class would count
-/// them on the board; -1 where none leads.
-std::vector<std::vector<int>> Entfernungen(const TWendelhag& m)
-{
-    std::vector<std::vector<int>> e(103, std::vector<int>(103, -1));
-    std::deque<std::pair<int, int>> offen{{m.StartX, m.StartY}};
-    e[m.StartX][m.StartY] = 0;
-    while (!offen.empty()) {
-        const auto [x, y] = offen.front();
-        offen.pop_front();
-        for (const auto& [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}})
-            if (m.Feld[nx][ny] != Wand && e[nx][ny] < 0) {
-                e[nx][ny] = e[x][y] + 1;
-                offen.emplace_back(nx, ny);
-            }
-    }
-    return e;
-}
-
 } // namespace
 
 class TestBreitensuche : public QObject

@@ -17,16 +17,6 @@
 
 namespace {
 
-/// A maze of w × h rooms, with loops where asked, from a seeded clock.
-TWendelhag Labyrinth(int w, int h, bool kreise, std::uint64_t saat)
-{
-    UhrStellen(saat);
-    TWendelhag m;
-    if (!Erzeugen(m, 2 * w + 1, 2 * h + 1)) qFatal("no maze");
-    if (kreise) KreiseEinbauen(m, w, h);
-    return m;
-}
-
 /// The direction from one cell to its neighbour: right, up, left, down.
 int Richtung(int x, int y, int nx, int ny)
 {
@@ -34,23 +24,6 @@ int Richtung(int x, int y, int nx, int ny)
     if (ny == y - 1) return 1;
     if (nx == x - 1) return 2;
     return 3;
-}
-
-std::vector<std::vector<int>> Entfernungen(const TWendelhag& m)
-{
-    std::vector<std::vector<int>> e(103, std::vector<int>(103, -1));
-    std::deque<std::pair<int, int>> offen{{m.StartX, m.StartY}};
-    e[m.StartX][m.StartY] = 0;
-    while (!offen.empty()) {
-        const auto [x, y] = offen.front();
-        offen.pop_front();
-        for (const auto& [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}})
-            if (m.Feld[nx][ny] != Wand && e[nx][ny] < 0) {
-                e[nx][ny] = e[x][y] + 1;
-                offen.emplace_back(nx, ny);
-            }
-    }
-    return e;
 }
 
 } // namespace

@@ -49,15 +49,6 @@ TBildstand Anfang(TF_Wendelhag& w, int suche)
     return {w.PB_Wendelhag.Bild().copy(), w.PB_Loesung.Bild().copy(), zeile[suche], Aktuell.Feld};
 }
 
-TWendelhag Labyrinth(int w, int h, bool kreise, std::uint64_t saat)
-{
-    UhrStellen(saat);
-    TWendelhag m;
-    if (!Erzeugen(m, 2 * w + 1, 2 * h + 1)) return m;
-    if (kreise) KreiseEinbauen(m, w, h);
-    return m;
-}
-
 /// A live line as the look back shows it: what it said, without a pause, and that it is a look
 /// back.
 QString Damals(QString zeile)

@@ -2,6 +2,7 @@
 #include "Erzeugen.h"
 #include "Globale.h"
 #include "Kreise.h"
+#include "Laufbuehne.h"
 #include "Pacing.h"
 #include "TBesuchtwahl.h"
 #include "TSuchlauf.h"
@@ -23,23 +24,7 @@
 
 namespace {
 
-/// What the conductor works on, as the window gives it, and the state it reports.
-struct TBuehne
-{
-    QWidget flaeche;
-    TPaintBox gross{&flaeche, QRect(56, 16, 377, 337), QFont()};
-    TPaintBox klein{&flaeche, QRect(480, 208, 241, 249), QFont()};
-    TTextzeile stand{&flaeche};
-    TVerlaufzeile verlauf{&flaeche, QPoint(56, 453)};
-    TWendelhag vorlage;
-    TZustand zustand = TZustand::OhneKreise;
-    bool geschlossen = false;
-    TSuchlauf lauf{{gross, klein, stand, verlauf, [this]() -> const TWendelhag& { return vorlage; },
-                    [this] { return zustand; }, [this](TZustand z) { zustand = z; },
-                    [this] { geschlossen = true; }}};
-
-    explicit TBuehne(const TWendelhag& m) : vorlage(m) { lauf.Auslegen(true); }
-};
+using TBuehne = TLaufbuehne;
 
 /// Acts at every pass of the messages inside a search's waits, by default one step on.
 class TFahrer : public QObject

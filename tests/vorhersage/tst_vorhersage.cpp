@@ -2,6 +2,7 @@
 #include "Erzeugen.h"
 #include "Globale.h"
 #include "Kreise.h"
+#include "Laufbuehne.h"
 #include "Pacing.h"
 #include "TSuchlauf.h"
 #include "TVorhersage.h"
@@ -20,22 +21,13 @@
 
 namespace {
 
-struct TBuehne
+/// The conductor's stage with the prediction switched on.
+struct TBuehne : TLaufbuehne
 {
-    QWidget flaeche;
-    TPaintBox gross{&flaeche, QRect(56, 16, 377, 337), QFont()};
-    TPaintBox klein{&flaeche, QRect(480, 208, 241, 249), QFont()};
-    TTextzeile stand{&flaeche};
-    TVerlaufzeile verlauf{&flaeche, QPoint(56, 453)};
-    TWendelhag vorlage;
-    TZustand zustand = TZustand::OhneKreise;
-    TSuchlauf lauf{{gross, klein, stand, verlauf, [this]() -> const TWendelhag& { return vorlage; },
-                    [this] { return zustand; }, [this](TZustand z) { zustand = z; }, [] {}}};
     TVorhersage vorhersage{lauf, gross};
 
-    explicit TBuehne(const TWendelhag& m) : vorlage(m)
+    explicit TBuehne(const TWendelhag& m) : TLaufbuehne(m)
     {
-        lauf.Auslegen(true);
         vorhersage.AktionVorhersage.setChecked(true);
     }
 };
@@ -86,15 +78,6 @@ void Klicken(TBuehne& b, QPoint zelle)
 {
     QTest::mouseClick(&b.gross, Qt::LeftButton, {},
                       Zellquadrat(b.gross.Leinwand(), zelle).center());
-}
-
-TWendelhag Labyrinth(int w, int h, bool kreise, std::uint64_t saat)
-{
-    UhrStellen(saat);
-    TWendelhag m;
-    if (!Erzeugen(m, 2 * w + 1, 2 * h + 1)) qFatal("no maze");
-    if (kreise) KreiseEinbauen(m, w, h);
-    return m;
 }
 
 /// Where each step of a search went, from a run of its rule alone: the cell entered or taken
