@@ -504,6 +504,17 @@ const TWendelhag& TiefeLang()
     return m;
 }
 
+/// The search of the "sofort" figures by their number, and the maze it searches: 0
+/// depth-first with loops, 1 shortest path, 2 depth-first without loops, 3 breadth-first.
+TSuche SofortSuche(int lauf)
+{
+    return lauf == 1 ? TSuche::Kuerzeste : lauf == 3 ? TSuche::Breite : TSuche::Tiefe;
+}
+const TWendelhag& SofortLabyrinth(int lauf)
+{
+    return lauf == 0 ? TiefeLang() : lauf == 2 ? Tiefe() : Lang();
+}
+
 void SucheSofort(benchmark::State& state)
 {
     // The real window's search at "sofort", its history recorded: a step's processor time,
@@ -512,8 +523,8 @@ void SucheSofort(benchmark::State& state)
     // on the maze without loops, a search short enough that its start and end weigh, 3:
     // breadth-first on the shortest path's maze, at most one step a cell, so short as well.
     const int lauf = int(state.range(0));
-    const TSuche suche = lauf == 1 ? TSuche::Kuerzeste : lauf == 3 ? TSuche::Breite : TSuche::Tiefe;
-    const TWendelhag& m = lauf == 0 ? TiefeLang() : lauf == 2 ? Tiefe() : Lang();
+    const TSuche suche = SofortSuche(lauf);
+    const TWendelhag& m = SofortLabyrinth(lauf);
     TF_Wendelhag w;
     w.show();
     TempoSetzen(Sofort);
@@ -552,8 +563,8 @@ void SucheSofortAblauf(benchmark::State& state)
     // take turns in every iteration, so that both meet the same load of the shared machine.
     // The searches as in Suche-sofort.
     const int lauf = int(state.range(0));
-    const TSuche suche = lauf == 1 ? TSuche::Kuerzeste : lauf == 3 ? TSuche::Breite : TSuche::Tiefe;
-    const TWendelhag& m = lauf == 0 ? TiefeLang() : lauf == 2 ? Tiefe() : Lang();
+    const TSuche suche = SofortSuche(lauf);
+    const TWendelhag& m = SofortLabyrinth(lauf);
     TF_Wendelhag w;
     w.show();
     TempoSetzen(Sofort);
