@@ -1329,8 +1329,9 @@ class TAffe : public QObject
     }
 
     /// Whether `jetzt` is `vorher` with at most a search's changes: walls, goal and size
-    /// as they were, only open cells turned Weg or Frei, and the Weg cells one simple way
-    /// from the start.
+    /// as they were, only open cells turned Weg or Frei, or, by the breadth-first search
+    /// (Space on its button), Besucht or Rand, and the Weg cells one simple way from the
+    /// start.
     static bool NurSuche(const TWendelhag& vorher, const TWendelhag& jetzt)
     {
         if (jetzt.Breite != vorher.Breite || jetzt.Hoehe != vorher.Hoehe ||
@@ -1346,7 +1347,9 @@ class TAffe : public QObject
                     wege += b == Weg && innen;
                     continue;
                 }
-                if (!innen || (a != Frei && a != Start && a != Weg) || (b != Frei && b != Weg))
+                const bool welle = b == Besucht || b == Rand;
+                if (!innen || (a != Frei && a != Start && a != Weg) ||
+                    (b != Frei && b != Weg && !welle))
                     return false;
                 wege += b == Weg;
             }
