@@ -19,6 +19,7 @@
 #include "TTextzeile.h"
 #include "TVergleich.h"
 #include "TVerlaufzeile.h"
+#include "TVollbild.h"
 #include "TVorhersage.h"
 #include "TZoom.h"
 #include "Wendelhag.h"
@@ -187,6 +188,8 @@ class TF_Wendelhag : public QWidget
     /// The search's rule and memory beside the maze, switched by F4; the window grows for it.
     TAblaufanzeige Ablauf{Suchlauf, *this,
                           [this](QWidget* tafel) { FAnker.StreifenSetzen(tafel, Ablaufbreite); }};
+    /// Full screen for a projector, switched by F11 and F5.
+    TVollbild Vollbild{*this};
 };
 
 /// Opens the first of the files named on the command line once the window's messages run,

@@ -6,14 +6,17 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+#include <tuple>
+
 TAnker::TAnker(QWidget& fenster) : QObject(&fenster), FFenster(fenster)
 {
     FFenster.installEventFilter(this);
 }
 
-void TAnker::Setzen(QWidget& steuer, TRegel regel)
+void TAnker::Setzen(QWidget& steuer, TRegel regel, QWidget* dehnbar)
 {
-    TEintrag e{&steuer, steuer.geometry(), regel, {}};
+    TEintrag e{&steuer, steuer.geometry(), regel, {}, dehnbar};
     for (QWidget* kind : steuer.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         e.Kinder.push_back({kind, kind->geometry()});
     if (regel == TRegel::Wachsen)
@@ -129,9 +132,11 @@ QSize TAnker::Platz() const
 bool TAnker::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == &FFenster) {
-        if (ereignis->type() == QEvent::Show && !FBasis.isValid())
-            BasisSetzen(FFenster.size());
-        else if (ereignis->type() == QEvent::Resize)
+        if (ereignis->type() == QEvent::Show && !FBasis.isValid()) BasisSetzen(FFenster.size());
+        // A line of text that needs another height asks for a layout; full screen lays the
+        // rows out anew before the window has its new size.
+        else if (ereignis->type() == QEvent::Resize || ereignis->type() == QEvent::LayoutRequest ||
+                 ereignis->type() == QEvent::WindowStateChange)
             Anpassen();
     }
     return QObject::eventFilter(objekt, ereignis);
@@ -236,14 +241,25 @@ TAnker::TPlan TAnker::Planen(int prozent, QSize flaeche, QSize zellen) const
         // narrower one takes the lack from its widest child, usually a slider, and moves
         // what lies right of it.
         const int breiter = t.Regel == TRegel::Unten ? a.ZeilenBreiter : 0;
+        // The width the large picture gains goes to the dehnbar child, which then reaches
+        // under the whole maze, and what lies right of it moves on.
+        const TKind* dehnbar = nullptr;
+        for (const TKind& k : t.Kinder)
+            if (t.Dehnbar && k.Steuer == t.Dehnbar) dehnbar = &k;
+        const int gewinn = dehnbar ? std::clamp(a.Gross.width() - plan.Entwurf.Gross.width(), 0,
+                                                std::max(breiter, 0))
+                                   : 0;
         const TKind* breitestes = nullptr;
         for (const TKind& k : t.Kinder)
             if (!breitestes || k.Lage.width() > breitestes->Lage.width()) breitestes = &k;
         std::vector<QRect> kinder;
         for (const TKind& k : t.Kinder) {
             QRect kr = Skaliert(k.Lage, prozent);
+            if (&k == dehnbar) kr.setWidth(kr.width() + gewinn);
+            if (dehnbar && k.Lage.x() >= dehnbar->Lage.x() + dehnbar->Lage.width())
+                kr.translate(gewinn, 0);
             if (breiter > 0 && k.Lage.x() + k.Lage.width() == t.Lage.width())
-                kr.setWidth(kr.width() + breiter);
+                kr.setWidth(kr.width() + breiter - gewinn);
             if (breiter < 0 && &k == breitestes) kr.setWidth(std::max(0, kr.width() + breiter));
             if (breiter < 0 && k.Lage.x() >= breitestes->Lage.x() + breitestes->Lage.width())
                 kr.translate(breiter, 0);
@@ -254,10 +270,138 @@ TAnker::TPlan TAnker::Planen(int prozent, QSize flaeche, QSize zellen) const
     return plan;
 }
 
+bool TAnker::Daneben() const
+{
+    return (FFenster.windowState() & Qt::WindowFullScreen) && FFenster.width() > FFenster.height();
+}
+
+std::pair<std::vector<QRect>, int> TAnker::Fliessen(std::size_t zeile, int prozent,
+                                                    int breite) const
+{
+    const TEintrag& t = FEintraege[zeile];
+    std::vector<QRect> kinder;
+    std::vector<std::size_t> folge;
+    for (std::size_t j = 0; j < t.Kinder.size(); ++j) {
+        kinder.push_back(Skaliert(t.Kinder[j].Lage, prozent));
+        folge.push_back(j);
+    }
+    std::sort(folge.begin(), folge.end(),
+              [&](std::size_t a, std::size_t b) { return kinder[a].x() < kinder[b].x(); });
+    const int abstand = Skaliert(4, prozent);
+    // The children in lines, each line from left to right. Where the row as designed is wider
+    // than the column, a child that does not fit beside the one before begins a new line.
+    std::vector<std::vector<std::size_t>> linien(1);
+    const bool passt = Skaliert(t.Lage.width(), prozent) <= breite;
+    int x = 0;
+    for (const std::size_t j : folge) {
+        QRect& k = kinder[j];
+        if (!passt) {
+            const int w = std::min(k.width(), breite);
+            if (x > 0 && x + w > breite) {
+                linien.emplace_back();
+                x = 0;
+            }
+            k = QRect(x, k.y(), w, k.height());
+            x += w + abstand;
+        }
+        linien.back().push_back(j);
+    }
+    int y = 0;
+    for (const std::vector<std::size_t>& linie : linien) {
+        if (linie.empty()) continue;
+        int hoehe = 0;
+        for (const std::size_t j : linie)
+            hoehe = std::max(hoehe, kinder[j].y() + kinder[j].height());
+        // The rest of the line goes to the dehnbar child, or else to the line's last child.
+        std::size_t nimmt = linie.back();
+        for (const std::size_t j : linie)
+            if (t.Dehnbar && t.Kinder[j].Steuer == t.Dehnbar) nimmt = j;
+        const int rest = breite - (kinder[linie.back()].x() + kinder[linie.back()].width());
+        bool danach = false;
+        for (const std::size_t j : linie) {
+            if (danach) kinder[j].translate(std::max(rest, 0), 0);
+            if (j == nimmt) {
+                kinder[j].setWidth(kinder[j].width() + std::max(rest, 0));
+                danach = true;
+            }
+            kinder[j].translate(0, y);
+        }
+        y += hoehe + abstand;
+    }
+    return {kinder, std::max(0, y - abstand)};
+}
+
+TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen) const
+{
+    TPlan plan;
+    plan.Entwurf = Entwurf(prozent);
+    const TEntwurf& e = plan.Entwurf;
+    if (zellen.width() < 1 || zellen.height() < 1) zellen = QSize(11, 11);
+    // The margins stay those of 100 %: a larger zoom makes the text larger, never the maze
+    // smaller.
+    const int rand = 16;
+    const int luecke = Skaliert(8, prozent);
+    const int knoepfe = e.Basis.width() - e.Spalte;
+    const int s =
+        std::max(1, std::min((flaeche.height() - 2 * rand - 1) / zellen.height(),
+                             (flaeche.width() - 3 * rand - knoepfe - 1) / zellen.width()));
+    const QRect gross(rand, rand, zellen.width() * s + 1, flaeche.height() - 2 * rand);
+    const int links = gross.x() + gross.width() + rand;
+    const int breite = flaeche.width() - rand - links;
+
+    // The rows stand at the column's foot, in their order, as high as their text needs.
+    std::vector<std::vector<QRect>> kinder(FEintraege.size());
+    std::vector<int> hoehen(FEintraege.size(), 0);
+    int zeilen = 0;
+    for (std::size_t i = 0; i < FEintraege.size(); ++i) {
+        const TEintrag& t = FEintraege[i];
+        if (t.Regel != TRegel::Unten) {
+            for (const TKind& k : t.Kinder)
+                kinder[i].push_back(Skaliert(k.Lage, prozent));
+            continue;
+        }
+        int h = Skaliert(t.Lage.height(), prozent);
+        if (!t.Kinder.empty())
+            std::tie(kinder[i], h) = Fliessen(i, prozent, breite);
+        else if (t.Steuer && t.Steuer->hasHeightForWidth())
+            h = std::max(h, t.Steuer->heightForWidth(breite));
+        hoehen[i] = h;
+        zeilen += h + luecke;
+    }
+    int y = flaeche.height() - rand - zeilen + luecke;
+    const QRect klein(links, e.Klein.y(), breite, std::max(1, y - luecke - e.Klein.y()));
+    // The buttons stand over the middle of the column.
+    const int dx = links + (breite - knoepfe) / 2 - e.Spalte;
+    for (std::size_t i = 0; i < FEintraege.size(); ++i) {
+        const TEintrag& t = FEintraege[i];
+        QRect r = Skaliert(t.Lage, prozent);
+        switch (t.Regel) {
+        case TRegel::Wachsen:
+            r = gross;
+            break;
+        case TRegel::RechtsHoeher:
+            r = klein;
+            break;
+        case TRegel::Rechts:
+            r.translate(dx, 0);
+            break;
+        case TRegel::Unten:
+            r = QRect(links, y, breite, hoehen[i]);
+            y += hoehen[i] + luecke;
+            break;
+        }
+        plan.Lagen.push_back(r);
+        plan.Kinder.push_back(std::move(kinder[i]));
+    }
+    return plan;
+}
+
 void TAnker::Anpassen()
 {
     if (!FBasis.isValid()) return;
-    const TPlan plan = Planen(FZoom, Flaeche(), FRaster);
+    const bool daneben = Daneben();
+    const TPlan plan = daneben ? PlanenDaneben(FZoom, FFenster.size(), FRaster)
+                               : Planen(FZoom, Flaeche(), FRaster);
     for (std::size_t i = 0; i < FEintraege.size(); ++i) {
         const TEintrag& t = FEintraege[i];
         if (!t.Steuer) continue;
@@ -274,7 +418,7 @@ void TAnker::Anpassen()
     QRect lage = plan.Entwurf.Klein;
     for (std::size_t i = 0; i < FEintraege.size(); ++i)
         if (FEintraege[i].Regel == TRegel::RechtsHoeher) lage = plan.Lagen[i];
-    if (FDaneben) {
+    if (FDaneben && !daneben) {
         const QSize flaeche = Flaeche();
         const int rand = Skaliert(16, FZoom);
         lage = QRect(flaeche.width(), plan.Entwurf.Gross.y(), Streifenbreite() - rand,
