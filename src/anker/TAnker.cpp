@@ -270,9 +270,13 @@ TAnker::TPlan TAnker::Planen(int prozent, QSize flaeche, QSize zellen) const
     return plan;
 }
 
-bool TAnker::Daneben() const
+bool TAnker::ImVollbild() const
 {
-    return (FFenster.windowState() & Qt::WindowFullScreen) && FFenster.width() > FFenster.height();
+    // Only once the window has the screen's size: the window's state changes before its size
+    // does, and a plan for the screen in a window's size would leave no room for the boxes.
+    const QScreen* schirm = FFenster.screen();
+    return (FFenster.windowState() & Qt::WindowFullScreen) && schirm &&
+           FFenster.size() == schirm->geometry().size() && FFenster.width() > FFenster.height();
 }
 
 std::pair<std::vector<QRect>, int> TAnker::Fliessen(std::size_t zeile, int prozent,
@@ -291,7 +295,19 @@ std::pair<std::vector<QRect>, int> TAnker::Fliessen(std::size_t zeile, int proze
     // The children in lines, each line from left to right. Where the row as designed is wider
     // than the column, a child that does not fit beside the one before begins a new line.
     std::vector<std::vector<std::size_t>> linien(1);
-    const bool passt = Skaliert(t.Lage.width(), prozent) <= breite;
+    // A row a little wider than the column stays on one line, its widest child giving up as
+    // much as half its width, and what lies right of it moving left.
+    const int zuviel = Skaliert(t.Lage.width(), prozent) - breite;
+    std::size_t breitestes = folge.empty() ? 0 : folge.front();
+    for (const std::size_t j : folge)
+        if (kinder[j].width() > kinder[breitestes].width()) breitestes = j;
+    const bool passt = zuviel <= 0 || (!folge.empty() && 2 * zuviel <= kinder[breitestes].width());
+    if (zuviel > 0 && passt) {
+        const int rechts = kinder[breitestes].x() + kinder[breitestes].width();
+        for (const std::size_t j : folge)
+            if (kinder[j].x() >= rechts) kinder[j].translate(-zuviel, 0);
+        kinder[breitestes].setWidth(kinder[breitestes].width() - zuviel);
+    }
     int x = 0;
     for (const std::size_t j : folge) {
         QRect& k = kinder[j];
@@ -331,7 +347,7 @@ std::pair<std::vector<QRect>, int> TAnker::Fliessen(std::size_t zeile, int proze
     return {kinder, std::max(0, y - abstand)};
 }
 
-TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen) const
+TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, int zelle) const
 {
     TPlan plan;
     plan.Entwurf = Entwurf(prozent);
@@ -341,10 +357,14 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen) co
     // smaller.
     const int rand = 16;
     const int luecke = Skaliert(8, prozent);
-    const int knoepfe = e.Basis.width() - e.Spalte;
+    int knoepfe = 0;
+    for (const TEintrag& t : FEintraege)
+        if (t.Regel == TRegel::Rechts)
+            knoepfe = std::max(knoepfe, Skaliert(t.Lage.x() + t.Lage.width(), prozent) - e.Spalte);
     const int s =
-        std::max(1, std::min((flaeche.height() - 2 * rand - 1) / zellen.height(),
-                             (flaeche.width() - 3 * rand - knoepfe - 1) / zellen.width()));
+        std::max(1, std::min({zelle, (flaeche.height() - 2 * rand - 1) / zellen.height(),
+                              (flaeche.width() - 3 * rand - knoepfe - 1) / zellen.width()}));
+    plan.Zelle = s;
     const QRect gross(rand, rand, zellen.width() * s + 1, flaeche.height() - 2 * rand);
     const int links = gross.x() + gross.width() + rand;
     const int breite = flaeche.width() - rand - links;
@@ -361,15 +381,23 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen) co
             continue;
         }
         int h = Skaliert(t.Lage.height(), prozent);
-        if (!t.Kinder.empty())
+        if (!t.Kinder.empty()) {
             std::tie(kinder[i], h) = Fliessen(i, prozent, breite);
-        else if (t.Steuer && t.Steuer->hasHeightForWidth())
-            h = std::max(h, t.Steuer->heightForWidth(breite));
+        } else if (t.Steuer && t.Steuer->hasHeightForWidth()) {
+            // The column is wider than the maze was: a text keeps two of its three lines
+            // unless it needs more, and the small picture gets the rest.
+            h = std::max(Skaliert(t.Lage.height() * 2 / 3, prozent),
+                         t.Steuer->heightForWidth(breite));
+        }
         hoehen[i] = h;
         zeilen += h + luecke;
     }
     int y = flaeche.height() - rand - zeilen + luecke;
-    const QRect klein(links, e.Klein.y(), breite, std::max(1, y - luecke - e.Klein.y()));
+    int oben = 0;
+    for (const TEintrag& t : FEintraege)
+        if (t.Regel == TRegel::Rechts)
+            oben = std::max(oben, Skaliert(t.Lage.y() + t.Lage.height(), prozent) + luecke);
+    const QRect klein(links, oben, breite, std::max(1, y - luecke - oben));
     // The buttons stand over the middle of the column.
     const int dx = links + (breite - knoepfe) / 2 - e.Spalte;
     for (std::size_t i = 0; i < FEintraege.size(); ++i) {
@@ -399,9 +427,30 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen) co
 void TAnker::Anpassen()
 {
     if (!FBasis.isValid()) return;
-    const bool daneben = Daneben();
-    const TPlan plan = daneben ? PlanenDaneben(FZoom, FFenster.size(), FRaster)
-                               : Planen(FZoom, Flaeche(), FRaster);
+    TPlan plan = Planen(FZoom, Flaeche(), FRaster);
+    bool daneben = false;
+    if (ImVollbild()) {
+        const QSize zellen = FRaster.isEmpty() ? QSize(11, 11) : FRaster;
+        int unten = 1; // the pitch of the maze with the rows under it
+        for (std::size_t i = 0; i < FEintraege.size(); ++i)
+            if (FEintraege[i].Regel == TRegel::Wachsen)
+                unten = std::max(1, std::min(plan.Lagen[i].width() / zellen.width(),
+                                             plan.Lagen[i].height() / zellen.height()));
+        // A column too narrow for the rows at this zoom would leave the small picture less
+        // than half its height at 100 %: then the maze gives up a pixel of its cells at a time
+        // to widen the column, as long as it stays larger than with the rows under it.
+        for (int zelle = QWIDGETSIZE_MAX; !daneben && zelle >= unten; --zelle) {
+            TPlan p = PlanenDaneben(FZoom, FFenster.size(), FRaster, zelle);
+            daneben = true;
+            for (std::size_t i = 0; i < FEintraege.size(); ++i)
+                if (FEintraege[i].Regel == TRegel::RechtsHoeher &&
+                    2 * p.Lagen[i].height() < FEintraege[i].Lage.height())
+                    daneben = false;
+            zelle = std::min(zelle, p.Zelle);
+            if (daneben) plan = std::move(p);
+        }
+    }
+    FZeilenDaneben = daneben;
     for (std::size_t i = 0; i < FEintraege.size(); ++i) {
         const TEintrag& t = FEintraege[i];
         if (!t.Steuer) continue;

@@ -64,8 +64,9 @@ class TAnker : public QObject
     /// Whether the strip stands beside the rest rather than on the small picture's box.
     bool StreifenDaneben() const { return FStreifen && FDaneben; }
     /// Whether the rows stand in the right column under the small picture: in full screen on
-    /// a screen wider than high, where the maze then takes the whole height.
-    bool Daneben() const;
+    /// a screen wider than high, where the maze then takes the whole height, unless the
+    /// column at the zoom would leave the small picture less than half its height at 100 %.
+    bool Daneben() const { return FZeilenDaneben; }
     /// Whether a zoom leaves every control whole, apart from the others and inside the window,
     /// at the zoomed first-shown size as far as the window's screen has room for it; 100 %
     /// always does. Whole is at least half as wide and as high as at 100 %: where the screen
@@ -86,10 +87,12 @@ class TAnker : public QObject
         TEntwurf Entwurf;
         std::vector<QRect> Lagen;               ///< of the controls, in their order
         std::vector<std::vector<QRect>> Kinder; ///< of their children, in the control
+        int Zelle = 0;                          ///< the large picture's pitch, beside only
     };
     TPlan Planen(int prozent, QSize flaeche, QSize zellen) const;
-    /// The full screen's plan: the large picture the whole height, the rest beside it.
-    TPlan PlanenDaneben(int prozent, QSize flaeche, QSize zellen) const;
+    /// The full screen's plan: the large picture the whole height, at a pitch of at most
+    /// `zelle`, the rest beside it.
+    TPlan PlanenDaneben(int prozent, QSize flaeche, QSize zellen, int zelle) const;
     /// A row's children in a column `breite` wide: on one line where they fit as designed,
     /// the dehnbar child taking the rest, or else flowing onto further lines; and the row's
     /// height.
@@ -98,6 +101,8 @@ class TAnker : public QObject
     /// The first-shown size at 100 %, or until it is known the window's size.
     QSize BasisOderJetzt() const;
     void Anpassen();
+    /// In full screen, with the screen's size, on a screen wider than high.
+    bool ImVollbild() const;
     /// The strip's width at the present zoom; 0 without one.
     int Streifenbreite() const;
     /// The size the window takes at the present zoom, as far as the screen has room.
@@ -130,4 +135,5 @@ class TAnker : public QObject
     QPointer<QWidget> FStreifen;
     int FStreifenBreite = 0; ///< at 100 %
     bool FDaneben = false;   ///< the screen has room for the strip beside the rest
+    bool FZeilenDaneben = false;
 };
