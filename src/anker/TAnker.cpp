@@ -133,10 +133,8 @@ bool TAnker::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == &FFenster) {
         if (ereignis->type() == QEvent::Show && !FBasis.isValid()) BasisSetzen(FFenster.size());
-        // A line of text that needs another height asks for a layout; full screen lays the
-        // rows out anew before the window has its new size.
-        else if (ereignis->type() == QEvent::Resize || ereignis->type() == QEvent::LayoutRequest ||
-                 ereignis->type() == QEvent::WindowStateChange)
+        // A line of text that needs another height asks for a layout.
+        else if (ereignis->type() == QEvent::Resize || ereignis->type() == QEvent::LayoutRequest)
             Anpassen();
     }
     return QObject::eventFilter(objekt, ereignis);
@@ -397,7 +395,12 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
     for (const TEintrag& t : FEintraege)
         if (t.Regel == TRegel::Rechts)
             oben = std::max(oben, Skaliert(t.Lage.y() + t.Lage.height(), prozent) + luecke);
-    const QRect klein(links, oben, breite, std::max(1, y - luecke - oben));
+    // The small box just as large as its picture, like the large one.
+    QRect klein(links, oben, breite, std::max(1, y - luecke - oben));
+    plan.Kleinraum = klein.height();
+    if (const int sk = std::min(klein.width() / zellen.width(), klein.height() / zellen.height());
+        sk >= 2)
+        klein.setSize(QSize(zellen.width() * sk + 1, zellen.height() * sk + 1));
     // The buttons stand over the middle of the column.
     const int dx = links + (breite - knoepfe) / 2 - e.Spalte;
     for (std::size_t i = 0; i < FEintraege.size(); ++i) {
@@ -444,7 +447,7 @@ void TAnker::Anpassen()
             daneben = true;
             for (std::size_t i = 0; i < FEintraege.size(); ++i)
                 if (FEintraege[i].Regel == TRegel::RechtsHoeher &&
-                    2 * p.Lagen[i].height() < FEintraege[i].Lage.height())
+                    2 * p.Kleinraum < FEintraege[i].Lage.height())
                     daneben = false;
             zelle = std::min(zelle, p.Zelle);
             if (daneben) plan = std::move(p);

@@ -88,6 +88,7 @@ class TAnker : public QObject
         std::vector<QRect> Lagen;               ///< of the controls, in their order
         std::vector<std::vector<QRect>> Kinder; ///< of their children, in the control
         int Zelle = 0;                          ///< the large picture's pitch, beside only
+        int Kleinraum = 0; ///< the height the column leaves the small box, beside only
     };
     TPlan Planen(int prozent, QSize flaeche, QSize zellen) const;
     /// The full screen's plan: the large picture the whole height, at a pitch of at most
