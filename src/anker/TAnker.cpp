@@ -212,11 +212,24 @@ bool TAnker::Passt(int prozent) const
     return true;
 }
 
-TAnker::TPlan TAnker::Planen(int prozent, QSize flaeche, QSize zellen) const
+TAnker::TPlan TAnker::Planen(int prozent, QSize flaeche, QSize zellen, bool text) const
 {
     TPlan plan;
     plan.Entwurf = Entwurf(prozent);
-    const TAufteilung a = Aufteilen(plan.Entwurf, flaeche, zellen);
+    TAufteilung a = Aufteilen(plan.Entwurf, flaeche, zellen);
+    // A text under the maze that needs more lines than designed grows downwards, and the
+    // rows under it move down with it: the room comes from the boxes, which lose nothing of
+    // their pictures as long as they had room to spare.
+    int mehr = 0;
+    int textOben = 0;
+    for (const TEintrag& t : FEintraege)
+        if (text && t.Regel == TRegel::Unten && t.Kinder.empty() && t.Steuer &&
+            t.Steuer->hasHeightForWidth()) {
+            const QRect r = Skaliert(t.Lage, prozent);
+            mehr = std::max(0, t.Steuer->heightForWidth(r.width() + a.ZeilenBreiter) - r.height());
+            textOben = t.Lage.y();
+        }
+    if (mehr > 0) a = Aufteilen(plan.Entwurf, flaeche - QSize(0, mehr), zellen);
     for (const TEintrag& t : FEintraege) {
         QRect r = Skaliert(t.Lage, prozent);
         switch (t.Regel) {
@@ -232,6 +245,10 @@ TAnker::TPlan TAnker::Planen(int prozent, QSize flaeche, QSize zellen) const
         case TRegel::Unten:
             r.translate(0, a.ZeilenUnten);
             r.setWidth(r.width() + a.ZeilenBreiter);
+            if (mehr > 0 && t.Lage.y() == textOben && t.Kinder.empty())
+                r.setHeight(r.height() + mehr);
+            else if (mehr > 0 && t.Lage.y() > textOben)
+                r.translate(0, mehr);
             break;
         }
         plan.Lagen.push_back(r);
@@ -430,7 +447,7 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
 void TAnker::Anpassen()
 {
     if (!FBasis.isValid()) return;
-    TPlan plan = Planen(FZoom, Flaeche(), FRaster);
+    TPlan plan = Planen(FZoom, Flaeche(), FRaster, true);
     bool daneben = false;
     if (ImVollbild()) {
         const QSize zellen = FRaster.isEmpty() ? QSize(11, 11) : FRaster;

@@ -90,7 +90,8 @@ class TAnker : public QObject
         int Zelle = 0;                          ///< the large picture's pitch, beside only
         int Kleinraum = 0; ///< the height the column leaves the small box, beside only
     };
-    TPlan Planen(int prozent, QSize flaeche, QSize zellen) const;
+    /// With `text`, a text under the maze gets the height it needs for what it says now.
+    TPlan Planen(int prozent, QSize flaeche, QSize zellen, bool text = false) const;
     /// The full screen's plan: the large picture the whole height, at a pitch of at most
     /// `zelle`, the rest beside it.
     TPlan PlanenDaneben(int prozent, QSize flaeche, QSize zellen, int zelle) const;

@@ -249,6 +249,46 @@ class TestVollbild : public QObject
         QVERIFY(w.Vollbild.An());
     }
 
+    void langerStandtext()
+    {
+        // A status line that has more to say than its three lines hold, as a prediction's
+        // question, a wrong answer's reason and the score, grows downwards with the rows under
+        // it: every word is shown, every control stays whole, apart and in the window, and a
+        // small maze keeps its cells.
+        TF_Wendelhag w;
+        Zeigen(w);
+        // 6 × 4 rooms, 13 × 9 cells: 29-pixel cells leave 75 rows of the box free.
+        Vorlegen(w, Gebaut(6, 4, false, 3), false);
+        QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend());
+        QCOMPARE(w.PB_Wendelhag.Leinwand().s, 29);
+        const int zelle = w.PB_Wendelhag.Leinwand().s;
+        const QList<QRect> vorher{w.PB_Wendelhag.geometry(), w.PB_Loesung.geometry()};
+        const QString text = QStringLiteral(
+            "3 Schritte, Weg 3 Zellen, vorwärts, falsch – die Tiefensuche probiert immer zuerst "
+            "rechts, dann oben, links, unten\nVorhersagen: 1 von 2 richtig\nWohin geht die "
+            "Suche als Nächstes? Zelle anklicken oder Pfeiltaste.");
+        w.LB_Stand.setText(text);
+        const QFontMetrics fm(w.LB_Stand.font());
+        const int noetig =
+            fm.boundingRect(QRect(0, 0, w.LB_Stand.width(), 1000), Qt::TextWordWrap, text).height();
+        QVERIFY(noetig > 48);
+        QTRY_VERIFY(w.LB_Stand.height() >= noetig);
+        const QList<QPair<QWidget*, QRect>> teile = Sichtbar(w);
+        for (qsizetype i = 0; i < teile.size(); ++i) {
+            QVERIFY(w.rect().contains(teile[i].second));
+            for (qsizetype j = 0; j < i; ++j)
+                QVERIFY2(!teile[i].second.intersects(teile[j].second),
+                         qPrintable(QString::fromLatin1(teile[i].first->metaObject()->className()) +
+                                    " lies on " + teile[j].first->metaObject()->className()));
+        }
+        QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend());
+        QCOMPARE(w.PB_Wendelhag.Leinwand().s, zelle);
+        // A short text again: everything back where it was.
+        w.LB_Stand.setText(QStringLiteral("3 Schritte"));
+        QTRY_COMPARE(w.LB_Stand.height(), 48);
+        QCOMPARE((QList<QRect>{w.PB_Wendelhag.geometry(), w.PB_Loesung.geometry()}), vorher);
+    }
+
     void verlaufUnterDemWendelhag()
     {
         // In a grown window the history's slider takes the width the maze gains: it reaches
