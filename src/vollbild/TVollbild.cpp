@@ -1,6 +1,10 @@
 #include "TVollbild.h"
 
 #include <QEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
 
 TVollbild::TVollbild(QWidget& fenster) : QObject(&fenster), FFenster(fenster)
 {
@@ -39,8 +43,27 @@ void TVollbild::Einschalten(bool an)
     } else {
         FFenster.setWindowState(FZustand & ~Qt::WindowFullScreen);
         // A window that was maximised is so again; one that was not has its former place.
-        if (!(FZustand & Qt::WindowMaximized)) FFenster.setGeometry(FVorher);
+        if (!(FZustand & Qt::WindowMaximized)) FFenster.setGeometry(Zurueck());
     }
+}
+
+QRect TVollbild::Zurueck() const
+{
+    // A zoom made in full screen may need a larger window than before; it stays on the
+    // screen, frame and all.
+    QRect r = FVorher;
+    r.setSize(r.size().expandedTo(FFenster.minimumSize()));
+    if (r.size() == FVorher.size()) return r;
+    if (const QScreen* schirm = FFenster.screen()) {
+        const QRect frei = schirm->availableGeometry();
+        const QMargins rand =
+            FFenster.windowHandle() ? FFenster.windowHandle()->frameMargins() : QMargins();
+        r.moveLeft(std::max(frei.left() + rand.left(),
+                            std::min(r.left(), frei.right() + 1 - rand.right() - r.width())));
+        r.moveTop(std::max(frei.top() + rand.top(),
+                           std::min(r.top(), frei.bottom() + 1 - rand.bottom() - r.height())));
+    }
+    return r;
 }
 
 bool TVollbild::eventFilter(QObject* objekt, QEvent* ereignis)

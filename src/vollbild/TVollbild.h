@@ -7,7 +7,8 @@
 
 /// The presentation mode of a window: F11 and F5 (what a presentation remote sends to start)
 /// switch it to full screen; Escape, F11 and Shift+F5 leave it, and the window comes back to
-/// the size, place and maximised state it had before. The keys work wherever the focus is in
+/// the size, place and maximised state it had before (larger, on the screen, where a zoom in
+/// full screen needs it). The keys work wherever the focus is in
 /// the window; a dialog, a menu or the help keep their own Escape. Where the controls go in
 /// full screen is the layout's business (TAnker).
 class TVollbild : public QObject
@@ -35,6 +36,10 @@ class TVollbild : public QObject
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
   private:
+    /// Where the window goes back to: its former place and size, or the larger size a zoom
+    /// in full screen needs, on the screen.
+    QRect Zurueck() const;
+
     QWidget& FFenster;
     QRect FVorher;                                 ///< the window's geometry before full screen
     Qt::WindowStates FZustand = Qt::WindowNoState; ///< and its state

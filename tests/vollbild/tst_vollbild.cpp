@@ -234,6 +234,23 @@ class TestVollbild : public QObject
         QCOMPARE(w.geometry(), vorher);
     }
 
+    void gezoomtZurueck()
+    {
+        // A zoom made in full screen holds after leaving it: the window takes the size the
+        // zoom needs, as near its former place as the screen allows, frame and all.
+        TF_Wendelhag w;
+        Zeigen(w);
+        w.move(300, 400);
+        QTRY_COMPARE(w.pos(), QPoint(300, 400));
+        Taste(w, w, Qt::Key_F11, Qt::NoModifier, true);
+        w.Zoom.Setzen(150);
+        QCOMPARE(w.Zoom.Prozent(), 150);
+        Taste(w, w, Qt::Key_Escape, Qt::NoModifier, false);
+        // The client area framed at first, 750 × 519 here, at 150 %.
+        QTRY_COMPARE(w.size(), QSize(1125, 779));
+        QVERIFY(w.screen()->availableGeometry().contains(w.frameGeometry()));
+    }
+
     void escapeDerHilfe()
     {
         // Escape in the help closes the help and leaves the window in full screen.
