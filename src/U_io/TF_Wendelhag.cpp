@@ -34,12 +34,10 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     for (const TBefehl& b : Befehle()) {
         auto* knopf = qobject_cast<QPushButton*>(FSteuern[std::size_t(b.Steuer)]);
         if (!knopf) continue;
-        knopf->setText(QString::fromUtf8(b.Text));
         knopf->setGeometry(Knopfplatz(b.Steuer));
         if (const auto schrift = Knopfschrift(b.Steuer)) knopf->setFont(*schrift);
         knopf->setIcon(b.Bild());
         knopf->setIconSize(QSize(16, 16));
-        knopf->setToolTip(Hinweis(b, Taste(b)));
         // Enter presses the button that holds the focus.
         knopf->setAutoDefault(true);
         FAnker.Setzen(*knopf, TAnker::TRegel::Rechts);
@@ -61,7 +59,6 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     LB_Stand.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LB_Stand.setWordWrap(true);
     LB_Stand.setFocusPolicy(Qt::NoFocus);
-    LB_Stand.setToolTip(StandLegende());
 
     // A larger window gives its room to the maze: the large box grows, what lies right of it
     // moves right (the small box also grows in height), what lies under it moves down.
@@ -110,7 +107,8 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     addAction(&Ablauf.AktionAblauf);
     Ausgabe.ZusatzSetzen(QList<QAction*>(bearbeiten)
                          << &Vorhersage.AktionVorhersage << &Besuchtwahl << &Ablauf.AktionAblauf
-                         << &Vergleich.AktionVergleich << Laufwahl.menuAction());
+                         << &Vergleich.AktionVergleich << Laufwahl.menuAction()
+                         << Sprachmenue.menuAction());
     connect(&Bearbeitung.AktionBearbeiten, &QAction::toggled, this,
             &TF_Wendelhag::BearbeitenGeschaltet);
     // A stroke that ends may leave a change to take back, or, turned back, none.
@@ -132,6 +130,16 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     });
 
     BB_Ende.setFocus();
+}
+
+void TF_Wendelhag::changeEvent(QEvent* event)
+{
+    // The line is made anew from the search as it stands, in the new language.
+    if (event->type() == QEvent::LanguageChange) {
+        HinweiseSetzen(*this);
+        Suchlauf.StandNeu();
+    }
+    QWidget::changeEvent(event);
 }
 
 TF_Wendelhag::~TF_Wendelhag()
@@ -260,7 +268,7 @@ void TF_Wendelhag::BearbeitenGeschaltet(bool an)
         // What is changed is the maze itself: the marks, way and history of an earlier
         // search go, as with any change.
         Suchlauf.HinweisSetzen(
-            QStringLiteral("Bearbeiten: Klicken ändert eine Zelle, S und Z lassen sich ziehen"));
+            tr("Bearbeiten: Klicken ändert eine Zelle, S und Z lassen sich ziehen"));
         Auslegen(HatKreis(Vorlage()));
         return;
     }

@@ -14,6 +14,7 @@
 #include "TMausbearbeitung.h"
 #include "TPaintBox.h"
 #include "TRahmen.h"
+#include "TSprachmenue.h"
 #include "TSuchlauf.h"
 #include "TTempo.h"
 #include "TTextzeile.h"
@@ -78,6 +79,8 @@ class TF_Wendelhag : public QWidget
     const TWendelhag& Vorlage() const { return Bearbeitung.Labyrinth(); }
     /// The state the window is in.
     TZustand Zustand() const { return FZustand; }
+    /// The widget of a control of the state table; none for the actions.
+    QWidget* Steuer(TSteuer steuer) const { return FSteuern[std::size_t(steuer)]; }
     /// Which of the controls that the state table switches are enabled, as they stand.
     TFreigabe Freigaben() const;
 
@@ -120,6 +123,7 @@ class TF_Wendelhag : public QWidget
     void BB_BreitensucheClick();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -184,6 +188,9 @@ class TF_Wendelhag : public QWidget
                          [this]() -> const TWendelhag& { return Vorlage(); }, Labyrinthschrift()};
     /// The class predicts each step, switched by F2.
     TVorhersage Vorhersage{Suchlauf, PB_Wendelhag};
+    /// The language of the whole program and "Sprache" in the large picture's menu.
+    TSprachwahl Sprachwahl;
+    TSprachmenue Sprachmenue{Sprachwahl, this};
     /// The search's rule and memory beside the maze, switched by F4; the window grows for it.
     TAblaufanzeige Ablauf{Suchlauf, *this,
                           [this](QWidget* tafel) { FAnker.StreifenSetzen(tafel, Ablaufbreite); }};

@@ -2,6 +2,7 @@
 
 #include "Dateien.h"
 #include "Malen.h"
+#include "TBeschriftung.h"
 #include "TPaintBox.h"
 #include "Wendelhagdatei.h"
 
@@ -161,4 +162,5 @@ class TBildausgabe : public QObject
     QList<QAction*> FZusatz;
     QString FOrdner; ///< where the last file went in this run; nothing is kept beyond it
     bool FFrei = true;
+    TBeschriftung FBeschriftung; ///< the actions' texts in the program's language; last
 };

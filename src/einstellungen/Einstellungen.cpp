@@ -22,3 +22,16 @@ void EinstellungSetzen(const QString& schluessel, bool wert)
 {
     Ablage().setValue(schluessel, wert);
 }
+
+QString Wahleinstellung(const QString& schluessel, const QString& vorgabe,
+                        const QStringList& erlaubt)
+{
+    const QVariant wert = Ablage().value(schluessel);
+    if (wert.typeId() != QMetaType::QString) return vorgabe;
+    return erlaubt.contains(wert.toString()) ? wert.toString() : vorgabe;
+}
+
+void EinstellungSetzen(const QString& schluessel, const QString& wert)
+{
+    Ablage().setValue(schluessel, wert);
+}

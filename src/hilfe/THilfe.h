@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TBeschriftung.h"
+
 #include <QAction>
 #include <QColor>
 #include <QFont>
@@ -16,6 +18,8 @@
 /// Esc closes it. It grows with the zoom as the main window does.
 class THilfefenster : public QTextBrowser
 {
+    Q_OBJECT
+
   public:
     THilfefenster(QWidget& eltern, const QFont& textschrift, const QFont& labyrinthschrift,
                   int prozent);
@@ -24,6 +28,7 @@ class THilfefenster : public QTextBrowser
     void ZoomSetzen(int prozent);
 
   protected:
+    void changeEvent(QEvent* event) override;
     QVariant loadResource(int art, const QUrl& name) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
 
@@ -31,6 +36,7 @@ class THilfefenster : public QTextBrowser
     QFont FTextschrift;
     QFont FLabyrinthschrift;
     std::map<QString, QImage> FBilder;
+    int FProzent = 100;
 };
 
 /// The window's help: F1 opens the help window, or brings it to the front; it is made the
@@ -59,4 +65,5 @@ class THilfe : public QObject
     QFont FLabyrinthschrift;
     int FProzent = 100;
     std::optional<THilfefenster> FHilfe;
+    TBeschriftung FBeschriftung; ///< the actions' texts in the program's language; last
 };

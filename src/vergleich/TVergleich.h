@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Laeufe.h"
+#include "TBeschriftung.h"
 #include "TVergleichsfenster.h"
 
 #include <QAction>
@@ -14,6 +15,8 @@
 /// computed anew when shown.
 class TVergleich : public QObject
 {
+    Q_OBJECT
+
   public:
     /// The command on `fenster`, for the runs kept in `laeufe` of the maze `vorlage()`.
     TVergleich(QWidget& fenster, TLaeufe& laeufe, std::function<const TWendelhag&()> vorlage,
@@ -38,4 +41,5 @@ class TVergleich : public QObject
     QFont FSchrift;
     int FProzent = 100;
     std::optional<TVergleichsfenster> FFenster;
+    TBeschriftung FBeschriftung; ///< the action's text in the program's language; last
 };
