@@ -705,19 +705,19 @@ queue: the cells waiting for the breadth-first search to visit them.</translatio
     </message>
     <message>
         <source>Ablauf</source>
-        <translation>Rule</translation>
+        <translation>Trace</translation>
     </message>
     <message>
         <source>Ablauf: die Regel der Suche Zeile für Zeile, die Zeile des Schritts markiert, und was die Suche im Gedächtnis hat: Stapel oder Schlange (F4)</source>
-        <translation>Rule: the search&apos;s rule line by line, the line of the step marked, and what the search holds in memory: stack or queue (F4)</translation>
+        <translation>Trace: the search&apos;s rule line by line, the line of the step marked, and what the search holds in memory: stack or queue (F4)</translation>
     </message>
     <message>
         <source>Ablauf: die Regel der Suche, die Zeile des gezeigten Schritts mit ▶ markiert, darunter ihr Gedächtnis bei diesem Schritt; F4 blendet ihn aus.</source>
-        <translation>Rule: the search&apos;s rule, the line of the step shown marked with ▶, under it its memory at this step; F4 hides it.</translation>
+        <translation>Trace: the search&apos;s rule, the line of the step shown marked with ▶, under it its memory at this step; F4 hides it.</translation>
     </message>
     <message>
         <source>Ablauf: %1</source>
-        <translation>Rule: %1</translation>
+        <translation>Trace: %1</translation>
     </message>
 </context>
 <context>
