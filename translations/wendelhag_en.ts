@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>Wie breit soll der Wendelhag sein %1</source>
-        <translation>How wide shall the maze be %1</translation>
+        <translation>How wide should the maze be %1</translation>
     </message>
     <message>
         <source>Breite</source>
@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>Wie hoch soll der Wendelhag sein %1</source>
-        <translation>How high shall the maze be %1</translation>
+        <translation>How high should the maze be %1</translation>
     </message>
     <message>
         <source>Höhe</source>
@@ -1102,15 +1102,15 @@ queue: the cells waiting for the breadth-first search to visit them.</translatio
     </message>
     <message>
         <source>besuchte Zellen</source>
-        <translation>cells visited</translation>
+        <translation>Cells visited</translation>
     </message>
     <message>
         <source>bessere Wege</source>
-        <translation>better ways</translation>
+        <translation>Better ways</translation>
     </message>
     <message>
         <source>abgeschnitten</source>
-        <translation>cut off</translation>
+        <translation>Cut off</translation>
     </message>
     <message numerus="yes">
         <source>fertig nach %1 Schritt</source>
