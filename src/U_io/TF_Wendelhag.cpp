@@ -112,7 +112,8 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     addAction(&Ablauf.AktionAblauf);
     Ausgabe.ZusatzSetzen(QList<QAction*>(bearbeiten)
                          << &Vorhersage.AktionVorhersage << &Besuchtwahl << &Ablauf.AktionAblauf
-                         << &Vergleich.AktionVergleich << Laufwahl.menuAction());
+                         << &Vergleich.AktionVergleich << Laufwahl.menuAction()
+                         << &Merker.AktionZuruecksetzen);
     connect(&Bearbeitung.AktionBearbeiten, &QAction::toggled, this,
             &TF_Wendelhag::BearbeitenGeschaltet);
     // A stroke that ends may leave a change to take back, or, turned back, none.
@@ -125,6 +126,8 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     HinweiseSetzen(*this);
     connect(&Zoom, &TZoom::Geaendert, &Hilfe, &THilfe::ZoomSetzen);
     connect(&Zoom, &TZoom::Geaendert, &Vergleich, &TVergleich::ZoomSetzen);
+    // What a reset did comes on the line as the zoom's limit does.
+    connect(&Merker, &TMerker::Hinweis, &Zoom, &TZoom::Hinweis);
     // Until the next status, the line says first why a zoom went no further; what it says of
     // the search stays, and while editing the line is the editing's.
     connect(&Zoom, &TZoom::Hinweis, this, [this](const QString& hinweis) {

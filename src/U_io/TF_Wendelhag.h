@@ -13,6 +13,7 @@
 #include "THilfe.h"
 #include "TLaufwahl.h"
 #include "TMausbearbeitung.h"
+#include "TMerker.h"
 #include "TPaintBox.h"
 #include "TRahmen.h"
 #include "TSuchlauf.h"
@@ -186,6 +187,8 @@ class TF_Wendelhag : public QWidget
     /// The search's rule and memory beside the maze, switched by F4; the window grows for it.
     TAblaufanzeige Ablauf{Suchlauf, *this,
                           [this](QWidget* tafel) { FAnker.StreifenSetzen(tafel, Ablaufbreite); }};
+    /// The settings that stay from one run to the next, once main has read them in.
+    TMerker Merker{{*this, FAnker, Zoom, PN_Tempo.TB_Tempo, Ausgabe, {&Besuchtwahl}}};
 };
 
 /// Opens the first of the files named on the command line once the window's messages run,
