@@ -5,6 +5,7 @@
 #include "TTempo.h"
 #include "Zoom.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -35,6 +36,22 @@ int GemerkterZoom()
                                                                                         : 100;
 }
 
+/// Whether `lage` is a whole geometry as QWidget::saveGeometry writes it, with a window of some
+/// size: restoreGeometry takes one that is cut off for a window at the screen's corner.
+bool Ganz(const QByteArray& lage)
+{
+    QDataStream s(lage);
+    s.setVersion(QDataStream::Qt_4_0);
+    quint32 magie = 0;
+    quint16 haupt = 0, neben = 0;
+    QRect rahmen, normal;
+    qint32 schirm = 0;
+    quint8 maximiert = 0, voll = 0;
+    s >> magie >> haupt >> neben >> rahmen >> normal >> schirm >> maximiert >> voll;
+    return s.status() == QDataStream::Ok && magie == 0x1D9D0CB && haupt >= 1 && normal.isValid() &&
+           rahmen.isValid();
+}
+
 } // namespace
 
 TMerker::TMerker(TTeile teile) : QObject(&teile.Fenster), F(std::move(teile))
@@ -60,7 +77,8 @@ void TMerker::Einlesen(const TVorgaben& vorgaben)
     // The design's size is the one the window has before anything kept changes it.
     if (!F.Anker.Basis().isValid()) F.Anker.BasisSetzen(F.Fenster.size());
     F.Zoom.Setzen(vorgaben.Zoom.value_or(GemerkterZoom()));
-    F.Tempo.setValue(Stelle(Zahleinstellung(TempoSchluessel, StartTempo, Tempi.front(), Sofort)));
+    const auto [langsamst, schnellst] = std::minmax_element(Tempi.begin(), Tempi.end());
+    F.Tempo.setValue(Stelle(Zahleinstellung(TempoSchluessel, StartTempo, *langsamst, *schnellst)));
     const QString ordner = Texteinstellung(OrdnerSchluessel, {});
     if (!ordner.isEmpty() && QFileInfo(ordner).isDir()) F.Ausgabe.OrdnerSetzen(ordner);
 
@@ -68,14 +86,16 @@ void TMerker::Einlesen(const TVorgaben& vorgaben)
     // that lay off every screen back onto one. Once a window manager has framed the window,
     // the layout gives it its designed size; the kept one then comes back again.
     const QByteArray lage = Dateneinstellung(LageSchluessel);
-    if (!lage.isEmpty() && F.Fenster.restoreGeometry(lage)) {
+    if (Ganz(lage) && F.Fenster.restoreGeometry(lage)) {
         // Full screen is the presentation mode's, which lays the window out for it: it is not
         // brought back by the geometry alone.
         F.Fenster.setWindowState(F.Fenster.windowState() & ~Qt::WindowFullScreen);
         FNachDemRahmen = lage;
+        // A maximised window is maximised already; its normal geometry was restored with it.
         connect(&F.Anker, &TAnker::BasisGesetzt, this, [this] {
-            if (FNachDemRahmen.isEmpty()) return;
-            F.Fenster.restoreGeometry(std::exchange(FNachDemRahmen, {}));
+            const QByteArray nochmal = std::exchange(FNachDemRahmen, {});
+            if (nochmal.isEmpty() || F.Fenster.isMaximized()) return;
+            F.Fenster.restoreGeometry(nochmal);
             F.Fenster.setWindowState(F.Fenster.windowState() & ~Qt::WindowFullScreen);
         });
     }
