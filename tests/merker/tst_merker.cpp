@@ -2,6 +2,7 @@
 #include "Einstellungen.h"
 #include "Pacing.h"
 #include "TF_Wendelhag.h"
+#include "TTempo.h"
 #include "Treiber.h"
 
 #include <QDataStream>
@@ -14,6 +15,8 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 // The window's settings across two lifetimes: a new TF_Wendelhag reads what the one before
 // wrote. Every test has a settings folder of its own, given to QSettings as the user's place.
@@ -50,6 +53,43 @@ class TestMerker : public QObject
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<QMessageBox*>(w) && w->isVisible()) return true;
         return false;
+    }
+
+    /// What a window shows once a search of a maze built from the clock has ended.
+    struct TErgebnis
+    {
+        std::vector<std::string> labyrinth, marken;
+        QString zeile;
+    };
+    /// Builds a maze of 9 × 6 rooms with loops from a clock set to 7 and runs the search of
+    /// `start` on it, in a window that has read its settings; `eingestellt` first changes
+    /// them to 125 %, the pace "sofort" and "Besuchte Zellen" on.
+    static void Laufen(bool eingestellt, QPushButton TF_Wendelhag::*start, TErgebnis& aus)
+    {
+        TF_Wendelhag w;
+        w.Merker.Einlesen();
+        if (eingestellt) {
+            w.Zoom.Setzen(125);
+            w.PN_Tempo.TB_Tempo.setValue(int(Tempi.size()) - 1);
+            w.Besuchtwahl.setChecked(true);
+        }
+        TDialoge d;
+        d.antworten = QStringList{"9", "6"};
+        d.Anschliessen(w);
+        UhrStellen(7);
+        w.BB_KreiseClick();
+        QCOMPARE(w.Vorlage().Breite, 19);
+        // With the settings automatic from the first step on, at "sofort"; as designed a
+        // step at each pass of the messages, which is quicker than 50 steps a second.
+        TTreiber t(w, [eingestellt](TTreiber& t) {
+            if (!eingestellt)
+                t.fenster.BB_Step.click();
+            else if (!Dauerlauf)
+                t.fenster.BB_Dauerlauf.click();
+        });
+        (w.*start).click();
+        QVERIFY(!w.SucheLaeuft());
+        aus = {AlsBild(w.Vorlage()), AlsBild(Aktuell), w.LB_Stand.text()};
     }
 
   private slots:
@@ -244,6 +284,36 @@ class TestMerker : public QObject
         w.Merker.Einlesen();
         QCOMPARE(w.Zoom.Prozent(), 100);
         QVERIFY(QFileInfo(FOrt->filePath("Wendelhag")).isFile());
+    }
+
+    void einstellungenAendernKeinErgebnis()
+    {
+        // No setting changes the maze that a generate command builds from the same clock,
+        // nor where a search ends: a window that starts with kept settings (125 %, the pace
+        // "sofort", "Besuchte Zellen" on) and a window as designed give the same maze, the
+        // same marks and the same last line, for each search.
+        for (QPushButton TF_Wendelhag::*start :
+             {&TF_Wendelhag::BB_start, &TF_Wendelhag::BB_StartKreise,
+              &TF_Wendelhag::BB_Breitensuche}) {
+            TempoSetzen(StartTempo);
+            Dauerlauf = false;
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                               FOrt->filePath("leer"));
+            TErgebnis ohne, mit, vorher;
+            Laufen(false, start, ohne);
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                               FOrt->filePath("eingestellt"));
+            Laufen(true, &TF_Wendelhag::BB_start, vorher); // keeps the settings
+            Dauerlauf = false;
+            Laufen(true, start, mit);
+            if (QTest::currentTestFailed()) return;
+            QVERIFY2(ohne.zeile.startsWith("Fertig:"), qPrintable(ohne.zeile));
+            QCOMPARE(mit.labyrinth, ohne.labyrinth);
+            QCOMPARE(mit.marken, ohne.marken);
+            QCOMPARE(mit.zeile, ohne.zeile);
+        }
+        Dauerlauf = false;
+        TempoSetzen(StartTempo);
     }
 
     void lageVomGroesserenSchirm()
