@@ -83,8 +83,7 @@ int Zahleinstellung(const QString& schluessel, int vorgabe, int kleinste, int gr
     return zahl && wert >= kleinste && wert <= groesste ? wert : vorgabe;
 }
 
-QString Wahleinstellung(const QString& schluessel, const QString& vorgabe,
-                        const QStringList& erlaubt)
+QString Einstellung(const QString& schluessel, const QStringList& erlaubt, const QString& vorgabe)
 {
     const std::optional<QString> text = AlsText(Lesen(schluessel));
     return text && erlaubt.contains(*text) ? *text : vorgabe;

@@ -19,8 +19,7 @@ bool Einstellung(const QString& schluessel, bool vorgabe);
 /// The whole number kept as `schluessel` when it lies in [kleinste, groesste], else `vorgabe`.
 int Zahleinstellung(const QString& schluessel, int vorgabe, int kleinste, int groesste);
 /// The text kept as `schluessel` when it is one of `erlaubt`, else `vorgabe`.
-QString Wahleinstellung(const QString& schluessel, const QString& vorgabe,
-                        const QStringList& erlaubt);
+QString Einstellung(const QString& schluessel, const QStringList& erlaubt, const QString& vorgabe);
 /// The text kept as `schluessel`, or `vorgabe` where none was kept or it is no text.
 QString Texteinstellung(const QString& schluessel, const QString& vorgabe);
 /// The bytes kept as `schluessel`, empty where none were kept or they are no bytes.

@@ -101,8 +101,7 @@ class TestEinstellungen : public QObject
         if (!inhalt.isEmpty()) Schreiben(inhalt);
         QTEST(Zahleinstellung("T/Zahl", 100, 50, 300), "zahl");
         QTEST(Einstellung("T/Schalter", true), "schalter");
-        QTEST(Wahleinstellung("T/Wahl", "standard", {"standard", "farbenblind", "kontrast"}),
-              "wahl");
+        QTEST(Einstellung("T/Wahl", {"standard", "farbenblind", "kontrast"}, "standard"), "wahl");
         QTEST(Texteinstellung("T/Text", "nichts"), "text");
         QTEST(Dateneinstellung("T/Daten"), "daten");
     }
@@ -116,7 +115,7 @@ class TestEinstellungen : public QObject
         EinstellungSetzen("T/Daten", QByteArray("\x00\x01\xff", 3));
         QCOMPARE(Zahleinstellung("T/Zahl", 100, 50, 300), 250);
         QCOMPARE(Einstellung("T/Schalter", true), false);
-        QCOMPARE(Wahleinstellung("T/Wahl", "standard", {"standard", "farbenblind"}),
+        QCOMPARE(Einstellung("T/Wahl", {"standard", "farbenblind"}, "standard"),
                  QString("farbenblind"));
         QCOMPARE(Dateneinstellung("T/Daten"), QByteArray("\x00\x01\xff", 3));
         const QByteArray datei = Lesen();
