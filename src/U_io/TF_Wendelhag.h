@@ -1,8 +1,6 @@
 #pragma once
 
 #include "Aussehen.h"
-#include "ErzeugenInScheiben.h"
-#include "Groessenfrage.h"
 #include "TAblage.h"
 #include "TAblaufanzeige.h"
 #include "TAnker.h"
@@ -10,6 +8,7 @@
 #include "TBildausgabe.h"
 #include "TDokument.h"
 #include "TEntersperre.h"
+#include "TErzeugung.h"
 #include "THilfe.h"
 #include "TLaufwahl.h"
 #include "TMausbearbeitung.h"
@@ -55,7 +54,7 @@ class TF_Wendelhag : public QWidget
     ~TF_Wendelhag() override;
 
     /// Replaces the input box (tests); an empty function restores it.
-    void FrageSetzen(TFrage frage);
+    void FrageSetzen(TFrage frage) { FErzeugung.FrageSetzen(std::move(frage)); }
     /// Replaces the message box (tests); an empty function restores it.
     void MeldungSetzen(TMeldung meldung);
     /// Replaces the question whether a changed maze may go (tests); an empty function
@@ -64,7 +63,7 @@ class TF_Wendelhag : public QWidget
     /// Whether a search is running, with its recursion beneath the current handler.
     bool SucheLaeuft() const { return Suchlauf.SucheLaeuft(); }
     /// The generation of mazes in slices: whether one runs; its clock and bound (tests).
-    TErzeugenInScheiben& ErzeugenInScheiben() { return FErzeugenInScheiben; }
+    TErzeugenInScheiben& ErzeugenInScheiben() { return FErzeugung.Scheiben(); }
     /// Shows a maze as a generate command leaves it, ready for its search: the large picture
     /// anew, the small one and the status line empty, no history, editing off and its
     /// changes counted from here, a maze of no file titled "Wendelhag", the state after a
@@ -126,9 +125,8 @@ class TF_Wendelhag : public QWidget
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    /// The size prompts, with the window's seams for the box and the messages.
-    std::optional<std::pair<std::int32_t, std::int32_t>> GroesseErfragen();
-    void Generieren(std::int32_t w, std::int32_t h, bool kreise);
+    /// A generate command: the prompts, the maze built, laid out or the window closed.
+    void Generieren(bool kreise);
     /// Lays out Vorlage() as a command leaves a new maze: the search's marks, way and history
     /// gone, the state after a maze with or without loops.
     void Auslegen(bool kreise);
@@ -140,7 +138,6 @@ class TF_Wendelhag : public QWidget
     /// Moves the window to a state: enables what its row of the table enables, and nothing else.
     void ZustandSetzen(TZustand zustand);
     void Schalten(QWidget& steuer, bool an);
-    TFrage FFrage = StandardFrage;
     TMeldung FMeldung;
     TZustand FZustand = TZustand::NachStart;
     bool FSchliessenVerlangt = false; ///< a generation that a close request ended is out
@@ -160,7 +157,11 @@ class TF_Wendelhag : public QWidget
                                                       nullptr,
                                                       nullptr,
                                                       &BB_Breitensuche};
-    TErzeugenInScheiben FErzeugenInScheiben;
+    TErzeugung FErzeugung{
+        {[this] { return FZustand; }, [this](TZustand z) { ZustandSetzen(z); },
+         [this] { return LB_Stand.text(); },
+         [this](const QString& text) { LB_Stand.setText(text); },
+         [this](QMessageBox::Icon icon, const QString& text) { Melden(icon, text); }}};
 
     /// Opens a maze file dropped on the window, where opening is on.
     TAblage FAblage{*this, [this](const QString& pfad) { Oeffnen(pfad); }};
