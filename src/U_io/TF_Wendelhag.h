@@ -188,8 +188,10 @@ class TF_Wendelhag : public QWidget
     /// The search's rule and memory beside the maze, switched by F4; the window grows for it.
     TAblaufanzeige Ablauf{Suchlauf, *this,
                           [this](QWidget* tafel) { FAnker.StreifenSetzen(tafel, Ablaufbreite); }};
-    /// The settings that stay from one run to the next, once main has read them in.
-    TMerker Merker{{*this, FAnker, Zoom, PN_Tempo.TB_Tempo, Ausgabe, {&Besuchtwahl}}};
+    /// The settings that stay from one run to the next, once main has read them in. Full
+    /// screen is kept once the window has its presentation mode: its TVollbild's An() and
+    /// Einschalten(true) go in the last two places.
+    TMerker Merker{{*this, FAnker, Zoom, PN_Tempo.TB_Tempo, Ausgabe, {&Besuchtwahl}, {}, {}}};
 };
 
 /// Opens the first of the files named on the command line once the window's messages run,

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -18,6 +19,7 @@ namespace {
 const QString ZoomSchluessel = QStringLiteral("Fenster/Zoom");
 const QString TempoSchluessel = QStringLiteral("Fenster/Tempo");
 const QString LageSchluessel = QStringLiteral("Fenster/Lage");
+const QString VollbildSchluessel = QStringLiteral("Fenster/Vollbild");
 const QString OrdnerSchluessel = QStringLiteral("Dateien/Ordner");
 
 /// The slider's position of a pace, or of the pace at program start for one it does not offer.
@@ -100,6 +102,10 @@ void TMerker::Einlesen(const TVorgaben& vorgaben)
         });
     }
 
+    // Full screen once the window is shown and its messages run.
+    if (F.VollbildEin && Einstellung(VollbildSchluessel, false))
+        QTimer::singleShot(0, this, [this] { F.VollbildEin(); });
+
     // What the command line set is not kept; what the user changes from here on is.
     connect(&F.Zoom, &TZoom::Geaendert, this,
             [](int prozent) { EinstellungSetzen(ZoomSchluessel, prozent); });
@@ -140,4 +146,5 @@ void TMerker::FensterBehalten()
 {
     if (!FEingelesen || !FFensterBehalten) return;
     EinstellungSetzen(LageSchluessel, F.Fenster.saveGeometry());
+    if (F.Vollbild) EinstellungSetzen(VollbildSchluessel, F.Vollbild());
 }

@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 /// What the window keeps from one run to the next: the zoom, the pace, the folder of the file
@@ -34,6 +35,10 @@ class TMerker : public QObject
         QSlider& Tempo; ///< over the positions of Tempi
         TBildausgabe& Ausgabe;
         QList<QAction*> Schalter;
+        /// The presentation mode, where the window has one: whether it is on, and switching it
+        /// on. Kept as a setting of its own, since only the mode lays the window out for it.
+        std::function<bool()> Vollbild;
+        std::function<void()> VollbildEin;
     };
     /// What the command line sets for this start in place of what was kept; it is not kept
     /// itself, a change made in the window is.
