@@ -107,7 +107,9 @@ void TMerker::Einlesen(const TVorgaben& vorgaben)
         QTimer::singleShot(0, this, [this] { F.VollbildEin(); });
 
     // What the command line set is not kept; what the user changes from here on is.
-    connect(&F.Zoom, &TZoom::Geaendert, this,
+    // A smaller screen's limit is not kept: the next start on a larger one has the zoom that
+    // was chosen.
+    connect(&F.Zoom, &TZoom::Gewaehlt, this,
             [](int prozent) { EinstellungSetzen(ZoomSchluessel, prozent); });
     connect(&F.Tempo, &QSlider::valueChanged, this, [](int stelle) {
         if (stelle >= 0 && stelle < int(Tempi.size()))

@@ -225,6 +225,29 @@ class TestMerker : public QObject
         QCOMPARE(w.Zoom.Prozent(), 125);
     }
 
+    void grenzeDesSchirmsBleibtNicht()
+    {
+        // A zoom of 250 % kept at a projector is more than this screen has room for: the
+        // window starts smaller, but what is kept stays 250 %, for the next start at the
+        // projector, until the user chooses another zoom here.
+        EinstellungSetzen("Fenster/Zoom", 250);
+        {
+            TF_Wendelhag w;
+            w.Merker.Einlesen();
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QTest::qWait(200);
+            QCOMPARE(w.Zoom.Prozent(), 200);
+            w.close();
+        }
+        QCOMPARE(Zahleinstellung("Fenster/Zoom", 100, 100, 300), 250);
+        TF_Wendelhag w;
+        w.Merker.Einlesen();
+        w.Zoom.Kleiner();
+        QCOMPARE(w.Zoom.Prozent(), 175);
+        QCOMPARE(Zahleinstellung("Fenster/Zoom", 100, 100, 300), 175);
+    }
+
     void schlechteDateiGibtDieVorgaben_data()
     {
         QTest::addColumn<QByteArray>("inhalt");
