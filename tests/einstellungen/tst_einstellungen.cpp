@@ -6,7 +6,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstddef>
 #include <memory>
+
+/// The bytes of a string literal, the NULs inside it included.
+template <std::size_t N> QByteArray Roh(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
+}
 
 // The kept settings as a file on disk: what each reading gives for what a file holds. Every
 // test has a folder of its own, given to QSettings as the user's place, so that neither the
@@ -84,11 +91,11 @@ class TestEinstellungen : public QObject
             << 100 << true << "standard"
             << "nichts" << QByteArray();
         QTest::newRow("garbage bytes")
-            << QByteArray("\x00\xff\xfe[[[\n\x01\x02=\x80\x81\n[T\nZahl\n=\n\\\\\\\n", 26) << 100
-            << true << "standard"
+            << Roh("\x00\xff\xfe[[[\n\x01\x02=\x80\x81\n[T\nZahl\n=\n\\\\\\\n") << 100 << true
+            << "standard"
             << "nichts" << QByteArray();
         QTest::newRow("garbage around a good value")
-            << QByteArray("\xff\xfe\x00garbage\n[T]\nZahl=125\n\x80\x81=\x82\n", 31) << 125 << true
+            << Roh("\xff\xfe\x00garbage\n[T]\nZahl=125\n\x80\x81=\x82\n") << 125 << true
             << "standard"
             << "nichts" << QByteArray();
     }
@@ -112,12 +119,12 @@ class TestEinstellungen : public QObject
         EinstellungSetzen("T/Zahl", 250);
         EinstellungSetzen("T/Schalter", false);
         EinstellungSetzen("T/Wahl", QString("farbenblind"));
-        EinstellungSetzen("T/Daten", QByteArray("\x00\x01\xff", 3));
+        EinstellungSetzen("T/Daten", Roh("\x00\x01\xff"));
         QCOMPARE(Zahleinstellung("T/Zahl", 100, 50, 300), 250);
         QCOMPARE(Einstellung("T/Schalter", true), false);
         QCOMPARE(Einstellung("T/Wahl", {"standard", "farbenblind"}, "standard"),
                  QString("farbenblind"));
-        QCOMPARE(Dateneinstellung("T/Daten"), QByteArray("\x00\x01\xff", 3));
+        QCOMPARE(Dateneinstellung("T/Daten"), Roh("\x00\x01\xff"));
         const QByteArray datei = Lesen();
         QVERIFY2(datei.contains("Version=1\n"), datei.constData());
         QVERIFY2(datei.contains("Zahl=250\n"), datei.constData());
@@ -148,7 +155,7 @@ class TestEinstellungen : public QObject
     {
         // Over a damaged file a setting is kept as over a sound one, and what could be read
         // of the old one stays readable.
-        Schreiben(QByteArray("\xff\x00[[\n\x80=\x81\n[T]\nAlt=3\n", 19));
+        Schreiben(Roh("\xff\x00[[\n\x80=\x81\n[T]\nAlt=3\n"));
         EinstellungSetzen("T/Zahl", 125);
         QCOMPARE(Zahleinstellung("T/Zahl", 100, 50, 300), 125);
         QCOMPARE(Zahleinstellung("T/Alt", 0, 0, 9), 3);

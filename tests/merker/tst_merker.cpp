@@ -14,9 +14,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
+
+/// The bytes of a string literal, the NULs inside it included.
+template <std::size_t N> QByteArray Roh(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
+}
 
 // The window's settings across two lifetimes: a new TF_Wendelhag reads what the one before
 // wrote. Every test has a settings folder of its own, given to QSettings as the user's place.
@@ -252,7 +259,7 @@ class TestMerker : public QObject
     {
         QTest::addColumn<QByteArray>("inhalt");
         QTest::newRow("garbage bytes")
-            << QByteArray("\x00\xff[Fenster\nZoom\x80=\x81\nLage=@ByteArray(\x01\x02\x03)\n", 40);
+            << Roh("\x00\xff[Fenster\nZoom\x80=\x81\nLage=@ByteArray(\x01\x02\x03)\n");
         QTest::newRow("wrong types")
             << QByteArray("[Fenster]\nZoom=gross\nTempo=@Rect(1 2 3 4)\nLage=keine Bytes\n"
                           "[Dateien]\nOrdner=@ByteArray(/tmp)\n");
