@@ -31,3 +31,10 @@ void HinweiseSetzen(TF_Wendelhag& w)
                        "Rechtsklick: Bild kopieren, speichern, drucken. Hilfe: %1")
             .arg(name(w.Hilfe.AktionHilfe)));
 }
+
+void Hinweisen(TF_Wendelhag& w, const QString& hinweis)
+{
+    if (w.Bearbeitung.An()) return;
+    const QString stand = w.Suchlauf.StandText();
+    w.LB_Stand.setText(stand.isEmpty() ? hinweis : hinweis + u'\n' + stand);
+}
