@@ -67,7 +67,9 @@ bool TTastatur::Taste(const QKeyEvent& taste)
     if (mit == Qt::NoModifier && (k == Qt::Key_B || k == Qt::Key_Period)) {
         // One key for start and pause: while the search or its history runs by itself, the
         // press is the pause "Einzelschritt" gives; else it lets it run.
-        if ((Dauerlauf || F.Lauf.SpieltAb()) && F.Einzelschritt.isEnabled())
+        const bool laeuft =
+            F.Lauf.SpieltAb() || (Dauerlauf && F.Lauf.SucheLaeuft() && !F.Lauf.ImRueckblick());
+        if (laeuft && F.Einzelschritt.isEnabled())
             F.Einzelschritt.click();
         else
             Druecken(F.Automatisch, TSteuer::Dauerlauf);

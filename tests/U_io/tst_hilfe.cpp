@@ -461,10 +461,10 @@ class TestHilfe : public QObject
                                  &w.Zoom.AktionKleiner, &w.Zoom.AktionNormal, &w.Hilfe.AktionHilfe})
             tasten << Tastenname(a->shortcut());
         // Written out once, so that a key lost on the way is missed too.
-        QCOMPARE(tasten, (QStringList{"Alt+Z", "Alt+K", "Alt+S", "Alt+W", "Enter", "Alt+A",
-                                      "Alt+R", "Alt+B", "Alt+T", "Alt+V", "Strg+C",
-                                      "Strg+S", "Strg+P", "Strg+O", "Strg+E", "Strg+Z", "Strg+Y",
-                                      "Strg++", "Strg+-", "Strg+0", "F1"}));
+        QCOMPARE(tasten,
+                 (QStringList{"Alt+Z",  "Alt+K",  "Alt+S",  "Alt+W",  "Enter",  "Alt+A",  "Alt+R",
+                              "Alt+B",  "Alt+T",  "Alt+V",  "Strg+C", "Strg+S", "Strg+P", "Strg+O",
+                              "Strg+E", "Strg+Z", "Strg+Y", "Strg++", "Strg+-", "Strg+0", "F1"}));
         for (const QString& t : tasten)
             QVERIFY2(namen.contains(t), qPrintable("the help does not name " + t));
     }
@@ -560,10 +560,8 @@ class TestHilfe : public QObject
             {"Alt+K", neu},
             {"Alt+S", suche},
             {"Alt+W", suche},
-            {"B",
-             [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) { InDerSuche(w, k, true); }},
-            {".",
-             [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) { InDerSuche(w, k, true); }},
+            {"B", [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) { InDerSuche(w, k, true); }},
+            {".", [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) { InDerSuche(w, k, true); }},
             {"Alt+R",
              [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
                  Durchsucht(w);

@@ -77,9 +77,9 @@ class TestBefehle : public QObject
                                      << QKeySequence(Qt::ALT | Qt::Key_W) << "den besten. (Alt+W)";
         QTest::newRow("Step") << int(TSteuer::Step) << "Einzelschritt"
                               << QKeySequence(Qt::Key_Return) << "(Enter, auch Bild↓ oder →)";
-        QTest::newRow("Dauerlauf") << int(TSteuer::Dauerlauf) << "&automatisch"
-                                   << QKeySequence(Qt::ALT | Qt::Key_A)
-                                   << "(Alt+A; B oder . startet und hält an)";
+        QTest::newRow("Dauerlauf")
+            << int(TSteuer::Dauerlauf) << "&automatisch" << QKeySequence(Qt::ALT | Qt::Key_A)
+            << "(Alt+A; B oder . startet und hält an)";
         QTest::newRow("Reset") << int(TSteuer::Reset) << "&Reset"
                                << QKeySequence(Qt::ALT | Qt::Key_R) << "neuer bauen. (Alt+R)";
         QTest::newRow("Ende") << int(TSteuer::Ende) << "Ende" << QKeySequence(Qt::ALT | Qt::Key_F4)
@@ -129,15 +129,37 @@ class TestBefehle : public QObject
         // No two commands share a key, and none takes a key that the window gives elsewhere:
         // the pictures' and the zoom's, editing's, the help's, the panels', full screen's, the
         // sliders' captions and the remote's.
-        const QList<QKeySequence> vergeben{
-            Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F11,
-            Qt::SHIFT | Qt::Key_F5, Qt::Key_Escape, Qt::Key_B, Qt::Key_Period, Qt::Key_PageUp,
-            Qt::Key_PageDown, Qt::Key_Left, Qt::Key_Right, Qt::SHIFT | Qt::Key_PageUp,
-            Qt::SHIFT | Qt::Key_PageDown, Qt::Key_Backspace, Qt::ALT | Qt::Key_T,
-            Qt::ALT | Qt::Key_V, Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_P,
-            Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_E, Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y,
-            Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal,
-            Qt::CTRL | Qt::Key_Minus, Qt::CTRL | Qt::Key_0};
+        const QList<QKeySequence> vergeben{Qt::Key_F1,
+                                           Qt::Key_F2,
+                                           Qt::Key_F3,
+                                           Qt::Key_F4,
+                                           Qt::Key_F5,
+                                           Qt::Key_F11,
+                                           Qt::SHIFT | Qt::Key_F5,
+                                           Qt::Key_Escape,
+                                           Qt::Key_B,
+                                           Qt::Key_Period,
+                                           Qt::Key_PageUp,
+                                           Qt::Key_PageDown,
+                                           Qt::Key_Left,
+                                           Qt::Key_Right,
+                                           Qt::SHIFT | Qt::Key_PageUp,
+                                           Qt::SHIFT | Qt::Key_PageDown,
+                                           Qt::Key_Backspace,
+                                           Qt::ALT | Qt::Key_T,
+                                           Qt::ALT | Qt::Key_V,
+                                           Qt::CTRL | Qt::Key_C,
+                                           Qt::CTRL | Qt::Key_S,
+                                           Qt::CTRL | Qt::Key_P,
+                                           Qt::CTRL | Qt::Key_O,
+                                           Qt::CTRL | Qt::Key_E,
+                                           Qt::CTRL | Qt::Key_Z,
+                                           Qt::CTRL | Qt::Key_Y,
+                                           Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
+                                           Qt::CTRL | Qt::Key_Plus,
+                                           Qt::CTRL | Qt::Key_Equal,
+                                           Qt::CTRL | Qt::Key_Minus,
+                                           Qt::CTRL | Qt::Key_0};
         QList<QKeySequence> gesehen;
         int knoepfe = 0;
         for (const TBefehl& b : Befehle()) {
