@@ -91,8 +91,7 @@ std::map<QString, QImage> Hilfebilder(const QFont& labyrinthschrift, int s, QCol
         {"hilfe/weg.png", zelle(Weg)},       {"hilfe/start.png", zelle(Start)},
         {"hilfe/ziel.png", zelle(Ziel)},     {"hilfe/tiefensuche.png", tiefe},
         {"hilfe/kuerzester.png", kuerzeste}, {"hilfe/besucht.png", zelle(Besucht)},
-        {"hilfe/rand.png", zelle(Rand)},     {"hilfe/verlassen.png", zelle(Verlassen)},
-        {"hilfe/breitensuche.png", breite},
+        {"hilfe/rand.png", zelle(Rand)},     {"hilfe/verlassen.png", zelle(Verlassen)},     {"hilfe/breitensuche.png", breite},
     };
     std::map<QString, QImage> ergebnis;
     for (const auto& [name, m] : bilder)
