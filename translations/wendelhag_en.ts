@@ -135,56 +135,16 @@
 <context>
     <name>Befehle</name>
     <message>
-        <source>Zufalls-Wendelhag</source>
-        <translation>Random maze</translation>
-    </message>
-    <message>
-        <source>Baut einen neuen Wendelhag ohne Kreise: Vom Start S zum Ziel Z führt genau ein Weg. Fragt nach Breite und Höhe in Räumen. (Tab bis hierher, dann Leertaste)</source>
-        <translation>Builds a new maze without loops: exactly one way leads from the start S to the goal Z. Asks for the width and the height in rooms. (Tab to here, then Space)</translation>
-    </message>
-    <message>
-        <source>... mit Kreisen</source>
-        <translation>... with loops</translation>
-    </message>
-    <message>
-        <source>Baut einen neuen Wendelhag mit Kreisen: zusätzliche Durchgänge geben mehrere Wege verschiedener Länge, für die Suche nach dem kürzesten Weg. (Tab bis hierher, dann Leertaste)</source>
-        <translation>Builds a new maze with loops: extra openings give several ways of different lengths, for the search for the shortest way. (Tab to here, then Space)</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Start</translation>
-    </message>
-    <message>
-        <source>Tiefensuche: geht jeden Gang bis zum Ende, kehrt an Sackgassen um und hält beim ersten Weg zum Ziel.</source>
-        <translation>Depth-first search: follows every passage to its end, turns back at dead ends and stops at the first way to the goal.</translation>
-    </message>
-    <message>
-        <source>Kürzester Weg: probiert jeden Weg, verwirft jeden, der nicht mehr kürzer werden kann (Verzweigen und Begrenzen), und zeigt rechts den besten.</source>
-        <translation>Shortest way: tries every way, drops each one that can no longer become shorter (branch and bound), and shows the best one on the right.</translation>
     </message>
     <message>
         <source>Einzelschritt</source>
         <translation>Single step</translation>
     </message>
     <message>
-        <source>Einzelschritt: gibt der Suche den nächsten Schritt frei; während des automatischen Laufs hält es sie an. (%1)</source>
-        <translation>Single step: lets the search take its next step; during the automatic run it pauses the search. (%1)</translation>
-    </message>
-    <message>
         <source>&amp;automatisch</source>
         <translation>&amp;automatic</translation>
-    </message>
-    <message>
-        <source>automatisch: Die Suche läuft von selbst weiter, im Tempo, das der Regler darunter einstellt. (%1)</source>
-        <translation>automatic: the search runs on by itself, at the pace the slider below sets. (%1)</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>Reset: beendet die Suche. Danach lässt sich derselbe Wendelhag noch einmal durchsuchen oder ein neuer bauen. (Tab bis hierher, dann Leertaste)</source>
-        <translation>Reset: ends the search. Then the same maze can be searched again, or a new one built. (Tab to here, then Space)</translation>
     </message>
     <message>
         <source>Ende</source>
@@ -197,10 +157,6 @@
     <message>
         <source>Tempo des automatischen Laufs: von 1 Schritt in der Sekunde bis so schnell wie möglich, oder sofort: die Suche ist im Nu fertig und lässt sich danach im Verlauf ansehen. (%1, dann ← →, Bild↑ Bild↓, Pos1 Ende oder das Mausrad)</source>
         <translation>Pace of the automatic run: from 1 step a second to as fast as possible, or at once: the search is done in no time and can then be looked through in the review. (%1, then ← →, PgUp PgDown, Home End or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Verlauf: jedes Bild der Suche noch einmal ansehen. Zurück: Rücktaste oder Bild↑, vor: Einzelschritt oder Bild↓, abspielen: automatisch. Striche unter dem Regler: hier fand die Suche einen besseren Weg. (%1, dann ← →, Bild↑ Bild↓, Pos1 Ende)</source>
-        <translation>Review: see every picture of the search again. Back: Backspace or PgUp, forward: Single step or PgDown, play: automatic. Marks under the slider: here the search found a better way. (%1, then ← →, PgUp PgDown, Home End)</translation>
     </message>
     <message>
         <source>&amp;Breitensuche</source>
@@ -259,6 +215,54 @@
         <source>Umschalt+</source>
         <translation>Shift+</translation>
     </message>
+    <message>
+        <source>&amp;Zufalls-Wendelhag</source>
+        <translation>Random ma&amp;ze</translation>
+    </message>
+    <message>
+        <source>Baut einen neuen Wendelhag ohne Kreise: Vom Start S zum Ziel Z führt genau ein Weg. Fragt nach Breite und Höhe in Räumen. (%1)</source>
+        <translation>Builds a new maze without loops: exactly one way leads from the start S to the goal Z. Asks for the width and the height in rooms. (%1)</translation>
+    </message>
+    <message>
+        <source>... mit &amp;Kreisen</source>
+        <translation>... with loops</translation>
+    </message>
+    <message>
+        <source>Baut einen neuen Wendelhag mit Kreisen: zusätzliche Durchgänge geben mehrere Wege verschiedener Länge, für die Suche nach dem kürzesten Weg. (%1)</source>
+        <translation>Builds a new maze with loops: extra openings give several ways of different lengths, for the search for the shortest way. (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Tiefensuche: geht jeden Gang bis zum Ende, kehrt an Sackgassen um und hält beim ersten Weg zum Ziel. (%1)</source>
+        <translation>Depth-first search: follows every passage to its end, turns back at dead ends and stops at the first way to the goal. (%1)</translation>
+    </message>
+    <message>
+        <source>Kürzester Weg: probiert jeden Weg, verwirft jeden, der nicht mehr kürzer werden kann (Verzweigen und Begrenzen), und zeigt rechts den besten. (%1)</source>
+        <translation>Shortest way: tries every way, drops each one that can no longer become shorter (branch and bound), and shows the best one on the right. (%1)</translation>
+    </message>
+    <message>
+        <source>Einzelschritt: gibt der Suche den nächsten Schritt frei; während des automatischen Laufs hält es sie an. (%1, auch Bild↓ oder →)</source>
+        <translation>Single step: lets the search take its next step; during the automatic run it pauses the search. (%1, also PgDown or →)</translation>
+    </message>
+    <message>
+        <source>automatisch: Die Suche läuft von selbst weiter, im Tempo, das der Regler darunter einstellt. (%1; B oder . startet und hält an)</source>
+        <translation>automatic: the search runs on by itself, at the pace the slider below sets. (%1; B or . starts and pauses)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>Reset: beendet die Suche. Danach lässt sich derselbe Wendelhag noch einmal durchsuchen oder ein neuer bauen. (%1)</source>
+        <translation>Reset: ends the search. Then the same maze can be searched again, or a new one built. (%1)</translation>
+    </message>
+    <message>
+        <source>Verlauf: jedes Bild der Suche noch einmal ansehen. Zurück: Rücktaste, Bild↑ oder ←, vor: Einzelschritt, Bild↓ oder →, abspielen: automatisch; ein Klick springt an die Stelle. Striche unter dem Regler: hier fand die Suche einen besseren Weg, Umschalt+Bild↓ und Umschalt+Bild↑ springen zum nächsten und zum vorigen. (%1, dann Pos1 Ende)</source>
+        <translation>Review: see every picture of the search again. Back: Backspace, PgUp or ←, forward: Single step, PgDown or →, play: automatic; a click jumps to the place. Marks under the slider: here the search found a better way; Shift+PgDown and Shift+PgUp jump to the next and the previous one. (%1, then Home End)</translation>
+    </message>
 </context>
 <context>
     <name>Befehlszeile</name>
@@ -287,12 +291,16 @@
         <translation>wendelhag: There is no zoom “%1”. Possible are %2 and %3 (percent), for example: wendelhag --zoom 175</translation>
     </message>
     <message>
-        <source>Startet mit diesem Zoom: 100, 125, 150, 175, 200, 250 oder 300 Prozent. Strg++, Strg+- und Strg+0 ändern ihn im Fenster.</source>
-        <translation>Starts at this zoom: 100, 125, 150, 175, 200, 250 or 300 percent. Ctrl++, Ctrl+- and Ctrl+0 change it in the window.</translation>
-    </message>
-    <message>
         <source>Prozent</source>
         <translation>percent</translation>
+    </message>
+    <message>
+        <source>Vergisst die gespeicherten Einstellungen (Zoom, Tempo, Ordner, „Besuchte Zellen“, Größe und Platz des Fensters) und startet wie beim ersten Mal.</source>
+        <translation>Forgets the kept settings (zoom, pace, folder, “Visited cells”, size and place of the window) and starts as the first time.</translation>
+    </message>
+    <message>
+        <source>Startet mit diesem Zoom statt des gespeicherten: 100, 125, 150, 175, 200, 250 oder 300 Prozent. Strg++, Strg+- und Strg+0 ändern ihn im Fenster.</source>
+        <translation>Starts at this zoom instead of the kept one: 100, 125, 150, 175, 200, 250 or 300 percent. Ctrl++, Ctrl+- and Ctrl+0 change it in the window.</translation>
     </message>
 </context>
 <context>
@@ -429,6 +437,81 @@
     <message>
         <source>Die fertige Datei ließ sich nicht unter ihren Namen stellen (%1).</source>
         <translation>The finished file could not be given its name (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>Sperrgrund</name>
+    <message>
+        <source>Zufalls-Wendelhag</source>
+        <translation>Random maze</translation>
+    </message>
+    <message>
+        <source>„... mit Kreisen“</source>
+        <translation>“... with loops”</translation>
+    </message>
+    <message>
+        <source>Start (Tiefensuche)</source>
+        <translation>Start (depth-first search)</translation>
+    </message>
+    <message>
+        <source>Start (kürzester Weg)</source>
+        <translation>Start (shortest way)</translation>
+    </message>
+    <message>
+        <source>Breitensuche</source>
+        <translation>Breadth-first</translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation>Single step</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automatic</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>%1: Der Wendelhag wird gerade gebaut.</source>
+        <translation>%1: the maze is being built.</translation>
+    </message>
+    <message>
+        <source>%1: Erst beendet Reset die laufende Suche.</source>
+        <translation>%1: first Reset ends the running search.</translation>
+    </message>
+    <message>
+        <source>%1 ist erst nach einem neuen Wendelhag möglich.</source>
+        <translation>%1 is possible only after a new maze.</translation>
+    </message>
+    <message>
+        <source>%1: Es läuft schon eine Suche, Reset beendet sie.</source>
+        <translation>%1: a search is running already, Reset ends it.</translation>
+    </message>
+    <message>
+        <source>%1: Erst Reset, dann lässt sich derselbe Wendelhag noch einmal durchsuchen.</source>
+        <translation>%1: first Reset, then the same maze can be searched again.</translation>
+    </message>
+    <message>
+        <source>%1: Die Suche ist zu Ende, Bild↑ blickt zurück.</source>
+        <translation>%1: the search is over, PgUp looks back.</translation>
+    </message>
+    <message>
+        <source>%1: Es läuft keine Suche, Start beginnt eine.</source>
+        <translation>%1: no search is running, Start begins one.</translation>
+    </message>
+    <message>
+        <source>Reset: Es läuft keine Suche.</source>
+        <translation>Reset: no search is running.</translation>
+    </message>
+    <message>
+        <source>Verlauf: Es gibt noch keine Suche zum Ansehen.</source>
+        <translation>Review: there is no search to look at yet.</translation>
     </message>
 </context>
 <context>
@@ -862,6 +945,21 @@ queue: the cells waiting for the breadth-first search to visit them.</translatio
     </message>
 </context>
 <context>
+    <name>TMerker</name>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>Zoom, Tempo, Ordner und Anzeige wie beim ersten Start; Größe und Platz des Fensters ab dem nächsten Start.</source>
+        <translation>Zoom, pace, folder and display as at the first start; size and place of the window from the next start on.</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurückgesetzt: Zoom 100&#xa0;%, Tempo %1; Größe und Platz des Fensters ab dem nächsten Start.</source>
+        <translation>Settings reset: zoom 100&#xa0;%, pace %1; size and place of the window from the next start on.</translation>
+    </message>
+</context>
+<context>
     <name>TSprachmenue</name>
     <message>
         <source>Sprache</source>
@@ -1064,6 +1162,17 @@ queue: the cells waiting for the breadth-first search to visit them.</translatio
     <message>
         <source>Größer geht es auf diesem Bildschirm nicht: %1&#xa0;%</source>
         <translation>No larger on this screen: %1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>Tastatur</name>
+    <message>
+        <source>Verlauf: Danach fand die Suche keinen besseren Weg.</source>
+        <translation>Review: after this the search found no better way.</translation>
+    </message>
+    <message>
+        <source>Verlauf: Davor fand die Suche keinen besseren Weg.</source>
+        <translation>Review: before this the search found no better way.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,11 @@ void HinweiseSetzen(TF_Wendelhag& w)
         auto* knopf = qobject_cast<QPushButton*>(w.Steuer(b.Steuer));
         if (!knopf) continue;
         knopf->setText(Beschriftung(b));
+        // A caption sets its own Alt key; the keys are the German captions' in every language,
+        // and an Alt key of the row's own acts as a caption's would. Enter is the window's.
+        if (const QKeySequence taste = Taste(b);
+            !taste.isEmpty() && (taste[0].keyboardModifiers() & Qt::AltModifier))
+            knopf->setShortcut(taste);
         knopf->setToolTip(Hinweis(b, Taste(b)));
     }
     w.LB_Stand.setToolTip(StandLegende());
@@ -41,4 +46,13 @@ void HinweiseSetzen(TF_Wendelhag& w)
             "Hinweise", "Der beste Weg, den die Suche nach dem kürzesten Weg bisher gefunden hat. "
                         "Rechtsklick: Bild kopieren, speichern, drucken. Hilfe: %1")
             .arg(name(w.Hilfe.AktionHilfe)));
+}
+
+void Hinweisen(TF_Wendelhag& w, const QString& hinweis)
+{
+    if (w.Bearbeitung.An()) return;
+    // A line that a search has yet to bring up to date would overwrite the sentence at once.
+    w.Suchlauf.StandNeu();
+    const QString stand = w.Suchlauf.StandText();
+    w.LB_Stand.setText(stand.isEmpty() ? hinweis : hinweis + u'\n' + stand);
 }

@@ -1,13 +1,26 @@
+#include "Einstellungen.h"
 #include "Programmsymbol.h"
 #include "Sprache.h"
 #include "TF_Wendelhag.h"
 #include "TSprachmenue.h"
+#include "TSprachwahl.h"
 #include "Zoom.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
 #include <cstdio>
+
+namespace {
+
+/// The language to speak: the command line's, else the one chosen in the window before, else
+/// the system's.
+TSprache Startsprache(std::optional<TSprache> verlangt)
+{
+    return verlangt.value_or(GespeicherteSprache().value_or(SpracheDesSystems(QLocale::system())));
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -16,43 +29,58 @@ int main(int argc, char* argv[])
     // Lets Wayland compositors and task bars match the window to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("wendelhag"));
 
-    // The language is known before anything is said: the command line's, else the one chosen
-    // in the window before, else the system's. A word that names none is a typing error.
+    // The language is known before anything is said; a word that names none is a typing error.
     const std::optional<QString> angabe = Sprachangabe(QApplication::arguments());
     const std::optional<TSprache> verlangt = angabe ? SpracheAusText(*angabe) : std::nullopt;
     if (angabe && !verlangt) {
         std::fprintf(stderr, "%s\n", Sprachfehler(*angabe).toLocal8Bit().constData());
         return 1;
     }
-    TF_Wendelhag fenster;
-    // Set before the command line is read, whose help it translates too.
-    fenster.Sprachmenue.Setzen(
-        verlangt.value_or(GespeicherteSprache().value_or(SpracheDesSystems(QLocale::system()))));
 
     QCommandLineParser befehlszeile;
-    befehlszeile.setApplicationDescription(QCoreApplication::translate(
-        "Befehlszeile", "Wendelhag baut zufällige Irrgärten und zeigt, wie zwei Suchen sie "
-                        "durchlaufen. Im Fenster öffnet F1 die Hilfe."));
-    befehlszeile.addHelpOption();
-    befehlszeile.addPositionalArgument(
-        QCoreApplication::translate("Befehlszeile", "DATEI"),
-        QCoreApplication::translate("Befehlszeile",
-                                    "Ein Wendelhag (.wendelhag), der gleich geöffnet wird."),
-        QCoreApplication::translate("Befehlszeile", "[DATEI]"));
     const QCommandLineOption zoom = Zoomoption();
-    befehlszeile.addOption(zoom);
-    befehlszeile.addOption(
-        QCommandLineOption(QStringLiteral("sprache"), Sprachhilfe(), QStringLiteral("de|en")));
-    befehlszeile.process(app);
-    // A zoom that is not one of the steps is a typing error: said, not guessed at.
-    const std::optional<int> prozent = ZoomAusText(befehlszeile.value(zoom));
-    if (!prozent) {
-        std::fprintf(stderr, "%s\n",
-                     Zoomfehler(befehlszeile.value(zoom)).toLocal8Bit().constData());
-        return 1;
+    const QCommandLineOption zuruecksetzen(
+        QStringLiteral("zuruecksetzen"),
+        QCoreApplication::translate(
+            "Befehlszeile", "Vergisst die gespeicherten Einstellungen (Zoom, Tempo, Ordner, "
+                            "„Besuchte Zellen“, Größe und Platz des Fensters) und startet wie "
+                            "beim ersten Mal."));
+    std::optional<int> prozent;
+    {
+        // The command line's help and refusals speak the language, Qt's own words too; the
+        // window takes the language over once it is made.
+        TSprachwahl vorab;
+        vorab.Setzen(Startsprache(verlangt));
+        befehlszeile.setApplicationDescription(QCoreApplication::translate(
+            "Befehlszeile", "Wendelhag baut zufällige Irrgärten und zeigt, wie zwei Suchen sie "
+                            "durchlaufen. Im Fenster öffnet F1 die Hilfe."));
+        befehlszeile.addHelpOption();
+        befehlszeile.addPositionalArgument(
+            QCoreApplication::translate("Befehlszeile", "DATEI"),
+            QCoreApplication::translate("Befehlszeile",
+                                        "Ein Wendelhag (.wendelhag), der gleich geöffnet wird."),
+            QCoreApplication::translate("Befehlszeile", "[DATEI]"));
+        befehlszeile.addOption(zoom);
+        befehlszeile.addOption(zuruecksetzen);
+        befehlszeile.addOption(
+            QCommandLineOption(QStringLiteral("sprache"), Sprachhilfe(), QStringLiteral("de|en")));
+        befehlszeile.process(app);
+        // A zoom that is not one of the steps is a typing error: said, not guessed at.
+        prozent = ZoomAusText(befehlszeile.value(zoom));
+        if (!prozent) {
+            std::fprintf(stderr, "%s\n",
+                         Zoomfehler(befehlszeile.value(zoom)).toLocal8Bit().constData());
+            return 1;
+        }
     }
 
-    fenster.Zoom.Setzen(*prozent);
+    if (befehlszeile.isSet(zuruecksetzen)) EinstellungenZuruecksetzen();
+    TF_Wendelhag fenster;
+    fenster.Sprachmenue.Setzen(Startsprache(verlangt));
+    // An option given wins over what was kept, for this start.
+    TMerker::TVorgaben vorgaben;
+    if (befehlszeile.isSet(zoom)) vorgaben.Zoom = *prozent;
+    fenster.Merker.Einlesen(vorgaben);
     fenster.show();
     // A maze file named on the command line, as a file manager passes it, opens at once.
     DateiBeimStart(fenster, befehlszeile.positionalArguments());

@@ -277,7 +277,7 @@ bool TBildausgabe::SpeichernAls(const TMotiv& motiv, const QString& titel, TDate
                 tr("Der Wendelhag konnte nicht als „%1“ gespeichert werden. %2").arg(name, fehler));
             return false;
         }
-        FOrdner = QFileInfo(pfad).absolutePath();
+        OrdnerMerken(pfad);
         if (FGesichert) FGesichert(pfad, *labyrinth);
         return true;
     }
@@ -287,7 +287,7 @@ bool TBildausgabe::SpeichernAls(const TMotiv& motiv, const QString& titel, TDate
                  tr("Das Bild konnte nicht als „%1“ gespeichert werden. %2").arg(name, fehler));
         return false;
     }
-    FOrdner = QFileInfo(pfad).absolutePath();
+    OrdnerMerken(pfad);
     return true;
 }
 
@@ -322,7 +322,7 @@ void TBildausgabe::Oeffnen()
     const QString ordner = Ordner();
     const QString pfad = FOeffnenwahl ? FOeffnenwahl(ordner) : Oeffnenwaehlen(ordner);
     if (pfad.isEmpty()) return;
-    FOrdner = QFileInfo(pfad).absolutePath();
+    OrdnerMerken(pfad);
     FOeffnen(pfad);
 }
 
@@ -376,7 +376,7 @@ void TBildausgabe::ArbeitsblattSpeichern()
             tr("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden. %2").arg(name, fehler));
         return;
     }
-    FOrdner = QFileInfo(pfad).absolutePath();
+    OrdnerMerken(pfad);
 }
 
 void TBildausgabe::ArbeitsblattDrucken()
@@ -408,6 +408,17 @@ void TBildausgabe::Druckfehler()
 QString TBildausgabe::Ordner() const
 {
     return FOrdner.isEmpty() ? Bilderordner() : FOrdner;
+}
+
+void TBildausgabe::OrdnerSetzen(const QString& ordner)
+{
+    FOrdner = ordner;
+}
+
+void TBildausgabe::OrdnerMerken(const QString& pfad)
+{
+    FOrdner = QFileInfo(pfad).absolutePath();
+    if (FOrdnerwechsel) FOrdnerwechsel(FOrdner);
 }
 
 QString TBildausgabe::Dateiwaehlen(const TSpeicherart& art, const QString& vorschlag)

@@ -26,6 +26,8 @@ class THilfefenster : public QTextBrowser
 
     /// Sets text and pictures at a zoom in percent.
     void ZoomSetzen(int prozent);
+    /// Its size at that zoom, where the screen has room for it.
+    QSize Sollgroesse() const { return FSoll; }
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -36,6 +38,7 @@ class THilfefenster : public QTextBrowser
     QFont FTextschrift;
     QFont FLabyrinthschrift;
     std::map<QString, QImage> FBilder;
+    QSize FSoll;
     int FProzent = 100;
 };
 
@@ -46,9 +49,12 @@ class THilfe : public QObject
     Q_OBJECT
 
   public:
-    THilfe(QWidget& fenster, const QFont& textschrift, const QFont& labyrinthschrift);
+    /// The help of `fenster`, which may cover `frei` (the maze's picture) where the screen
+    /// has no room beside the window.
+    THilfe(QWidget& fenster, const QFont& textschrift, const QFont& labyrinthschrift,
+           const QWidget& frei);
 
-    /// Opens the help window beside the main window, or raises it.
+    /// Opens the help window where it hides no control (Hilfeplatz), or raises it.
     void Zeigen();
     /// The help window; nothing until it was first opened.
     THilfefenster* Fenster() { return FHilfe ? &*FHilfe : nullptr; }
@@ -61,6 +67,7 @@ class THilfe : public QObject
 
   private:
     QWidget& FFenster;
+    const QWidget& FFrei;
     QFont FTextschrift;
     QFont FLabyrinthschrift;
     int FProzent = 100;

@@ -43,6 +43,6 @@ void TSprachmenue::changeEvent(QEvent* event)
 std::optional<TSprache> GespeicherteSprache()
 {
     const QString wert =
-        Wahleinstellung(Schluessel, QString(), {QStringLiteral("de"), QStringLiteral("en")});
+        Einstellung(Schluessel, {QStringLiteral("de"), QStringLiteral("en")}, QString());
     return SpracheAusText(wert);
 }

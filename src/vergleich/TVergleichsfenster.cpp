@@ -503,7 +503,7 @@ void TVergleichsfenster::SpeichernFragen()
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilters({tr("PNG-Bild (*.png)"), tr("PDF-Dokument (*.pdf)")});
         dialog.setDefaultSuffix(QStringLiteral("png"));
-        dialog.setDirectory(Bilderordner());
+        dialog.setDirectory(FOrdner ? FOrdner() : Bilderordner());
         dialog.selectFile(vorschlag);
         connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
             dialog.setDefaultSuffix(filter.contains(QLatin1String("pdf")) ? QStringLiteral("pdf")
@@ -514,7 +514,10 @@ void TVergleichsfenster::SpeichernFragen()
     }
     if (pfad.isEmpty()) return;
     const QString fehler = Speichern(pfad);
-    if (!fehler.isEmpty()) QMessageBox::warning(this, QStringLiteral("Wendelhag"), fehler);
+    if (!fehler.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Wendelhag"), fehler);
+    else if (FGespeichert)
+        FGespeichert(pfad);
 }
 
 void TVergleichsfenster::closeEvent(QCloseEvent* event)

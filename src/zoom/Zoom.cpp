@@ -50,7 +50,8 @@ QCommandLineOption Zoomoption()
     return QCommandLineOption(
         QStringLiteral("zoom"),
         QCoreApplication::translate(
-            "Befehlszeile", "Startet mit diesem Zoom: 100, 125, 150, 175, 200, 250 oder "
-                            "300 Prozent. Strg++, Strg+- und Strg+0 ändern ihn im Fenster."),
+            "Befehlszeile", "Startet mit diesem Zoom statt des gespeicherten: 100, 125, 150, 175, "
+                            "200, 250 oder 300 Prozent. Strg++, Strg+- und Strg+0 ändern ihn im "
+                            "Fenster."),
         QCoreApplication::translate("Befehlszeile", "Prozent"), QStringLiteral("100"));
 }

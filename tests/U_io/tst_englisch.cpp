@@ -1,3 +1,4 @@
+#include "Befehle.h"
 #include "Eigene.h"
 #include "Globale.h"
 #include "Hilfebilder.h"
@@ -7,7 +8,9 @@
 #include "Treiber.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 
@@ -38,6 +41,21 @@ TStand Stand(const TSuchart& suche, bool fertig, bool gefunden, qint64 schritte,
     s.Bessere = bessere;
     s.Letzter = letzter;
     return s;
+}
+
+/// The names in `code` spans of a help text outside its blocks of command lines: its keys.
+QStringList Tastennamen(const QString& text)
+{
+    static const QRegularExpression spanne(QStringLiteral("`([^`]+)`"));
+    QStringList namen;
+    bool block = false;
+    for (const QString& zeile : text.split(u'\n')) {
+        if (zeile.trimmed().startsWith(QStringLiteral("```"))) block = !block;
+        if (block || zeile.trimmed().startsWith(QStringLiteral("```"))) continue;
+        for (auto it = spanne.globalMatch(zeile); it.hasNext();)
+            namen << it.next().captured(1);
+    }
+    return namen;
 }
 
 /// The caption without the mark of its Alt key, as the button paints it.
@@ -77,68 +95,56 @@ class TestEnglisch : public QObject
         QTest::addColumn<QString>("steuer");
         QTest::addColumn<QString>("deutsch");
         QTest::addColumn<QString>("englisch");
-        QTest::newRow("random") << "BB_Zufall"
-                                << "Zufalls-Wendelhag"
-                                << "Random maze";
-        QTest::newRow("loops") << "BB_Kreise"
-                               << "... mit Kreisen"
-                               << "... with loops";
-        QTest::newRow("depth-first") << "BB_start"
-                                     << "Start"
-                                     << "Start";
-        QTest::newRow("shortest") << "BB_StartKreise"
-                                  << "Start"
-                                  << "Start";
-        QTest::newRow("step") << "BB_Step"
-                              << "Einzelschritt"
-                              << "Single step";
-        QTest::newRow("automatic") << "BB_Dauerlauf"
-                                   << "&automatisch"
-                                   << "&automatic";
-        QTest::newRow("reset") << "BB_Reset"
-                               << "Reset"
-                               << "Reset";
-        QTest::newRow("quit") << "BB_Ende"
-                              << "Ende"
-                              << "Quit";
-        QTest::newRow("breadth-first") << "BB_Breitensuche"
-                                       << "&Breitensuche"
-                                       << "&Breadth-first";
-        QTest::newRow("pace") << "LB_Tempo"
-                              << "&Tempo:"
-                              << "&Tempo:";
-        QTest::newRow("history") << "LB_Verlauf"
-                                 << "&Verlauf:"
-                                 << "Re&view:";
+        QTest::addColumn<QString>("taste");
+        // clang-format off
+        QTest::newRow("random")        << "BB_Zufall"       << "&Zufalls-Wendelhag" << "Random ma&ze"    << "Alt+Z";
+        QTest::newRow("loops")         << "BB_Kreise"       << "... mit &Kreisen"   << "... with loops"  << "Alt+K";
+        QTest::newRow("depth-first")   << "BB_start"        << "&Start"             << "&Start"          << "Alt+S";
+        QTest::newRow("shortest")      << "BB_StartKreise"  << "Start"              << "Start"           << "Alt+W";
+        QTest::newRow("step")          << "BB_Step"         << "Einzelschritt"      << "Single step"     << "";
+        QTest::newRow("automatic")     << "BB_Dauerlauf"    << "&automatisch"       << "&automatic"      << "Alt+A";
+        QTest::newRow("reset")         << "BB_Reset"        << "&Reset"             << "&Reset"          << "Alt+R";
+        QTest::newRow("quit")          << "BB_Ende"         << "Ende"               << "Quit"            << "Alt+F4";
+        QTest::newRow("breadth-first") << "BB_Breitensuche" << "&Breitensuche"      << "&Breadth-first"  << "Alt+B";
+        QTest::newRow("pace")          << "LB_Tempo"        << "&Tempo:"            << "&Tempo:"         << "Alt+T";
+        QTest::newRow("history")       << "LB_Verlauf"      << "&Verlauf:"          << "Re&view:"        << "Alt+V";
+        // clang-format on
     }
 
     void knoepfe()
     {
-        // In English every control reads its English caption, with the Alt key of its German
-        // one, and back in German its German caption again.
+        // In English every control reads its English caption and keeps the key of its German
+        // one, whether or not the English caption holds that letter; back in German it reads
+        // its German caption again.
         QFETCH(QString, steuer);
         QFETCH(QString, deutsch);
         QFETCH(QString, englisch);
+        QFETCH(QString, taste);
         TF_Wendelhag& w = Fenster();
-        const std::map<QString, std::function<QString()>> texte{
-            {"BB_Zufall", [&] { return w.BB_Zufall.text(); }},
-            {"BB_Kreise", [&] { return w.BB_Kreise.text(); }},
-            {"BB_start", [&] { return w.BB_start.text(); }},
-            {"BB_StartKreise", [&] { return w.BB_StartKreise.text(); }},
-            {"BB_Step", [&] { return w.BB_Step.text(); }},
-            {"BB_Dauerlauf", [&] { return w.BB_Dauerlauf.text(); }},
-            {"BB_Reset", [&] { return w.BB_Reset.text(); }},
-            {"BB_Ende", [&] { return w.BB_Ende.text(); }},
-            {"BB_Breitensuche", [&] { return w.BB_Breitensuche.text(); }},
-            {"LB_Tempo", [&] { return w.PN_Tempo.LB_Tempo.text(); }},
-            {"LB_Verlauf", [&] { return w.PN_Verlauf.LB_Verlauf.text(); }}};
-        const auto text = texte.at(steuer);
-        QCOMPARE(text(), deutsch);
+        std::map<QString, QPushButton*> knoepfe{{"BB_Zufall", &w.BB_Zufall},
+                                                {"BB_Kreise", &w.BB_Kreise},
+                                                {"BB_start", &w.BB_start},
+                                                {"BB_StartKreise", &w.BB_StartKreise},
+                                                {"BB_Step", &w.BB_Step},
+                                                {"BB_Dauerlauf", &w.BB_Dauerlauf},
+                                                {"BB_Reset", &w.BB_Reset},
+                                                {"BB_Ende", &w.BB_Ende},
+                                                {"BB_Breitensuche", &w.BB_Breitensuche}};
+        std::map<QString, QLabel*> beschriftungen{{"LB_Tempo", &w.PN_Tempo.LB_Tempo},
+                                                  {"LB_Verlauf", &w.PN_Verlauf.LB_Verlauf}};
+        auto lesen = [&] {
+            if (knoepfe.count(steuer)) {
+                QPushButton* k = knoepfe.at(steuer);
+                return std::pair{k->text(), k->shortcut().toString()};
+            }
+            const QLabel* l = beschriftungen.at(steuer);
+            return std::pair{l->text(), QKeySequence::mnemonic(l->text()).toString()};
+        };
+        QCOMPARE(lesen(), std::pair(deutsch, taste));
         Sprechen(w, TSprache::Englisch);
-        QCOMPARE(text(), englisch);
-        QCOMPARE(QKeySequence::mnemonic(englisch), QKeySequence::mnemonic(deutsch));
+        QCOMPARE(lesen(), std::pair(englisch, taste));
         Sprechen(w, TSprache::Deutsch);
-        QCOMPARE(text(), deutsch);
+        QCOMPARE(lesen(), std::pair(deutsch, taste));
     }
 
     void zeilen_data()
@@ -221,6 +227,37 @@ class TestEnglisch : public QObject
         Sprechen(w, TSprache::Deutsch);
         QCOMPARE(w.Hilfe.Fenster()->windowTitle(), QString("Wendelhag – Hilfe"));
         QVERIFY(w.Hilfe.Fenster()->toPlainText().startsWith("Wendelhag – Hilfe"));
+    }
+
+    void hilfeNenntDieTasten()
+    {
+        // The English help is the file beside the German one, and it names every key of the
+        // commands as the English tooltips name it.
+        TF_Wendelhag& w = Fenster();
+        Sprechen(w, TSprache::Englisch);
+        QFile datei(QStringLiteral(WENDELHAG_QUELLE "/docs/help.md"));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(Hilfetext(), QString::fromUtf8(datei.readAll()));
+        QStringList tasten;
+        for (const TBefehl& b : Befehle())
+            if (!Taste(b).isEmpty() && b.Steuer != TSteuer::Ende) tasten << Tastenname(Taste(b));
+        for (const QLabel* l : {&w.PN_Tempo.LB_Tempo, &w.PN_Verlauf.LB_Verlauf})
+            tasten << Tastenname(QKeySequence::mnemonic(l->text()));
+        for (const QAction* a : {&w.Ausgabe.AktionKopieren, &w.Ausgabe.AktionSpeichern,
+                                 &w.Ausgabe.AktionDrucken, &w.Ausgabe.AktionOeffnen,
+                                 &w.Bearbeitung.AktionBearbeiten, &w.Bearbeitung.AktionRueckgaengig,
+                                 &w.Bearbeitung.AktionWiederholen, &w.Zoom.AktionGroesser,
+                                 &w.Zoom.AktionKleiner, &w.Zoom.AktionNormal, &w.Hilfe.AktionHilfe})
+            tasten << Tastenname(a->shortcut());
+        QCOMPARE(tasten,
+                 (QStringList{"Alt+Z",  "Alt+K",  "Alt+S",  "Alt+W",  "Enter",  "Alt+A",  "Alt+R",
+                              "Alt+B",  "Alt+T",  "Alt+V",  "Ctrl+C", "Ctrl+S", "Ctrl+P", "Ctrl+O",
+                              "Ctrl+E", "Ctrl+Z", "Ctrl+Y", "Ctrl++", "Ctrl+-", "Ctrl+0", "F1"}));
+        const QStringList namen = Tastennamen(Hilfetext());
+        for (const QString& t : tasten)
+            QVERIFY2(namen.contains(t), qPrintable("the English help does not name " + t));
+        for (const QString& t : {"PgUp", "PgDown", "Home", "End", "Backspace", "Space", "Esc"})
+            QVERIFY2(namen.contains(t), qPrintable("the English help does not name " + QString(t)));
     }
 
     void imAngehaltenenLauf()
