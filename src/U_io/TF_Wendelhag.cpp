@@ -110,7 +110,8 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     addAction(&Ablauf.AktionAblauf);
     Ausgabe.ZusatzSetzen(QList<QAction*>(bearbeiten)
                          << &Vorhersage.AktionVorhersage << &Besuchtwahl << &Ablauf.AktionAblauf
-                         << &Vergleich.AktionVergleich << Laufwahl.menuAction());
+                         << &Vergleich.AktionVergleich << Laufwahl.menuAction()
+                         << Farbwahl.menuAction());
     connect(&Bearbeitung.AktionBearbeiten, &QAction::toggled, this,
             &TF_Wendelhag::BearbeitenGeschaltet);
     // A stroke that ends may leave a change to take back, or, turned back, none.

@@ -9,6 +9,7 @@
 #include "TDokument.h"
 #include "TEntersperre.h"
 #include "TErzeugung.h"
+#include "TFarbwahl.h"
 #include "THilfe.h"
 #include "TLaufwahl.h"
 #include "TMausbearbeitung.h"
@@ -187,6 +188,16 @@ class TF_Wendelhag : public QWidget
     /// The search's rule and memory beside the maze, switched by F4; the window grows for it.
     TAblaufanzeige Ablauf{Suchlauf, *this,
                           [this](QWidget* tafel) { FAnker.StreifenSetzen(tafel, Ablaufbreite); }};
+    /// "Farben": the scheme every picture of a maze is drawn in, the help's legend and the
+    /// comparison included; made last, it tells them all of the scheme kept.
+    TFarbwahl Farbwahl{[this](TFarben farben) {
+                           const TFarbschema& schema = Farbschema(farben);
+                           PB_Wendelhag.SchemaSetzen(schema);
+                           PB_Loesung.SchemaSetzen(schema);
+                           Hilfe.SchemaSetzen(schema);
+                           Vergleich.SchemaSetzen(schema);
+                       },
+                       this};
 };
 
 /// Opens the first of the files named on the command line once the window's messages run,

@@ -1,3 +1,4 @@
+#include "Farbschema.h"
 #include "Programmsymbol.h"
 #include "Sprache.h"
 #include "TF_Wendelhag.h"
@@ -30,6 +31,8 @@ int main(int argc, char* argv[])
         QStringLiteral("[DATEI]"));
     const QCommandLineOption zoom = Zoomoption();
     befehlszeile.addOption(zoom);
+    const QCommandLineOption farben = Farboption();
+    befehlszeile.addOption(farben);
     befehlszeile.process(app);
     // A zoom that is not one of the steps is a typing error: said, not guessed at.
     const std::optional<int> prozent = ZoomAusText(befehlszeile.value(zoom));
@@ -39,8 +42,18 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // Named on the command line, the scheme holds for this start; the one kept stays kept.
+    const std::optional<TFarben> schema =
+        befehlszeile.isSet(farben) ? FarbenAusWort(befehlszeile.value(farben)) : std::nullopt;
+    if (befehlszeile.isSet(farben) && !schema) {
+        std::fprintf(stderr, "%s\n",
+                     Farbfehler(befehlszeile.value(farben)).toLocal8Bit().constData());
+        return 1;
+    }
+
     TF_Wendelhag fenster;
     fenster.Zoom.Setzen(*prozent);
+    if (schema) fenster.Farbwahl.Setzen(*schema, false);
     fenster.show();
     // A maze file named on the command line, as a file manager passes it, opens at once.
     DateiBeimStart(fenster, befehlszeile.positionalArguments());

@@ -22,3 +22,16 @@ void EinstellungSetzen(const QString& schluessel, bool wert)
 {
     Ablage().setValue(schluessel, wert);
 }
+
+QString Einstellung(const QString& schluessel, const QStringList& erlaubt, const QString& vorgabe)
+{
+    const QVariant wert = Ablage().value(schluessel);
+    if (wert.typeId() != QMetaType::QString) return vorgabe;
+    const QString text = wert.toString();
+    return erlaubt.contains(text) ? text : vorgabe;
+}
+
+void EinstellungSetzen(const QString& schluessel, const QString& wert)
+{
+    Ablage().setValue(schluessel, wert);
+}

@@ -53,6 +53,17 @@ void TPaintBox::LageSetzen(const QRect& lage, QSize ruhe)
     Zeigen({});
 }
 
+void TPaintBox::SchemaSetzen(const TFarbschema& schema)
+{
+    if (schema == FLeinwand.Schema) return;
+    Nachholen();
+    ::SchemaSetzen(FLeinwand, schema);
+    if (const std::optional<TWendelhag> m = Gezeigt(FLeinwand)) FOffen |= Zeichnen(*m, FLeinwand);
+    // The marks are drawn over the picture on the screen, wherever they stand.
+    if (!FMarken[0].empty() || !FMarken[1].empty()) FOffen = rect();
+    Zeigen({});
+}
+
 void TPaintBox::Nachholen() const
 {
     if (!FVorgemerkt) return;
@@ -116,7 +127,10 @@ void TPaintBox::MarkenMalen(QPainter& p) const
             const QRectF q = Zellquadrat(FLeinwand, m.Zelle);
             if (q.isEmpty()) continue;
             const qreal s = q.width();
-            const qreal dick = std::max<qreal>(1.5, s / 8);
+            // A scheme's heavier strokes stop at a quarter of the square, so that a frame
+            // still leaves its inside free.
+            const qreal dick = std::min(std::max<qreal>(1.5, s / 8) * FLeinwand.Schema.Strich,
+                                        std::max<qreal>(1.5, s / 4));
             auto zweimal = [&](auto malen, const QColor& farbe, qreal breite, Qt::PenStyle stil) {
                 p.setPen(QPen(Qt::white, breite + 2, Qt::SolidLine, Qt::RoundCap));
                 malen();

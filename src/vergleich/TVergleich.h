@@ -23,6 +23,8 @@ class TVergleich : public QObject
     void Zeigen();
     /// The comparison's text at the main window's zoom, in percent.
     void ZoomSetzen(int prozent);
+    /// The comparison's pictures in the main window's scheme.
+    void SchemaSetzen(const TFarbschema& schema);
     /// The window, once it was shown.
     TVergleichsfenster* Fenster() { return FFenster ? &*FFenster : nullptr; }
 
@@ -37,5 +39,6 @@ class TVergleich : public QObject
     std::function<const TWendelhag&()> FVorlage;
     QFont FSchrift;
     int FProzent = 100;
+    TFarbschema FSchema;
     std::optional<TVergleichsfenster> FFenster;
 };

@@ -973,7 +973,9 @@ class TAffe : public QObject
                  << "Ablauf|an"
                  << "Vergleich …|" + An(w.Vorlage().Breite > 0)
                  // The runs of this maze to look back through: none while a search runs.
-                 << (w.SucheLaeuft() ? "Verlauf von|aus" : "Verlauf von|?");
+                 << (w.SucheLaeuft() ? "Verlauf von|aus" : "Verlauf von|?")
+                 // The colours can be changed at any time, during a search too.
+                 << (w.SucheLaeuft() ? "Farben|an" : "Farben|?");
         QStringList ist;
         QList<QAction*> frei, eigene;
         for (QAction* a : menue->actions()) {
