@@ -1,0 +1,271 @@
+#include "../U_io/Treiber.h"
+#include "Farbschema.h"
+#include "Hilfebilder.h"
+#include "TBildausgabe.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QPaintEvent>
+#include <QSettings>
+#include <QTest>
+#include <QTextDocument>
+
+#include <map>
+
+Q_DECLARE_METATYPE(TFarben)
+
+// "Farben" in the window: the menu and the setting, the pictures, files and the help in the
+// scheme chosen, and a scheme switched during a search, which goes on as it would have.
+
+namespace {
+
+/// Paint events by widget since the last look.
+class TMaler : public QObject
+{
+  public:
+    std::map<QObject*, int> Anzahl;
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Paint) ++Anzahl[objekt];
+        return false;
+    }
+};
+
+bool Gleich(const TWendelhag& a, const TWendelhag& b)
+{
+    return a.Breite == b.Breite && a.Hoehe == b.Hoehe && a.Feld == b.Feld;
+}
+
+/// The pictures a search showed, each once, in the order the driver saw them.
+std::vector<TWendelhag> Folge(const std::vector<TWendelhag>& bilder)
+{
+    std::vector<TWendelhag> folge;
+    for (const TWendelhag& m : bilder)
+        if (folge.empty() || !Gleich(folge.back(), m)) folge.push_back(m);
+    return folge;
+}
+
+/// The colour in the middle of the square of cell (x, y) as the box last drew it.
+QRgb Mitte(TPaintBox& pb, QPoint zelle)
+{
+    const QRect q = Zellquadrat(pb.Leinwand(), zelle);
+    const int k = pb.Leinwand().Faktor;
+    // The bottom row of a square carries no letter in any scheme's stamps at these sizes:
+    // the middle of it is the square's own colour.
+    return pb.Bild().pixel((q.left() + 1) * k, (q.bottom()) * k);
+}
+
+/// What a box of the same size shows when it draws its record afresh in `schema`.
+QImage Frisch(TPaintBox& pb, const TFarbschema& schema)
+{
+    const TLeinwand& l = pb.Leinwand();
+    TLeinwand neu = NeueLeinwand(pb.size(), l.Schrift, QColor::fromRgb(l.Hintergrund), l.Faktor);
+    neu.Ruhe = l.Ruhe;
+    SchemaSetzen(neu, schema);
+    if (const auto m = pb.Labyrinth()) Zeichnen(*m, neu);
+    return neu.Bild;
+}
+
+/// Runs passes of the event loop for a while without stepping the search.
+void Warten(int ms)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+/// A maze of 6 × 5 rooms with loops, the same at every run.
+TWendelhag Kreislabyrinth()
+{
+    return Gebaut(6, 5, true, 4711);
+}
+
+} // namespace
+
+class TestFarbwahl : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void init()
+    {
+        // Every test starts from no kept settings, in the test's own place.
+        QSettings(QStringLiteral("Wendelhag"), QStringLiteral("Wendelhag")).clear();
+    }
+
+    void menue()
+    {
+        // "Farben" is a submenu of the large picture's context menu with the three schemes
+        // as checkable entries; "Standard" is checked at first, and a choice checks itself
+        // and draws the large picture in its colours at once.
+        TF_Wendelhag w;
+        Zeigen(w);
+        Vorlegen(w, Kreislabyrinth(), true);
+        QCOMPARE(w.Farbwahl.title(), QStringLiteral("Farben"));
+        QStringList namen;
+        for (QAction* a : w.Farbwahl.actions()) {
+            QVERIFY(a->isCheckable());
+            namen << a->text() + (a->isChecked() ? "|an" : "|aus");
+        }
+        QCOMPARE(namen, QStringList({"Standard|an", "Für Farbenblinde|aus", "Hoher Kontrast|aus"}));
+        const QPoint ziel(Kreislabyrinth().ZielX, Kreislabyrinth().ZielY);
+        QCOMPARE(Mitte(w.PB_Wendelhag, ziel), 0xffff0000u);
+        w.Farbwahl.actions().at(1)->trigger();
+        QVERIFY(w.Farbwahl.actions().at(1)->isChecked());
+        QVERIFY(!w.Farbwahl.actions().at(0)->isChecked());
+        QCOMPARE(Mitte(w.PB_Wendelhag, ziel), 0xffc0360cu);
+        w.Farbwahl.actions().at(2)->trigger();
+        QCOMPARE(Mitte(w.PB_Wendelhag, ziel), 0xffc87510u);
+        QCOMPARE(w.Farbwahl.Farben(), TFarben::Kontrast);
+    }
+
+    void einstellung_data()
+    {
+        QTest::addColumn<QVariant>("gespeichert");
+        QTest::addColumn<TFarben>("soll");
+        QTest::newRow("keine") << QVariant() << TFarben::Standard;
+        QTest::newRow("farbenblind") << QVariant("farbenblind") << TFarben::Farbenblind;
+        QTest::newRow("kontrast") << QVariant("kontrast") << TFarben::Kontrast;
+        QTest::newRow("unbekannt") << QVariant("lila") << TFarben::Standard;
+        QTest::newRow("Name statt Wort") << QVariant("Hoher Kontrast") << TFarben::Standard;
+        QTest::newRow("Zahl") << QVariant(2) << TFarben::Standard;
+        QTest::newRow("Liste") << QVariant(QStringList{"kontrast", "x"}) << TFarben::Standard;
+    }
+
+    void einstellung()
+    {
+        // The window starts in the scheme kept; a kept value that names no scheme, or is no
+        // text, gives "Standard", with no message.
+        QFETCH(QVariant, gespeichert);
+        QFETCH(TFarben, soll);
+        if (gespeichert.isValid())
+            QSettings(QStringLiteral("Wendelhag"), QStringLiteral("Wendelhag"))
+                .setValue(QStringLiteral("Bild/Farben"), gespeichert);
+        TF_Wendelhag w;
+        QCOMPARE(w.Farbwahl.Farben(), soll);
+        QCOMPARE(w.PB_Wendelhag.Leinwand().Schema, Farbschema(soll));
+        QCOMPARE(w.PB_Loesung.Leinwand().Schema, Farbschema(soll));
+    }
+
+    void behalten()
+    {
+        // A choice in the menu is kept for the next start; a scheme named on the command line
+        // holds for its start only and leaves the kept one as it was.
+        {
+            TF_Wendelhag w;
+            w.Farbwahl.actions().at(2)->trigger();
+        }
+        {
+            TF_Wendelhag w;
+            QCOMPARE(w.Farbwahl.Farben(), TFarben::Kontrast);
+            w.Farbwahl.Setzen(TFarben::Farbenblind, false);
+            QCOMPARE(w.PB_Wendelhag.Leinwand().Schema, Farbschema(TFarben::Farbenblind));
+        }
+        TF_Wendelhag w;
+        QCOMPARE(w.Farbwahl.Farben(), TFarben::Kontrast);
+    }
+
+    void waehrendDerSuche_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<TFarben>("farben");
+        for (const char* art : {"schrittweise", "angehalten", "automatisch"})
+            for (const TFarben f : {TFarben::Farbenblind, TFarben::Kontrast})
+                QTest::addRow("%s, %s", art, qPrintable(Farbwort(f))) << QString(art) << f;
+    }
+
+    void waehrendDerSuche()
+    {
+        // A scheme switched while a search waits for its next step, stepped, paused or running
+        // automatically at 1 step a second, takes no step, paints each picture on the screen
+        // exactly once, in the new scheme, and the search shows the very pictures it shows
+        // unswitched.
+        QFETCH(QString, art);
+        QFETCH(TFarben, farben);
+        const TWendelhag m = Kreislabyrinth();
+        QVERIFY(m.Breite > 0);
+
+        std::vector<TWendelhag> ohne;
+        QString standOhne;
+        {
+            TF_Wendelhag w;
+            Zeigen(w);
+            Vorlegen(w, m, true);
+            TTreiber t(w);
+            w.BB_StartKreise.click();
+            ohne = Folge(t.bilder);
+            standOhne = w.Suchlauf.StandText();
+        }
+        QVERIFY(ohne.size() > 40);
+
+        TF_Wendelhag w;
+        Zeigen(w);
+        Vorlegen(w, m, true);
+        if (art == "automatisch") w.PN_Tempo.TB_Tempo.setValue(0); // 1 step a second
+        TMaler maler;
+        w.PB_Wendelhag.installEventFilter(&maler);
+        w.PB_Loesung.installEventFilter(&maler);
+        int schritte = 0;
+        bool umgeschaltet = false;
+        std::map<QObject*, int> gemalt;
+        bool grossFrisch = false, kleinFrisch = false, stehtStill = false;
+        TTreiber t(w, [&](TTreiber& t) {
+            if (umgeschaltet) {
+                t.fenster.BB_Step.click();
+                return;
+            }
+            // Stepped by hand up to a picture with a best way in the small box, then left
+            // waiting, paused or running by itself.
+            if (!t.fenster.PB_Loesung.ZeigtLabyrinth() || schritte < 30) {
+                ++schritte;
+                t.fenster.BB_Step.click();
+                return;
+            }
+            if (art != "schrittweise" && schritte < 1000) {
+                t.fenster.BB_Dauerlauf.click();
+                // Einzelschritt during the automatic run pauses it.
+                if (art == "angehalten") t.fenster.BB_Step.click();
+                schritte = 1000;
+                return;
+            }
+            // Whatever was due reaches the screen first; then, while the search waits for its
+            // next step (the automatic run's too), the switch, and a look at what it paints.
+            Warten(100);
+            const TWendelhag davor = Aktuell;
+            maler.Anzahl.clear();
+            t.fenster.Farbwahl.Setzen(farben, false);
+            Warten(300);
+            gemalt = maler.Anzahl;
+            grossFrisch =
+                t.fenster.PB_Wendelhag.Bild() == Frisch(t.fenster.PB_Wendelhag, Farbschema(farben));
+            kleinFrisch =
+                t.fenster.PB_Loesung.Bild() == Frisch(t.fenster.PB_Loesung, Farbschema(farben));
+            stehtStill = Gleich(davor, Aktuell);
+            umgeschaltet = true;
+            // The automatic run is paused; from here on every step is released by hand.
+            t.fenster.BB_Step.click();
+        });
+        w.BB_StartKreise.click();
+        QVERIFY(umgeschaltet);
+        QCOMPARE(gemalt[&w.PB_Wendelhag], 1);
+        QCOMPARE(gemalt[&w.PB_Loesung], 1);
+        // The switch itself takes no step and draws both pictures in the new scheme.
+        QVERIFY(stehtStill);
+        QVERIFY(grossFrisch);
+        QVERIFY(kleinFrisch);
+        const std::vector<TWendelhag> mit = Folge(t.bilder);
+        QCOMPARE(mit.size(), ohne.size());
+        for (std::size_t i = 0; i < mit.size(); ++i)
+            QVERIFY2(Gleich(mit[i], ohne[i]), qPrintable(QString::number(i)));
+        QCOMPARE(w.Suchlauf.StandText(), standOhne);
+        // To its end the search draws in the new scheme.
+        QCOMPARE(w.PB_Wendelhag.Bild(), Frisch(w.PB_Wendelhag, Farbschema(farben)));
+    }
+};
+
+QTEST_MAIN(TestFarbwahl)
+#include "tst_farbwahl.moc"
