@@ -72,7 +72,7 @@ void Malen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor
     const QFontMetrics fm(buchstaben.value_or(schrift));
     if (buchstaben) p.setFont(*buchstaben);
     const std::array<QRect, Zellarten> kaesten = Buchstabenkaesten(schrift, s, faktor, schema);
-    const TGrossschrift gross = schema.Gross ? Grossschrift(schrift, s) : TGrossschrift{};
+    const TGrossschrift gross = schema.Gross ? Grossschrift(schrift, s, faktor) : TGrossschrift{};
     // Cell after cell, row by row, as the screen paints: each square covers whatever of its
     // left neighbour's letter ran into it.
     for (std::int32_t y = 1; y <= m.Hoehe; ++y)

@@ -256,20 +256,24 @@ std::optional<int> BuchstabenEinzug(int seite, int faktor, int tinteRechts)
     return std::min(4, raum / faktor) * faktor;
 }
 
-TGrossschrift Grossschrift(const QFont& schrift, int s)
+TGrossschrift Grossschrift(const QFont& schrift, int s, int faktor)
 {
     TGrossschrift g;
-    const int seite = s - 1;
-    // A pixel to spare on each side keeps the ink off the grid lines; below three pixels of
-    // ink a letter is a smudge.
-    const int raum = seite - 2;
-    if (raum < 3) return g;
+    const int k = std::max(1, faktor);
+    // Measured in device pixels, as the letters are rasterised: a screen of two device pixels
+    // a pixel hints them at twice the size. A pixel to spare on each side keeps the ink off
+    // the grid lines, one device pixel more the edge that smoothing adds; below three pixels
+    // of ink a letter is a smudge.
+    const double seite = (s - 1) * k;
+    const double raum = seite - 2 * k - 1;
+    if (raum < 3 * k) return g;
     QFont f = schrift;
     f.setWeight(QFont::Black);
     const QString hoch = QStringLiteral("#OSZ");
     for (int pixel = 2 * s; pixel >= 3; --pixel) {
-        f.setPixelSize(pixel);
-        const QFontMetricsF fm(f);
+        QFont geraet = f;
+        geraet.setPixelSize(pixel * k);
+        const QFontMetricsF fm(geraet);
         const QRectF zeile = fm.tightBoundingRect(hoch);
         qreal breitest = 0;
         for (const char c : Buchstaben)
@@ -277,12 +281,14 @@ TGrossschrift Grossschrift(const QFont& schrift, int s)
         if (zeile.height() > raum || breitest > raum) continue;
         g.Passt = true;
         g.Schrift = f;
-        // Whole pixels keep every stroke sharp, and the screen and the files alike.
-        const qreal oben = std::floor((seite - zeile.height()) / 2 - zeile.top());
+        g.Schrift.setPixelSize(pixel);
+        // Whole device pixels keep every stroke sharp, and the screen and the files alike.
+        const qreal oben = std::floor((seite - zeile.height()) / 2 - zeile.top()) / k;
         for (int c = 0; c < Zellarten; ++c) {
             if (!Buchstaben[c]) continue;
             const QRectF tinte = fm.tightBoundingRect(QString(QChar(Buchstaben[c])));
-            g.Ursprung[c] = QPointF(std::floor((seite - tinte.width()) / 2 - tinte.left()), oben);
+            g.Ursprung[c] =
+                QPointF(std::floor((seite - tinte.width()) / 2 - tinte.left()) / k, oben);
         }
         return g;
     }
@@ -299,7 +305,7 @@ TSchnitt Zuschnitt(const QFont& schrift, int s, int faktor, QRgb hintergrund,
     const int seite = (s - 1) * faktor;
     if (schema.Gross) {
         // Each letter's box is its whole square, the letter in the middle of it.
-        const TGrossschrift g = Grossschrift(schrift, s);
+        const TGrossschrift g = Grossschrift(schrift, s, faktor);
         if (g.Passt) {
             sch.Punkte = g.Schrift.pixelSize();
             sch.Schrift = g.Schrift;

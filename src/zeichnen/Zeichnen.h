@@ -131,8 +131,9 @@ std::optional<int> BuchstabenEinzug(int seite, int faktor, int tinteRechts);
 TSchnitt Zuschnitt(const QFont& schrift, int s, int faktor, QRgb hintergrund,
                    const TFarbschema& schema = {});
 
-/// The heavy letters for squares of cell size s (side s − 1).
-TGrossschrift Grossschrift(const QFont& schrift, int s);
+/// The heavy letters for squares of cell size s (side s − 1) on a picture of `faktor` device
+/// pixels a pixel.
+TGrossschrift Grossschrift(const QFont& schrift, int s, int faktor = 1);
 
 /// Where the letter of each cell code stands in a cell of size s on a picture of `faktor`
 /// device pixels a pixel, in logical pixels from the cell's top-left corner (the grid line

@@ -169,6 +169,106 @@ class TestFarbwahl : public QObject
         QCOMPARE(w.Farbwahl.Farben(), TFarben::Kontrast);
     }
 
+    void ueberall()
+    {
+        // Whatever shows or takes the maze follows the scheme: a copy, a file or a page
+        // (their motif), the comparison's pictures and the help's legend, also when the
+        // scheme changes while they are open.
+        TF_Wendelhag w;
+        w.Farbwahl.Setzen(TFarben::Farbenblind, false);
+        Zeigen(w);
+        const TWendelhag m = Kreislabyrinth();
+        Vorlegen(w, m, true);
+        const QPoint ziel(m.ZielX, m.ZielY);
+
+        w.Ausgabe.Kopieren(w.PB_Wendelhag);
+        const QImage kopie = QGuiApplication::clipboard()->image();
+        QVERIFY(!kopie.isNull());
+        const QRect q = Zellquadrat(w.PB_Wendelhag.Leinwand(), ziel);
+        const int k = w.PB_Wendelhag.Leinwand().Faktor;
+        // The copy holds the grid alone, from its top-left grid line.
+        const QPoint imBild = (q.bottomLeft() - w.PB_Wendelhag.Leinwand().Versatz) * k;
+        QCOMPARE(kopie.pixel(imBild + QPoint(1, 0)), 0xffc0360cu);
+
+        const std::optional<TMotiv> motiv = MotivVon(w.PB_Wendelhag);
+        QVERIFY(motiv);
+        QCOMPARE(motiv->Schema, Farbschema(TFarben::Farbenblind));
+        const QImage datei =
+            Dateibild(motiv->Labyrinth, 24, motiv->Schrift, motiv->Grund, motiv->Schema);
+        QCOMPARE(datei.pixel((m.ZielX - 1) * 24 + 2, m.ZielY * 24 - 2), 0xffc0360cu);
+
+        w.Vergleich.Zeigen();
+        QVERIFY(w.Vergleich.Fenster());
+        for (const auto& spalte : w.Vergleich.Fenster()->Spalten)
+            QCOMPARE(spalte->PB_Bild.Leinwand().Schema, Farbschema(TFarben::Farbenblind));
+
+        w.Hilfe.Zeigen();
+        auto legende = [&] {
+            const QVariant bild = w.Hilfe.Fenster()->document()->resource(
+                QTextDocument::ImageResource, QUrl(QStringLiteral("hilfe/ziel.png")));
+            const QImage ziel = bild.value<QImage>();
+            return ziel.pixel(2 * int(ziel.devicePixelRatio()), ziel.height() - 3);
+        };
+        QCOMPARE(legende(), 0xffc0360cu);
+
+        w.Farbwahl.actions().at(2)->trigger();
+        QCOMPARE(legende(), 0xffc87510u);
+        for (const auto& spalte : w.Vergleich.Fenster()->Spalten)
+            QCOMPARE(spalte->PB_Bild.Leinwand().Schema, Farbschema(TFarben::Kontrast));
+        QCOMPARE(MotivVon(w.PB_Wendelhag)->Schema, Farbschema(TFarben::Kontrast));
+        w.Farbwahl.actions().at(0)->trigger();
+        QCOMPARE(legende(), 0xffff0000u);
+    }
+
+    void gleichesErgebnis_data()
+    {
+        QTest::addColumn<TFarben>("farben");
+        QTest::newRow("farbenblind") << TFarben::Farbenblind;
+        QTest::newRow("kontrast") << TFarben::Kontrast;
+    }
+
+    void gleichesErgebnis()
+    {
+        // No scheme changes what is generated or searched: from the same clock "... mit
+        // Kreisen" builds the same maze in every scheme, and the breadth-first search shows
+        // the same pictures and ends with the same line as in "Standard".
+        QFETCH(TFarben, farben);
+        struct TLauf
+        {
+            TWendelhag Labyrinth;
+            std::vector<TWendelhag> Bilder;
+            QString Stand;
+        };
+        auto laufen = [](TFarben f) {
+            TLauf lauf;
+            TF_Wendelhag w;
+            w.Farbwahl.Setzen(f, false);
+            Zeigen(w);
+            TDialoge d;
+            d.Anschliessen(w);
+            d.antworten = {"8", "6"};
+            UhrStellen(20270104);
+            w.BB_Kreise.click();
+            lauf.Labyrinth = w.Vorlage();
+            TTreiber t(w);
+            w.BB_Breitensuche.click();
+            lauf.Bilder = Folge(t.bilder);
+            lauf.Stand = w.Suchlauf.StandText();
+            return lauf;
+        };
+        const TLauf standard = laufen(TFarben::Standard);
+        const TLauf anders = laufen(farben);
+        QCOMPARE(standard.Labyrinth.Breite, 17);
+        QCOMPARE(standard.Labyrinth.Hoehe, 13);
+        QVERIFY(Gleich(anders.Labyrinth, standard.Labyrinth));
+        QVERIFY(standard.Bilder.size() > 20);
+        QCOMPARE(anders.Bilder.size(), standard.Bilder.size());
+        for (std::size_t i = 0; i < anders.Bilder.size(); ++i)
+            QVERIFY2(Gleich(anders.Bilder[i], standard.Bilder[i]), qPrintable(QString::number(i)));
+        QVERIFY(standard.Stand.startsWith(QStringLiteral("Fertig: kürzester Weg")));
+        QCOMPARE(anders.Stand, standard.Stand);
+    }
+
     void waehrendDerSuche_data()
     {
         QTest::addColumn<QString>("art");
