@@ -15,12 +15,18 @@ const TFarbschema Schemata[FarbenAnzahl] = {
       0xffa0a6c0},
      {0xffffffff, 0xffffffff, 0, 0xff000000, 0xffffffff, 0xff000000, 0xff000000, 0xff000000},
      false,
-     1},
+     1,
+     // Blue lines would vanish on the dark blue way; black ones stand out from every square
+     // that can carry a mark, with the white halo round them on the dark ones.
+     0xff000000,
+     0xff000000},
     {{0xff000000, 0xff4a10c8, 0xffffffff, 0xff006e56, 0xffc87510, 0xff10bed8, 0xffffd500,
       0xff989ab0},
      {0xffffffff, 0xffffffff, 0, 0xffffffff, 0xff000000, 0xff000000, 0xff000000, 0xff000000},
      true,
-     2},
+     2,
+     0xff000000,
+     0xff000000},
 };
 
 const char* const Woerter[FarbenAnzahl] = {"standard", "farbenblind", "kontrast"};

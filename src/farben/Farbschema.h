@@ -36,6 +36,10 @@ struct TFarbschema
     /// instead of the window's letters at the square's top left.
     bool Gross = false;
     qreal Strich = 1; ///< how many times as thick the marks over the cells are drawn
+    /// The marks' lines over the cells (on a white halo): the frames and the ring, and the
+    /// cross of a wrong guess.
+    QRgb Marke = 0xff0032c8;
+    QRgb Falschmarke = 0xffaa0078;
 
     bool operator==(const TFarbschema&) const = default;
 };

@@ -61,7 +61,7 @@ void TPaintBox::SchemaSetzen(const TFarbschema& schema)
     if (const std::optional<TWendelhag> m = Gezeigt(FLeinwand)) FOffen |= Zeichnen(*m, FLeinwand);
     // The marks are drawn over the picture on the screen, wherever they stand.
     if (!FMarken[0].empty() || !FMarken[1].empty()) FOffen = rect();
-    Zeigen({});
+    if (!FOffen.isEmpty()) Zeigen({});
 }
 
 void TPaintBox::Nachholen() const
@@ -141,13 +141,14 @@ void TPaintBox::MarkenMalen(QPainter& p) const
             case TMarkenart::Moeglich: {
                 const QRectF r =
                     q.adjusted(dick / 2 + 1, dick / 2 + 1, -dick / 2 - 1, -dick / 2 - 1);
-                zweimal([&] { p.drawRect(r); }, QColor(0, 50, 200), std::max<qreal>(1, dick / 2),
-                        Qt::DashLine);
+                zweimal([&] { p.drawRect(r); }, QColor::fromRgb(FLeinwand.Schema.Marke),
+                        std::max<qreal>(1, dick / 2), Qt::DashLine);
                 break;
             }
             case TMarkenart::Richtig: {
                 const QRectF r = q.adjusted(dick, dick, -dick, -dick);
-                zweimal([&] { p.drawRect(r); }, QColor(0, 50, 200), dick, Qt::SolidLine);
+                zweimal([&] { p.drawRect(r); }, QColor::fromRgb(FLeinwand.Schema.Marke), dick,
+                        Qt::SolidLine);
                 break;
             }
             case TMarkenart::Falsch: {
@@ -157,13 +158,14 @@ void TPaintBox::MarkenMalen(QPainter& p) const
                         p.drawLine(r.topLeft(), r.bottomRight());
                         p.drawLine(r.topRight(), r.bottomLeft());
                     },
-                    QColor(170, 0, 120), dick, Qt::SolidLine);
+                    QColor::fromRgb(FLeinwand.Schema.Falschmarke), dick, Qt::SolidLine);
                 break;
             }
             case TMarkenart::Heimweg: {
                 const QRectF r = q.adjusted(s / 4, s / 4, -s / 4, -s / 4);
                 p.setBrush(Qt::NoBrush);
-                zweimal([&] { p.drawEllipse(r); }, QColor(0, 50, 200), dick, Qt::SolidLine);
+                zweimal([&] { p.drawEllipse(r); }, QColor::fromRgb(FLeinwand.Schema.Marke), dick,
+                        Qt::SolidLine);
                 break;
             }
             }
