@@ -111,7 +111,7 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     Ausgabe.ZusatzSetzen(QList<QAction*>(bearbeiten)
                          << &Vorhersage.AktionVorhersage << &Besuchtwahl << &Ablauf.AktionAblauf
                          << &Vergleich.AktionVergleich << Laufwahl.menuAction()
-                         << Farbwahl.menuAction());
+                         << Farbwahl.menuAction() << &Merker.AktionZuruecksetzen);
     connect(&Bearbeitung.AktionBearbeiten, &QAction::toggled, this,
             &TF_Wendelhag::BearbeitenGeschaltet);
     // A stroke that ends may leave a change to take back, or, turned back, none.
@@ -124,6 +124,10 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     HinweiseSetzen(*this);
     connect(&Zoom, &TZoom::Geaendert, &Hilfe, &THilfe::ZoomSetzen);
     connect(&Zoom, &TZoom::Geaendert, &Vergleich, &TVergleich::ZoomSetzen);
+    // What a reset did comes on the line as the zoom's limit does.
+    connect(&Merker, &TMerker::Hinweis, &Zoom, &TZoom::Hinweis);
+    connect(&Merker, &TMerker::Zurueckgesetzt, this,
+            [this] { Farbwahl.Setzen(TFarben::Standard, false); });
     // Until the next status, the line says first why a zoom went no further; what it says of
     // the search stays, and while editing the line is the editing's.
     connect(&Zoom, &TZoom::Hinweis, this, [this](const QString& hinweis) {

@@ -13,6 +13,7 @@
 #include "THilfe.h"
 #include "TLaufwahl.h"
 #include "TMausbearbeitung.h"
+#include "TMerker.h"
 #include "TPaintBox.h"
 #include "TRahmen.h"
 #include "TSuchlauf.h"
@@ -198,6 +199,10 @@ class TF_Wendelhag : public QWidget
                            Vergleich.SchemaSetzen(schema);
                        },
                        this};
+    /// The settings that stay from one run to the next, once main has read them in. Full
+    /// screen is kept once the window has its presentation mode: its TVollbild's An() and
+    /// Einschalten(true) go in the last two places.
+    TMerker Merker{{*this, FAnker, Zoom, PN_Tempo.TB_Tempo, Ausgabe, {&Besuchtwahl}, {}, {}}};
 };
 
 /// Opens the first of the files named on the command line once the window's messages run,

@@ -1,3 +1,4 @@
+#include "Einstellungen.h"
 #include "Farbschema.h"
 #include "Programmsymbol.h"
 #include "Sprache.h"
@@ -33,6 +34,11 @@ int main(int argc, char* argv[])
     befehlszeile.addOption(zoom);
     const QCommandLineOption farben = Farboption();
     befehlszeile.addOption(farben);
+    const QCommandLineOption zuruecksetzen(
+        QStringLiteral("zuruecksetzen"),
+        QStringLiteral("Vergisst die gespeicherten Einstellungen (Zoom, Tempo, Ordner, Größe und "
+                       "Platz des Fensters) und startet wie beim ersten Mal."));
+    befehlszeile.addOption(zuruecksetzen);
     befehlszeile.process(app);
     // A zoom that is not one of the steps is a typing error: said, not guessed at.
     const std::optional<int> prozent = ZoomAusText(befehlszeile.value(zoom));
@@ -41,7 +47,6 @@ int main(int argc, char* argv[])
                      Zoomfehler(befehlszeile.value(zoom)).toLocal8Bit().constData());
         return 1;
     }
-
     // Named on the command line, the scheme holds for this start; the one kept stays kept.
     const std::optional<TFarben> schema =
         befehlszeile.isSet(farben) ? FarbenAusWort(befehlszeile.value(farben)) : std::nullopt;
@@ -51,8 +56,12 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    if (befehlszeile.isSet(zuruecksetzen)) EinstellungenZuruecksetzen();
     TF_Wendelhag fenster;
-    fenster.Zoom.Setzen(*prozent);
+    // An option given wins over what was kept, for this start.
+    TMerker::TVorgaben vorgaben;
+    if (befehlszeile.isSet(zoom)) vorgaben.Zoom = *prozent;
+    fenster.Merker.Einlesen(vorgaben);
     if (schema) fenster.Farbwahl.Setzen(*schema, false);
     fenster.show();
     // A maze file named on the command line, as a file manager passes it, opens at once.

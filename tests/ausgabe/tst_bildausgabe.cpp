@@ -182,14 +182,14 @@ class TestBildausgabe : public QObject
             Rechtsklick(w, i == 0 ? w.PB_Wendelhag : w.PB_Loesung);
             QTRY_VERIFY_WITH_TIMEOUT(b.Fertig(), 30000);
         }
-        QCOMPARE(
-            gesehen[0],
-            QStringList({"Bild kopieren|Ctrl+C|aus", "Bild speichern …|Ctrl+S|aus",
-                         "Drucken …|Ctrl+P|aus", "-", "Arbeitsblatt speichern …||aus",
-                         "Arbeitsblatt drucken …||aus", "-", "Wendelhag öffnen …|Ctrl+O|an",
-                         "Bearbeiten|Ctrl+E|aus", "Rückgängig|Ctrl+Z|aus", "Wiederholen|Ctrl+Y|aus",
-                         "Vorhersage|F2|an", "Besuchte Zellen||an", "Ablauf|F4|an",
-                         "Vergleich …|F3|aus", "Verlauf von||aus", "Farben||an"}));
+        QCOMPARE(gesehen[0],
+                 QStringList({"Bild kopieren|Ctrl+C|aus", "Bild speichern …|Ctrl+S|aus",
+                              "Drucken …|Ctrl+P|aus", "-", "Arbeitsblatt speichern …||aus",
+                              "Arbeitsblatt drucken …||aus", "-", "Wendelhag öffnen …|Ctrl+O|an",
+                              "Bearbeiten|Ctrl+E|aus", "Rückgängig|Ctrl+Z|aus",
+                              "Wiederholen|Ctrl+Y|aus", "Vorhersage|F2|an", "Besuchte Zellen||an",
+                              "Ablauf|F4|an", "Vergleich …|F3|aus", "Verlauf von||aus",
+                              "Farben||an", "Einstellungen zurücksetzen||an"}));
         QCOMPARE(gesehen[1], QStringList({"Bild kopieren||aus", "Bild speichern …||aus",
                                           "Drucken …||aus", "-", "Wendelhag öffnen …|Ctrl+O|an"}));
         for (Qt::Key taste : {Qt::Key_C, Qt::Key_S, Qt::Key_P})

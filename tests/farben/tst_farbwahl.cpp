@@ -1,4 +1,5 @@
 #include "../U_io/Treiber.h"
+#include "Einstellungen.h"
 #include "Farbschema.h"
 #include "Hilfebilder.h"
 #include "TBildausgabe.h"
@@ -8,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QPaintEvent>
-#include <QSettings>
 #include <QTest>
 #include <QTextDocument>
 
@@ -94,7 +94,7 @@ class TestFarbwahl : public QObject
     void init()
     {
         // Every test starts from no kept settings, in the test's own place.
-        QSettings(QStringLiteral("Wendelhag"), QStringLiteral("Wendelhag")).clear();
+        EinstellungenZuruecksetzen();
     }
 
     void menue()
@@ -133,7 +133,7 @@ class TestFarbwahl : public QObject
         QTest::newRow("unbekannt") << QVariant("lila") << TFarben::Standard;
         QTest::newRow("Name statt Wort") << QVariant("Hoher Kontrast") << TFarben::Standard;
         QTest::newRow("Zahl") << QVariant(2) << TFarben::Standard;
-        QTest::newRow("Liste") << QVariant(QStringList{"kontrast", "x"}) << TFarben::Standard;
+        QTest::newRow("Bytes") << QVariant(QByteArray("kontrast")) << TFarben::Standard;
     }
 
     void einstellung()
@@ -142,9 +142,13 @@ class TestFarbwahl : public QObject
         // text, gives "Standard", with no message.
         QFETCH(QVariant, gespeichert);
         QFETCH(TFarben, soll);
-        if (gespeichert.isValid())
-            QSettings(QStringLiteral("Wendelhag"), QStringLiteral("Wendelhag"))
-                .setValue(QStringLiteral("Bild/Farben"), gespeichert);
+        const QString schluessel = QStringLiteral("Bild/Farben");
+        if (gespeichert.typeId() == QMetaType::QString)
+            EinstellungSetzen(schluessel, gespeichert.toString());
+        if (gespeichert.typeId() == QMetaType::Int)
+            EinstellungSetzen(schluessel, gespeichert.toInt());
+        if (gespeichert.typeId() == QMetaType::QByteArray)
+            EinstellungSetzen(schluessel, gespeichert.toByteArray());
         TF_Wendelhag w;
         QCOMPARE(w.Farbwahl.Farben(), soll);
         QCOMPARE(w.PB_Wendelhag.Leinwand().Schema, Farbschema(soll));
@@ -154,7 +158,7 @@ class TestFarbwahl : public QObject
     void behalten()
     {
         // A choice in the menu is kept for the next start; a scheme named on the command line
-        // holds for its start only and leaves the kept one as it was.
+        // holds for its start only and leaves the kept one as it was; the reset forgets it.
         {
             TF_Wendelhag w;
             w.Farbwahl.actions().at(2)->trigger();
@@ -167,6 +171,13 @@ class TestFarbwahl : public QObject
         }
         TF_Wendelhag w;
         QCOMPARE(w.Farbwahl.Farben(), TFarben::Kontrast);
+        // "Einstellungen zurücksetzen" brings back "Standard", now and at the next start.
+        w.Merker.AktionZuruecksetzen.trigger();
+        QCOMPARE(w.Farbwahl.Farben(), TFarben::Standard);
+        QVERIFY(w.Farbwahl.actions().at(0)->isChecked());
+        QCOMPARE(w.PB_Wendelhag.Leinwand().Schema, Farbschema(TFarben::Standard));
+        TF_Wendelhag danach;
+        QCOMPARE(danach.Farbwahl.Farben(), TFarben::Standard);
     }
 
     void ueberall()
