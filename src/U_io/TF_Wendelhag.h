@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Aussehen.h"
+#include "Hinweise.h"
 #include "TAblage.h"
 #include "TAblaufanzeige.h"
 #include "TAnker.h"
@@ -17,6 +18,7 @@
 #include "TPaintBox.h"
 #include "TRahmen.h"
 #include "TSuchlauf.h"
+#include "TTastatur.h"
 #include "TTempo.h"
 #include "TTextzeile.h"
 #include "TVergleich.h"
@@ -136,6 +138,11 @@ class TF_Wendelhag : public QWidget
     /// "Bearbeiten" was switched on or off.
     void BearbeitenGeschaltet(bool an);
     void Melden(QMessageBox::Icon icon, const QString& text);
+    /// After a search a new maze needs no Reset of its own: the command does it first.
+    void SucheAbschliessen()
+    {
+        if (!Suchlauf.SucheLaeuft() && BB_Reset.isEnabled()) Suchlauf.Reset();
+    }
     /// Moves the window to a state: enables what its row of the table enables, and nothing else.
     void ZustandSetzen(TZustand zustand);
     void Schalten(QWidget& steuer, bool an);
@@ -171,6 +178,11 @@ class TF_Wendelhag : public QWidget
     TRahmen FRahmen;      ///< the outer size once a window manager has framed the window
     /// "Ende" holds the focus at start, but only Enter after the user chose it ends.
     TEntersperre FEntersperre{BB_Ende};
+    /// The remote's keys and the automatic run's, whatever holds the focus, and why a key
+    /// whose command is off does nothing.
+    TTastatur FTastatur{{*this, Suchlauf, BB_Step, BB_Dauerlauf, PN_Tempo.TB_Tempo, PN_Verlauf,
+                         [this] { return FZustand; },
+                         [this](const QString& hinweis) { Hinweisen(*this, hinweis); }}};
 
   public:
     /// The zoom of everything in the window: Ctrl++, Ctrl+-, Ctrl+0, Ctrl with the wheel.

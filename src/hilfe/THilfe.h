@@ -26,6 +26,8 @@ class THilfefenster : public QTextBrowser
     void ZoomSetzen(int prozent);
     /// Draws the legend's pictures in another scheme, where the reader stands in the text.
     void SchemaSetzen(const TFarbschema& schema);
+    /// Its size at that zoom, where the screen has room for it.
+    QSize Sollgroesse() const { return FSoll; }
 
   protected:
     QVariant loadResource(int art, const QUrl& name) override;
@@ -37,6 +39,7 @@ class THilfefenster : public QTextBrowser
     std::map<QString, QImage> FBilder;
     TFarbschema FSchema;
     int FZelle = 0; ///< the pictures' cell size at the zoom set
+    QSize FSoll;
 };
 
 /// The window's help: F1 opens the help window, or brings it to the front; it is made the
@@ -46,9 +49,12 @@ class THilfe : public QObject
     Q_OBJECT
 
   public:
-    THilfe(QWidget& fenster, const QFont& textschrift, const QFont& labyrinthschrift);
+    /// The help of `fenster`, which may cover `frei` (the maze's picture) where the screen
+    /// has no room beside the window.
+    THilfe(QWidget& fenster, const QFont& textschrift, const QFont& labyrinthschrift,
+           const QWidget& frei);
 
-    /// Opens the help window beside the main window, or raises it.
+    /// Opens the help window where it hides no control (Hilfeplatz), or raises it.
     void Zeigen();
     /// The help window; nothing until it was first opened.
     THilfefenster* Fenster() { return FHilfe ? &*FHilfe : nullptr; }
@@ -63,6 +69,7 @@ class THilfe : public QObject
 
   private:
     QWidget& FFenster;
+    const QWidget& FFrei;
     QFont FTextschrift;
     QFont FLabyrinthschrift;
     int FProzent = 100;

@@ -21,6 +21,7 @@ void TVergleich::Zeigen()
         FFenster.emplace(FHaupt, FLaeufe, FVorlage, FSchrift);
         FFenster->ZoomSetzen(FProzent);
         FFenster->SchemaSetzen(FSchema);
+        FFenster->OrdnerSetzen(FOrdner, FGespeichert);
     }
     if (!FFenster->Aktuell() && !FFenster->Rechnet()) FFenster->Neu();
     FFenster->show();

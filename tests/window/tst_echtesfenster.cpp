@@ -567,9 +567,11 @@ class TestEchtesFenster : public QObject
             QCOMPARE(Labyrinth(lage), labyrinth);
         };
 
-        // "Ende" holds the focus at start; Tab leads on to "Zufalls-Wendelhag".
+        // "Ende" holds the focus at start; Tab leads on by the layout to the pace's slider (the
+        // history's is off), and on round to "Zufalls-Wendelhag".
         QVERIFY(Aktiv(id));
         const QImage leer = Labyrinth(lage);
+        Xdotool({"key", "Tab"});
         Xdotool({"key", "Tab"});
         Xdotool({"key", "Return"});
         Antworten("Breite", "");
