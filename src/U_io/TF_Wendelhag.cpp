@@ -121,6 +121,9 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     HinweiseSetzen(*this);
     connect(&Zoom, &TZoom::Geaendert, &Hilfe, &THilfe::ZoomSetzen);
     connect(&Zoom, &TZoom::Geaendert, &Vergleich, &TVergleich::ZoomSetzen);
+    // The comparison is saved where the window's files go.
+    Vergleich.OrdnerSetzen([this] { return Ausgabe.Ordner(); },
+                           [this](const QString& pfad) { Ausgabe.OrdnerMerken(pfad); });
     // What a reset did comes on the line as the zoom's limit does.
     connect(&Merker, &TMerker::Hinweis, &Zoom, &TZoom::Hinweis);
     // Until the next status, the line says first why a zoom went no further; what it says of

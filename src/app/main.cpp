@@ -33,8 +33,8 @@ int main(int argc, char* argv[])
     befehlszeile.addOption(zoom);
     const QCommandLineOption zuruecksetzen(
         QStringLiteral("zuruecksetzen"),
-        QStringLiteral("Vergisst die gespeicherten Einstellungen (Zoom, Tempo, Ordner, Größe und "
-                       "Platz des Fensters) und startet wie beim ersten Mal."));
+        QStringLiteral("Vergisst die gespeicherten Einstellungen (Zoom, Tempo, Ordner, „Besuchte "
+                       "Zellen“, Größe und Platz des Fensters) und startet wie beim ersten Mal."));
     befehlszeile.addOption(zuruecksetzen);
     befehlszeile.process(app);
     // A zoom that is not one of the steps is a typing error: said, not guessed at.

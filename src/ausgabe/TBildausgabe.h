@@ -100,6 +100,8 @@ class TBildausgabe : public QObject
     QString Ordner() const;
     /// Makes `ordner` the folder the next dialog opens in; empty: the pictures again.
     void OrdnerSetzen(const QString& ordner);
+    /// Makes the folder of `pfad`, a file just written or read, the next dialogs' folder.
+    void OrdnerMerken(const QString& pfad);
     /// Hears the folder each time a file was written there or read from there.
     void OrdnerwechselSetzen(std::function<void(const QString&)> gewechselt)
     {
@@ -149,8 +151,6 @@ class TBildausgabe : public QObject
     bool SpeichernAls(const TMotiv& motiv, const QString& titel, TDateiart vorwahl, bool datei);
     QString Dateiwaehlen(const TSpeicherart& art, const QString& vorschlag);
     QString Oeffnenwaehlen(const QString& ordner);
-    /// Makes the folder of `pfad`, a file just written or read, the next dialogs' folder.
-    void OrdnerMerken(const QString& pfad);
     /// The worksheet, with the title and task line the user gave; nothing without a maze or
     /// when the question was cancelled.
     std::optional<TArbeitsblatt> Blatt();

@@ -1,3 +1,4 @@
+#include "Bediener.h"
 #include "Eigene.h"
 #include "Einstellungen.h"
 #include "Pacing.h"
@@ -8,6 +9,8 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
@@ -205,6 +208,48 @@ class TestMerker : public QObject
         Zeigen(neu);
         QCOMPARE(neu.pos(), QPoint(203, 197));
         QCOMPARE(neu.Ausgabe.Ordner(), Bilderordner());
+    }
+
+    void vergleichTeiltDenOrdner()
+    {
+        // The comparison's save dialog opens in the folder the window's last file went to,
+        // and a comparison saved elsewhere makes that folder the one kept for every dialog.
+        const QString erst = FOrt->filePath("erst"), dann = FOrt->filePath("dann");
+        QVERIFY(QDir().mkpath(erst));
+        QVERIFY(QDir().mkpath(dann));
+        TF_Wendelhag w;
+        w.Merker.Einlesen();
+        Zeigen(w);
+        Vorlegen(w, AusBild(Baum), false);
+        Speichern(w, erst + "/baum.wendelhag");
+        w.Vergleich.Zeigen();
+        TVergleichsfenster* f = w.Vergleich.Fenster();
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QTRY_VERIFY_WITH_TIMEOUT(!f->Rechnet(), 20000);
+        TBediener b({[&](QWidget* oben) {
+                         auto* menue = qobject_cast<QMenu*>(oben);
+                         if (!menue) return false;
+                         for (QAction* a : menue->actions())
+                             if (a->text() == "Vergleich speichern …") menue->setActiveAction(a);
+                         QTest::keyClick(menue, Qt::Key_Return);
+                         return true;
+                     },
+                     [&](QWidget* oben) {
+                         auto* dialog = qobject_cast<QFileDialog*>(oben);
+                         if (!dialog) return false;
+                         b.Pruefen(QDir(dialog->directory()) == QDir(erst),
+                                   "Ordner " + dialog->directory().path());
+                         Eintippen(b, dialog, dann + "/vergleich.png");
+                         return true;
+                     }});
+        QTest::mouseClick(f->windowHandle(), Qt::RightButton, {}, QPoint(40, 40));
+        QTRY_VERIFY_WITH_TIMEOUT(b.Fertig(), 30000);
+        QVERIFY2(b.fehler.isEmpty(), qPrintable(b.fehler.join(", ")));
+        QVERIFY(QFileInfo(dann + "/vergleich.png").isFile());
+        QCOMPARE(QDir(w.Ausgabe.Ordner()), QDir(dann));
+        QCOMPARE(QDir(Texteinstellung("Dateien/Ordner", {})), QDir(dann));
+        f->close();
     }
 
     void befehlszeileGewinnt()
