@@ -180,9 +180,16 @@ class TF_Wendelhag : public QWidget
     TEntersperre FEntersperre{BB_Ende};
     /// The remote's keys and the automatic run's, whatever holds the focus, and why a key
     /// whose command is off does nothing.
-    TTastatur FTastatur{{*this, Suchlauf, BB_Step, BB_Dauerlauf, PN_Tempo.TB_Tempo, PN_Verlauf,
+    TTastatur FTastatur{{*this,
+                         Suchlauf,
+                         BB_Step,
+                         BB_Dauerlauf,
+                         PN_Tempo.TB_Tempo,
+                         PN_Verlauf,
                          [this] { return FZustand; },
-                         [this](const QString& hinweis) { Hinweisen(*this, hinweis); }}};
+                         [this](const QString& hinweis) { Hinweisen(*this, hinweis); },
+                         {{&Ausgabe.AktionOeffnen, TSteuer::Oeffnen},
+                          {&Bearbeitung.AktionBearbeiten, TSteuer::Bearbeiten}}}};
 
   public:
     /// The zoom of everything in the window: Ctrl++, Ctrl+-, Ctrl+0, Ctrl with the wheel.
