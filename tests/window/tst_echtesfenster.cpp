@@ -798,6 +798,26 @@ class TestEchtesFenster : public QObject
         QVERIFY(hilfe.contains("--zuruecksetzen"));
     }
 
+    void falscheFarben()
+    {
+        // Colours that name no scheme are refused with a German message and a failing exit,
+        // before any window opens; --help names the option.
+        QProcess programm;
+        programm.start(WENDELHAG_PROGRAMM, {"--farben", "rotgruen"});
+        QVERIFY(programm.waitForFinished(10000));
+        QCOMPARE(programm.exitCode(), 1);
+        const QString fehler = QString::fromLocal8Bit(programm.readAllStandardError());
+        QVERIFY2(fehler.contains(QStringLiteral("Die Farben „rotgruen“ gibt es nicht")),
+                 qPrintable(fehler));
+        QVERIFY(fehler.contains("standard, farbenblind und kontrast"));
+        QVERIFY(!Offen("Wendelhag"));
+        programm.start(WENDELHAG_PROGRAMM, {"--help"});
+        QVERIFY(programm.waitForFinished(10000));
+        QCOMPARE(programm.exitCode(), 0);
+        QVERIFY(
+            QString::fromLocal8Bit(programm.readAllStandardOutput()).contains("--farben <Farben>"));
+    }
+
     void endeWaehrendDerGenerierung()
     {
         // A user asks for a shape too elongated to be built. While the program tries, its
