@@ -350,6 +350,33 @@
     </message>
 </context>
 <context>
+    <name>Farben</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Für Farbenblinde</source>
+        <translation>For the colour-blind</translation>
+    </message>
+    <message>
+        <source>Hoher Kontrast</source>
+        <translation>High contrast</translation>
+    </message>
+    <message>
+        <source>wendelhag: Die Farben „%1“ gibt es nicht. Möglich sind standard, farbenblind und kontrast, zum Beispiel: wendelhag --farben farbenblind</source>
+        <translation>wendelhag: There are no colours “%1”. Possible are standard, farbenblind and kontrast, for example: wendelhag --farben farbenblind</translation>
+    </message>
+    <message>
+        <source>Startet mit diesen Farben: standard, farbenblind (für Farbenblinde) oder kontrast (hoher Kontrast). Das Kontextmenü „Farben“ ändert sie im Fenster.</source>
+        <translation>Starts with these colours: standard, farbenblind (for the colour-blind) or kontrast (high contrast). The context menu “Colours” changes them in the window.</translation>
+    </message>
+    <message>
+        <source>Farben</source>
+        <translation>colours</translation>
+    </message>
+</context>
+<context>
     <name>Groessenfrage</name>
     <message>
         <source>Die %1 muss zwischen %2 und %3 Räumen liegen.</source>
@@ -512,6 +539,22 @@
     <message>
         <source>Verlauf: Es gibt noch keine Suche zum Ansehen.</source>
         <translation>Review: there is no search to look at yet.</translation>
+    </message>
+    <message>
+        <source>Wendelhag öffnen</source>
+        <translation>Open maze</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>%1: Es läuft eine Suche, Reset beendet sie.</source>
+        <translation>%1: a search is running, Reset ends it.</translation>
+    </message>
+    <message>
+        <source>%1: Erst Reset, dann lässt sich der Wendelhag ändern.</source>
+        <translation>%1: first Reset, then the maze can be changed.</translation>
     </message>
 </context>
 <context>
@@ -906,6 +949,13 @@ queue: the cells waiting for the breadth-first search to visit them.</translatio
     <message>
         <source>Bearbeiten: Klicken ändert eine Zelle, S und Z lassen sich ziehen</source>
         <translation>Edit: a click changes a cell, S and Z can be dragged</translation>
+    </message>
+</context>
+<context>
+    <name>TFarbwahl</name>
+    <message>
+        <source>Farben</source>
+        <translation>Colours</translation>
     </message>
 </context>
 <context>

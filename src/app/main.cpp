@@ -1,4 +1,5 @@
 #include "Einstellungen.h"
+#include "Farbschema.h"
 #include "Programmsymbol.h"
 #include "Sprache.h"
 #include "TF_Wendelhag.h"
@@ -37,42 +38,51 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // The command line's help and refusals speak the language, Qt's own words too; the
+    // window takes the language over once it is made.
+    std::optional<TSprachwahl> vorab;
+    vorab.emplace().Setzen(Startsprache(verlangt));
+
     QCommandLineParser befehlszeile;
+    befehlszeile.setApplicationDescription(QCoreApplication::translate(
+        "Befehlszeile", "Wendelhag baut zufällige Irrgärten und zeigt, wie zwei Suchen sie "
+                        "durchlaufen. Im Fenster öffnet F1 die Hilfe."));
+    befehlszeile.addHelpOption();
+    befehlszeile.addPositionalArgument(
+        QCoreApplication::translate("Befehlszeile", "DATEI"),
+        QCoreApplication::translate("Befehlszeile",
+                                    "Ein Wendelhag (.wendelhag), der gleich geöffnet wird."),
+        QCoreApplication::translate("Befehlszeile", "[DATEI]"));
     const QCommandLineOption zoom = Zoomoption();
+    befehlszeile.addOption(zoom);
+    const QCommandLineOption farben = Farboption();
+    befehlszeile.addOption(farben);
     const QCommandLineOption zuruecksetzen(
         QStringLiteral("zuruecksetzen"),
         QCoreApplication::translate(
             "Befehlszeile", "Vergisst die gespeicherten Einstellungen (Zoom, Tempo, Ordner, "
                             "„Besuchte Zellen“, Größe und Platz des Fensters) und startet wie "
                             "beim ersten Mal."));
-    std::optional<int> prozent;
-    {
-        // The command line's help and refusals speak the language, Qt's own words too; the
-        // window takes the language over once it is made.
-        TSprachwahl vorab;
-        vorab.Setzen(Startsprache(verlangt));
-        befehlszeile.setApplicationDescription(QCoreApplication::translate(
-            "Befehlszeile", "Wendelhag baut zufällige Irrgärten und zeigt, wie zwei Suchen sie "
-                            "durchlaufen. Im Fenster öffnet F1 die Hilfe."));
-        befehlszeile.addHelpOption();
-        befehlszeile.addPositionalArgument(
-            QCoreApplication::translate("Befehlszeile", "DATEI"),
-            QCoreApplication::translate("Befehlszeile",
-                                        "Ein Wendelhag (.wendelhag), der gleich geöffnet wird."),
-            QCoreApplication::translate("Befehlszeile", "[DATEI]"));
-        befehlszeile.addOption(zoom);
-        befehlszeile.addOption(zuruecksetzen);
-        befehlszeile.addOption(
-            QCommandLineOption(QStringLiteral("sprache"), Sprachhilfe(), QStringLiteral("de|en")));
-        befehlszeile.process(app);
-        // A zoom that is not one of the steps is a typing error: said, not guessed at.
-        prozent = ZoomAusText(befehlszeile.value(zoom));
-        if (!prozent) {
-            std::fprintf(stderr, "%s\n",
-                         Zoomfehler(befehlszeile.value(zoom)).toLocal8Bit().constData());
-            return 1;
-        }
+    befehlszeile.addOption(zuruecksetzen);
+    befehlszeile.addOption(
+        QCommandLineOption(QStringLiteral("sprache"), Sprachhilfe(), QStringLiteral("de|en")));
+    befehlszeile.process(app);
+    // A zoom that is not one of the steps is a typing error: said, not guessed at.
+    const std::optional<int> prozent = ZoomAusText(befehlszeile.value(zoom));
+    if (!prozent) {
+        std::fprintf(stderr, "%s\n",
+                     Zoomfehler(befehlszeile.value(zoom)).toLocal8Bit().constData());
+        return 1;
     }
+    // Named on the command line, the scheme holds for this start; the one kept stays kept.
+    const std::optional<TFarben> schema =
+        befehlszeile.isSet(farben) ? FarbenAusWort(befehlszeile.value(farben)) : std::nullopt;
+    if (befehlszeile.isSet(farben) && !schema) {
+        std::fprintf(stderr, "%s\n",
+                     Farbfehler(befehlszeile.value(farben)).toLocal8Bit().constData());
+        return 1;
+    }
+    vorab.reset();
 
     if (befehlszeile.isSet(zuruecksetzen)) EinstellungenZuruecksetzen();
     TF_Wendelhag fenster;
@@ -81,6 +91,7 @@ int main(int argc, char* argv[])
     TMerker::TVorgaben vorgaben;
     if (befehlszeile.isSet(zoom)) vorgaben.Zoom = *prozent;
     fenster.Merker.Einlesen(vorgaben);
+    if (schema) fenster.Farbwahl.Setzen(*schema, false);
     fenster.show();
     // A maze file named on the command line, as a file manager passes it, opens at once.
     DateiBeimStart(fenster, befehlszeile.positionalArguments());

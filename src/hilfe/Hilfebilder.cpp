@@ -46,7 +46,7 @@ TWendelhag LabyrinthAusZeilen(const QStringList& zeilen)
 }
 
 std::map<QString, QImage> Hilfebilder(const QFont& labyrinthschrift, int s, QColor grund,
-                                      int faktor)
+                                      int faktor, const TFarbschema& schema)
 {
     auto zelle = [](std::uint8_t code) {
         TWendelhag m;
@@ -98,6 +98,7 @@ std::map<QString, QImage> Hilfebilder(const QFont& labyrinthschrift, int s, QCol
     };
     std::map<QString, QImage> ergebnis;
     for (const auto& [name, m] : bilder)
-        ergebnis[QString::fromLatin1(name)] = Rasterbild(m, s, labyrinthschrift, grund, faktor);
+        ergebnis[QString::fromLatin1(name)] =
+            Rasterbild(m, s, labyrinthschrift, grund, faktor, schema);
     return ergebnis;
 }

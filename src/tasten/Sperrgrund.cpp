@@ -26,6 +26,10 @@ QString Name(TSteuer steuer)
         return QCoreApplication::translate("Sperrgrund", "Reset");
     case TSteuer::Verlauf:
         return QCoreApplication::translate("Sperrgrund", "Verlauf");
+    case TSteuer::Oeffnen:
+        return QCoreApplication::translate("Sperrgrund", "Wendelhag öffnen");
+    case TSteuer::Bearbeiten:
+        return QCoreApplication::translate("Sperrgrund", "Bearbeiten");
     default:
         return {};
     }
@@ -44,7 +48,7 @@ bool Schritt(TSteuer steuer)
 
 bool Neu(TSteuer steuer)
 {
-    return steuer == TSteuer::Zufall || steuer == TSteuer::Kreise;
+    return steuer == TSteuer::Zufall || steuer == TSteuer::Kreise || steuer == TSteuer::Oeffnen;
 }
 
 } // namespace
@@ -86,6 +90,22 @@ QString Sperrgrund(TSteuer steuer, TZustand zustand)
         return QCoreApplication::translate("Sperrgrund",
                                            "%1: Es läuft keine Suche, Start beginnt eine.")
             .arg(name);
+    }
+    if (steuer == TSteuer::Bearbeiten) {
+        switch (zustand) {
+        case TZustand::NachStart:
+            return QCoreApplication::translate("Sperrgrund",
+                                               "%1 ist erst nach einem neuen Wendelhag möglich.")
+                .arg(name);
+        case TZustand::SucheLaeuft:
+            return QCoreApplication::translate("Sperrgrund",
+                                               "%1: Es läuft eine Suche, Reset beendet sie.")
+                .arg(name);
+        default:
+            return QCoreApplication::translate(
+                       "Sperrgrund", "%1: Erst Reset, dann lässt sich der Wendelhag ändern.")
+                .arg(name);
+        }
     }
     if (steuer == TSteuer::Reset)
         return QCoreApplication::translate("Sperrgrund", "Reset: Es läuft keine Suche.");

@@ -380,6 +380,12 @@ void TVergleichsfenster::TabelleEinpassen()
     TW_Tabelle.setFixedHeight(hoehe);
 }
 
+void TVergleichsfenster::SchemaSetzen(const TFarbschema& schema)
+{
+    for (auto& spalte : Spalten)
+        spalte->PB_Bild.SchemaSetzen(schema);
+}
+
 void TVergleichsfenster::ZoomSetzen(int prozent)
 {
     FProzent = prozent;
