@@ -1,5 +1,7 @@
 #include "TAnsage.h"
 
+#include <utility>
+
 TAnsage::TAnsage(std::function<TZeit()> uhr, TSagen sagen, TWecken wecken)
     : FUhr(std::move(uhr)), FSagen(std::move(sagen)), FWecken(std::move(wecken))
 {
@@ -22,10 +24,10 @@ void TAnsage::Wecker()
         FWecken(FZuletzt + Abstand);
         return;
     }
-    Sagen(FOffen);
+    Sagen(std::exchange(FOffen, {}));
 }
 
-void TAnsage::Sagen(const QString& text)
+void TAnsage::Sagen(QString text)
 {
     // Whatever was kept back is older than this line.
     FWartet = false;
@@ -33,6 +35,6 @@ void TAnsage::Sagen(const QString& text)
     // A line said again would only repeat what the listener has just heard.
     if (text == FGesagt) return;
     FZuletzt = FUhr();
-    FGesagt = text;
-    FSagen(text);
+    FGesagt = std::move(text);
+    FSagen(FGesagt);
 }

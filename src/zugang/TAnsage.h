@@ -31,7 +31,7 @@ class TAnsage
     static constexpr TZeit Abstand = Sekunde;
 
   private:
-    void Sagen(const QString& text);
+    void Sagen(QString text);
 
     std::function<TZeit()> FUhr;
     TSagen FSagen;
