@@ -1,5 +1,6 @@
 #include "TZugang.h"
 
+#include "Ansage.h"
 #include "Aufzeichnung.h"
 #include "TTempo.h"
 #include "Zugangstexte.h"
@@ -75,7 +76,10 @@ void TZugang::StandGeaendert(const QString& text)
 
 void TZugang::Angesagt()
 {
+    // The status bar's new name is what a screen reader reads when it looks at the line; the
+    // announcement is what it speaks wherever the focus is.
     FStand.NameGeaendert();
+    Ansagen(F.Stand, FAnsage.Gesagt());
     // The pictures change with the line; their names only now and then: a maze, a way.
     if (QString n = GrossName(); n != FGrossName) {
         FGrossName = std::move(n);

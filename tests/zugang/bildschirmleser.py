@@ -76,6 +76,7 @@ def main():
     programm = sys.argv[1]
     angesagt = []  # (time, text) of every name the status bar announced
     fokussiert = []  # (role, name) of every object that got the focus
+    gesprochen = []  # (role of the source, text) of every announcement: what Orca speaks
 
     def gehoert(ereignis):
         try:
@@ -87,6 +88,12 @@ def main():
         except Exception:  # an object gone by the time the event is read
             pass
 
+    def ansage(ereignis):
+        try:
+            gesprochen.append((ereignis.source.getRoleName(), ereignis.any_data))
+        except Exception:
+            gesprochen.append((None, ereignis.any_data))
+
     def fokus(ereignis):
         if ereignis.detail1 == 1:
             try:
@@ -97,6 +104,7 @@ def main():
     # Qt sends only the events that someone has registered for: listen before it starts.
     pyatspi.Registry.registerEventListener(gehoert, "object:property-change:accessible-name")
     pyatspi.Registry.registerEventListener(fokus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(ansage, "object:announcement")
 
     with tempfile.TemporaryDirectory() as ordner:
         datei = os.path.join(ordner, "kreise.wendelhag")
@@ -109,9 +117,11 @@ def main():
         umgebung["XDG_CONFIG_HOME"] = os.path.join(ordner, "einstellungen")
         prozess = subprocess.Popen([programm, datei], env=umgebung)
         try:
-            pruefen_programm(prozess, angesagt, fokussiert)
+            pruefen_programm(prozess, angesagt, fokussiert, gesprochen)
             for _, text in angesagt:
                 print("announced:", text)
+            for _, text in gesprochen:
+                print("spoken:", text)
         finally:
             if prozess.poll() is None:
                 prozess.kill()
@@ -156,7 +166,7 @@ def druecken(fenster, name):
     aktion.doAction(namen.index("Press"))
 
 
-def pruefen_programm(prozess, angesagt, fokussiert):
+def pruefen_programm(prozess, angesagt, fokussiert, gesprochen):
     fenster = finden(prozess)
 
     # Every control a pupil works is reachable by Tab and says what it is.
@@ -228,6 +238,12 @@ def pruefen_programm(prozess, angesagt, fokussiert):
     pruefen(all(a > 0.75 for a in abstaende), f"lines of the automatic run {abstaende} s apart")
     pruefen(ende.match(angesagt[-1][1]), f"the last announcement is not the end line: "
             f"{angesagt[-1][1]!r}")
+    # Each line is also announced as AT-SPI's "object:announcement" of the status bar, the
+    # event a screen reader speaks wherever the focus is.
+    pruefen(pumpen(5, lambda: len(gesprochen) >= len(angesagt)),
+            f"{len(gesprochen)} announcements for {len(angesagt)} lines: {gesprochen}")
+    pruefen(gesprochen == [("status bar", t) for _, t in angesagt],
+            f"announced {gesprochen}, not the status bar's lines {angesagt}")
     pruefen(status[0].name == angesagt[-1][1],
             f"the status bar reads {status[0].name!r}, not what it announced last")
 
