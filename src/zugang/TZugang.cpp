@@ -29,15 +29,15 @@ TZugang::TZugang(TAnschluss anschluss, std::function<TZeit()> uhr)
                    const QString hinweis = F.Verlauf.TB_Verlauf.toolTip();
                    return hinweis.isEmpty() ? VerlaufWorte() : VerlaufWorte() + u'\n' + hinweis;
                }),
-      FAnsage(
-          std::move(uhr), [this](const QString&) { Angesagt(); },
-          [this](TZeit wann) {
-              const TZeit rest = std::max<TZeit>(0, wann - TZugang::Uhr());
-              FWecker.start(int((rest + 999'999) / 1'000'000));
-          })
+      FUhr(std::move(uhr)), FAnsage(
+                                FUhr, [this](const QString&) { Angesagt(); },
+                                [this](TZeit wann) {
+                                    const TZeit rest = std::max<TZeit>(0, wann - FUhr());
+                                    FWecker.start(int((rest + 999'999) / 1'000'000));
+                                })
 {
     FWecker.setSingleShot(true);
-    QObject::connect(&FWecker, &QTimer::timeout, [this] { FAnsage.Wecker(); });
+    QObject::connect(&FWecker, &QTimer::timeout, this, [this] { FAnsage.Wecker(); });
     // Every frame's line would be an event of its own; the announcement sets the name.
     F.Stand.NameFolgen(false);
     QObject::connect(&F.Stand, &TTextzeile::TextGeaendert, &FStand,

@@ -60,6 +60,7 @@ class TZugang : public QObject
     TAnschluss F;
     TAuskunft FGross, FKlein, FStand, FVerlauf;
     QTimer FWecker;
+    std::function<TZeit()> FUhr;
     TAnsage FAnsage;
     QString FGrossName, FKleinName; ///< the pictures' names as last told
 };
