@@ -1,11 +1,10 @@
 #include "TF_Wendelhag.h"
 
 #include "Befehle.h"
-#include "Groessenfrage.h"
 #include "Hinweise.h"
-#include "Kreise.h"
 #include "Kreistest.h"
 #include "Pacing.h"
+#include "Tabfolge.h"
 #include "Tasten.h"
 #include "Wendelhagdatei.h"
 
@@ -24,7 +23,7 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
       // Framed, the window gets its designed outer size; that client area is then the one
       // the layout grows from.
       FRahmen(*this, AussenGroesse, Innen, [this](QSize innen) { FAnker.BasisSetzen(innen); }),
-      Hilfe(*this, Fensterschrift(), Labyrinthschrift())
+      Hilfe(*this, Fensterschrift(), Labyrinthschrift(), PB_Wendelhag)
 {
     F_Wendelhag = this;
     setFont(Fensterschrift());
@@ -39,6 +38,8 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
         knopf->setText(QString::fromUtf8(b.Text));
         knopf->setGeometry(Knopfplatz(b.Steuer));
         if (const auto schrift = Knopfschrift(b.Steuer)) knopf->setFont(*schrift);
+        // An Alt key of the row's own acts as a caption's would; Enter is the window's.
+        if (b.Taste.keyboardModifiers() & Qt::AltModifier) knopf->setShortcut(b.Taste);
         knopf->setIcon(b.Bild());
         knopf->setIconSize(QSize(16, 16));
         knopf->setToolTip(Hinweis(b, Taste(b)));
@@ -46,16 +47,10 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
         knopf->setAutoDefault(true);
         FAnker.Setzen(*knopf, TAnker::TRegel::Rechts);
     }
-    setTabOrder(&BB_start, &BB_Step);
-    setTabOrder(&BB_Step, &BB_Dauerlauf);
-    setTabOrder(&BB_Dauerlauf, &BB_Ende);
-    setTabOrder(&BB_Ende, &BB_Zufall);
-    setTabOrder(&BB_Zufall, &BB_Reset);
-    setTabOrder(&BB_Reset, &BB_Kreise);
-    setTabOrder(&BB_Kreise, &BB_StartKreise);
-    setTabOrder(&BB_StartKreise, &BB_Breitensuche);
-    setTabOrder(&BB_Breitensuche, &PN_Tempo.TB_Tempo);
-    setTabOrder(&PN_Tempo.TB_Tempo, &PN_Verlauf.TB_Verlauf);
+    // Tab reads the window as a page: the rows of buttons top to bottom, each left to right,
+    // then the rows under the maze.
+    Tabfolge({&BB_Zufall, &BB_Kreise, &BB_start, &BB_StartKreise, &BB_Step, &BB_Dauerlauf,
+              &BB_Reset, &BB_Ende, &BB_Breitensuche, &PN_Tempo.TB_Tempo, &PN_Verlauf.TB_Verlauf});
 
     // One line as wide as the maze; figures beyond what real searches reach wrap into a
     // second line instead of being cut.
@@ -112,7 +107,8 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     addAction(&Ablauf.AktionAblauf);
     Ausgabe.ZusatzSetzen(QList<QAction*>(bearbeiten)
                          << &Vorhersage.AktionVorhersage << &Besuchtwahl << &Ablauf.AktionAblauf
-                         << &Vergleich.AktionVergleich << Laufwahl.menuAction());
+                         << &Vergleich.AktionVergleich << Laufwahl.menuAction()
+                         << &Merker.AktionZuruecksetzen);
     connect(&Bearbeitung.AktionBearbeiten, &QAction::toggled, this,
             &TF_Wendelhag::BearbeitenGeschaltet);
     // A stroke that ends may leave a change to take back, or, turned back, none.
@@ -125,13 +121,14 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     HinweiseSetzen(*this);
     connect(&Zoom, &TZoom::Geaendert, &Hilfe, &THilfe::ZoomSetzen);
     connect(&Zoom, &TZoom::Geaendert, &Vergleich, &TVergleich::ZoomSetzen);
+    // The comparison is saved where the window's files go.
+    Vergleich.OrdnerSetzen([this] { return Ausgabe.Ordner(); },
+                           [this](const QString& pfad) { Ausgabe.OrdnerMerken(pfad); });
+    // What a reset did comes on the line as the zoom's limit does.
+    connect(&Merker, &TMerker::Hinweis, &Zoom, &TZoom::Hinweis);
     // Until the next status, the line says first why a zoom went no further; what it says of
     // the search stays, and while editing the line is the editing's.
-    connect(&Zoom, &TZoom::Hinweis, this, [this](const QString& hinweis) {
-        if (Bearbeitung.An()) return;
-        const QString stand = Suchlauf.StandText();
-        LB_Stand.setText(stand.isEmpty() ? hinweis : hinweis + u'\n' + stand);
-    });
+    connect(&Zoom, &TZoom::Hinweis, this, [this](const QString& h) { Hinweisen(*this, h); });
 
     BB_Ende.setFocus();
 }
@@ -139,11 +136,6 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
 TF_Wendelhag::~TF_Wendelhag()
 {
     if (F_Wendelhag == this) F_Wendelhag = nullptr;
-}
-
-void TF_Wendelhag::FrageSetzen(TFrage frage)
-{
-    FFrage = frage ? std::move(frage) : TFrage(StandardFrage);
 }
 
 void TF_Wendelhag::MeldungSetzen(TMeldung meldung)
@@ -203,48 +195,25 @@ void TF_Wendelhag::Melden(QMessageBox::Icon icon, const QString& text)
         StandardMeldung(icon, text, this);
 }
 
-std::optional<std::pair<std::int32_t, std::int32_t>> TF_Wendelhag::GroesseErfragen()
+void TF_Wendelhag::Generieren(bool kreise)
 {
-    return ::GroesseErfragen(
-        FFrage, [this](QMessageBox::Icon icon, const QString& text) { Melden(icon, text); });
-}
-
-void TF_Wendelhag::Generieren(std::int32_t w, std::int32_t h, bool kreise)
-{
-    TErzeugenInScheiben::TErgebnis ergebnis;
-    {
-        // The window handles its messages between the slices of attempts; all they can do
-        // is close it. A shape that cannot be built leaves the window as it was.
-        const TZustand vorher = FZustand;
-        ZustandSetzen(TZustand::Generieren);
-        const TWartecursor warten;
-        // A shape that is hard to build may take seconds before it is built or refused; a
-        // refused one leaves the line as it was.
-        const QString zeile = LB_Stand.text();
-        LB_Stand.setText(QStringLiteral("Der Wendelhag wird gebaut …"));
-        ergebnis = FErzeugenInScheiben.Ausfuehren(Aktuell, 2 * w + 1, 2 * h + 1);
-        LB_Stand.setText(zeile);
-        ZustandSetzen(vorher);
-    }
-    if (ergebnis == TErzeugenInScheiben::TErgebnis::Abgebrochen) {
+    // A history played forward would go on moving the window's state under the generation.
+    Suchlauf.AbspielenAnhalten();
+    if (!Dokument.VerwerfenErlaubt()) return;
+    SucheAbschliessen();
+    switch (FErzeugung.Erzeugen(Aktuell, kreise)) {
+    case TErzeugung::TAusgang::Gebaut:
+        Vorlegen(Aktuell, kreise);
+        break;
+    case TErzeugung::TAusgang::Geschlossen:
         // The close request that ended the generation, now that nothing runs beneath it. A
         // changed maze was let go before the generation began: no second question.
         FSchliessenVerlangt = true;
         close();
-        return;
+        break;
+    case TErzeugung::TAusgang::Nichts:
+        break;
     }
-    if (ergebnis == TErzeugenInScheiben::TErgebnis::Unbaubar) {
-        const QString text =
-            QStringLiteral("Ein Wendelhag von %1 × %2 Räumen ließ sich nicht bauen: die Form ist "
-                           "zu langgestreckt. Bitte eine weniger langgestreckte Form wählen, mit "
-                           "Breite und Höhe näher beieinander.")
-                .arg(w)
-                .arg(h);
-        Melden(QMessageBox::Warning, text);
-        return;
-    }
-    if (kreise) KreiseEinbauen(Aktuell, w, h);
-    Vorlegen(Aktuell, kreise);
 }
 
 void TF_Wendelhag::Vorlegen(const TWendelhag& m, bool kreise)
@@ -272,6 +241,7 @@ void TF_Wendelhag::Oeffnen(const QString& pfad)
     }
     // Asked only now: a file that is refused would have replaced nothing.
     if (!Dokument.VerwerfenErlaubt()) return;
+    SucheAbschliessen();
     const TWendelhag& m = *gelesen.Labyrinth;
     Vorlegen(m, HatKreis(m));
     Dokument.Geoeffnet(pfad, gelesen.Bemerkungen);
@@ -303,20 +273,12 @@ void TF_Wendelhag::BearbeitenGeschaltet(bool an)
 
 void TF_Wendelhag::BB_ZufallClick()
 {
-    // A history played forward would go on moving the window's state under the generation.
-    Suchlauf.AbspielenAnhalten();
-    if (!Dokument.VerwerfenErlaubt()) return;
-    const auto groesse = GroesseErfragen();
-    if (groesse) Generieren(groesse->first, groesse->second, false);
+    Generieren(false);
 }
 
 void TF_Wendelhag::BB_KreiseClick()
 {
-    // A history played forward would go on moving the window's state under the generation.
-    Suchlauf.AbspielenAnhalten();
-    if (!Dokument.VerwerfenErlaubt()) return;
-    const auto groesse = GroesseErfragen();
-    if (groesse) Generieren(groesse->first, groesse->second, true);
+    Generieren(true);
 }
 
 void TF_Wendelhag::BB_EndeClick()
@@ -359,7 +321,7 @@ void TF_Wendelhag::closeEvent(QCloseEvent* event)
     // The generation comes first: its command has asked already, and no dialog may open
     // inside it. While the question is up, it is answered first.
     const bool gefragt = FSchliessenVerlangt || Suchlauf.SchliessenVerlangt();
-    if (!FErzeugenInScheiben.Laeuft() && !gefragt && !Dokument.SchliessenErlaubt()) {
+    if (!FErzeugung.Scheiben().Laeuft() && !gefragt && !Dokument.SchliessenErlaubt()) {
         event->ignore();
         return;
     }
@@ -367,10 +329,10 @@ void TF_Wendelhag::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (FErzeugenInScheiben.Laeuft()) {
+    if (FErzeugung.Scheiben().Laeuft()) {
         // Likewise the generation: it ends after this pass of the messages, without a maze,
         // and its command closes the window.
-        FErzeugenInScheiben.Abbrechen();
+        FErzeugung.Scheiben().Abbrechen();
         event->ignore();
         return;
     }

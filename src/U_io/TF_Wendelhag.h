@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Aussehen.h"
-#include "ErzeugenInScheiben.h"
-#include "Groessenfrage.h"
+#include "Hinweise.h"
 #include "TAblage.h"
 #include "TAblaufanzeige.h"
 #include "TAnker.h"
@@ -10,12 +9,15 @@
 #include "TBildausgabe.h"
 #include "TDokument.h"
 #include "TEntersperre.h"
+#include "TErzeugung.h"
 #include "THilfe.h"
 #include "TLaufwahl.h"
 #include "TMausbearbeitung.h"
+#include "TMerker.h"
 #include "TPaintBox.h"
 #include "TRahmen.h"
 #include "TSuchlauf.h"
+#include "TTastatur.h"
 #include "TTempo.h"
 #include "TTextzeile.h"
 #include "TVergleich.h"
@@ -55,7 +57,7 @@ class TF_Wendelhag : public QWidget
     ~TF_Wendelhag() override;
 
     /// Replaces the input box (tests); an empty function restores it.
-    void FrageSetzen(TFrage frage);
+    void FrageSetzen(TFrage frage) { FErzeugung.FrageSetzen(std::move(frage)); }
     /// Replaces the message box (tests); an empty function restores it.
     void MeldungSetzen(TMeldung meldung);
     /// Replaces the question whether a changed maze may go (tests); an empty function
@@ -64,7 +66,7 @@ class TF_Wendelhag : public QWidget
     /// Whether a search is running, with its recursion beneath the current handler.
     bool SucheLaeuft() const { return Suchlauf.SucheLaeuft(); }
     /// The generation of mazes in slices: whether one runs; its clock and bound (tests).
-    TErzeugenInScheiben& ErzeugenInScheiben() { return FErzeugenInScheiben; }
+    TErzeugenInScheiben& ErzeugenInScheiben() { return FErzeugung.Scheiben(); }
     /// Shows a maze as a generate command leaves it, ready for its search: the large picture
     /// anew, the small one and the status line empty, no history, editing off and its
     /// changes counted from here, a maze of no file titled "Wendelhag", the state after a
@@ -129,9 +131,8 @@ class TF_Wendelhag : public QWidget
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    /// The size prompts, with the window's seams for the box and the messages.
-    std::optional<std::pair<std::int32_t, std::int32_t>> GroesseErfragen();
-    void Generieren(std::int32_t w, std::int32_t h, bool kreise);
+    /// A generate command: the prompts, the maze built, laid out or the window closed.
+    void Generieren(bool kreise);
     /// Lays out Vorlage() as a command leaves a new maze: the search's marks, way and history
     /// gone, the state after a maze with or without loops.
     void Auslegen(bool kreise);
@@ -140,10 +141,14 @@ class TF_Wendelhag : public QWidget
     /// "Bearbeiten" was switched on or off.
     void BearbeitenGeschaltet(bool an);
     void Melden(QMessageBox::Icon icon, const QString& text);
+    /// After a search a new maze needs no Reset of its own: the command does it first.
+    void SucheAbschliessen()
+    {
+        if (!Suchlauf.SucheLaeuft() && BB_Reset.isEnabled()) Suchlauf.Reset();
+    }
     /// Moves the window to a state: enables what its row of the table enables, and nothing else.
     void ZustandSetzen(TZustand zustand);
     void Schalten(QWidget& steuer, bool an);
-    TFrage FFrage = StandardFrage;
     TMeldung FMeldung;
     TZustand FZustand = TZustand::NachStart;
     bool FSchliessenVerlangt = false; ///< a generation that a close request ended is out
@@ -163,7 +168,11 @@ class TF_Wendelhag : public QWidget
                                                       nullptr,
                                                       nullptr,
                                                       &BB_Breitensuche};
-    TErzeugenInScheiben FErzeugenInScheiben;
+    TErzeugung FErzeugung{
+        {[this] { return FZustand; }, [this](TZustand z) { ZustandSetzen(z); },
+         [this] { return LB_Stand.text(); },
+         [this](const QString& text) { LB_Stand.setText(text); },
+         [this](QMessageBox::Icon icon, const QString& text) { Melden(icon, text); }}};
 
     /// Opens a maze file dropped on the window, where opening is on.
     TAblage FAblage{*this, [this](const QString& pfad) { Oeffnen(pfad); }};
@@ -172,6 +181,11 @@ class TF_Wendelhag : public QWidget
     TRahmen FRahmen;      ///< the outer size once a window manager has framed the window
     /// "Ende" holds the focus at start, but only Enter after the user chose it ends.
     TEntersperre FEntersperre{BB_Ende};
+    /// The remote's keys and the automatic run's, whatever holds the focus, and why a key
+    /// whose command is off does nothing.
+    TTastatur FTastatur{{*this, Suchlauf, BB_Step, BB_Dauerlauf, PN_Tempo.TB_Tempo, PN_Verlauf,
+                         [this] { return FZustand; },
+                         [this](const QString& hinweis) { Hinweisen(*this, hinweis); }}};
 
   public:
     /// The zoom of everything in the window: Ctrl++, Ctrl+-, Ctrl+0, Ctrl with the wheel.
@@ -190,6 +204,10 @@ class TF_Wendelhag : public QWidget
     /// The search's rule and memory beside the maze, switched by F4; the window grows for it.
     TAblaufanzeige Ablauf{Suchlauf, *this,
                           [this](QWidget* tafel) { FAnker.StreifenSetzen(tafel, Ablaufbreite); }};
+    /// The settings that stay from one run to the next, once main has read them in. Full
+    /// screen is kept once the window has its presentation mode: its TVollbild's An() and
+    /// Einschalten(true) go in the last two places.
+    TMerker Merker{{*this, FAnker, Zoom, PN_Tempo.TB_Tempo, Ausgabe, {&Besuchtwahl}, {}, {}}};
 };
 
 /// Opens the first of the files named on the command line once the window's messages run,

@@ -1,3 +1,4 @@
+#include "Einstellungen.h"
 #include "Programmsymbol.h"
 #include "Sprache.h"
 #include "TF_Wendelhag.h"
@@ -30,6 +31,11 @@ int main(int argc, char* argv[])
         QStringLiteral("[DATEI]"));
     const QCommandLineOption zoom = Zoomoption();
     befehlszeile.addOption(zoom);
+    const QCommandLineOption zuruecksetzen(
+        QStringLiteral("zuruecksetzen"),
+        QStringLiteral("Vergisst die gespeicherten Einstellungen (Zoom, Tempo, Ordner, „Besuchte "
+                       "Zellen“, Größe und Platz des Fensters) und startet wie beim ersten Mal."));
+    befehlszeile.addOption(zuruecksetzen);
     befehlszeile.process(app);
     // A zoom that is not one of the steps is a typing error: said, not guessed at.
     const std::optional<int> prozent = ZoomAusText(befehlszeile.value(zoom));
@@ -39,8 +45,12 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    if (befehlszeile.isSet(zuruecksetzen)) EinstellungenZuruecksetzen();
     TF_Wendelhag fenster;
-    fenster.Zoom.Setzen(*prozent);
+    // An option given wins over what was kept, for this start.
+    TMerker::TVorgaben vorgaben;
+    if (befehlszeile.isSet(zoom)) vorgaben.Zoom = *prozent;
+    fenster.Merker.Einlesen(vorgaben);
     fenster.show();
     // A maze file named on the command line, as a file manager passes it, opens at once.
     DateiBeimStart(fenster, befehlszeile.positionalArguments());

@@ -2,6 +2,7 @@
 
 #include "Anordnung.h"
 #include "Hilfebilder.h"
+#include "Hilfeplatz.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -89,6 +90,7 @@ void THilfefenster::ZoomSetzen(int prozent)
     Setzen(*document(), f.pixelSize());
     QSize soll = Skaliert(Groesse, prozent);
     if (const QScreen* schirm = screen()) soll = soll.boundedTo(schirm->availableGeometry().size());
+    FSoll = soll;
     resize(soll);
 }
 
@@ -108,8 +110,9 @@ void THilfefenster::keyPressEvent(QKeyEvent* ereignis)
     QTextBrowser::keyPressEvent(ereignis);
 }
 
-THilfe::THilfe(QWidget& fenster, const QFont& textschrift, const QFont& labyrinthschrift)
-    : QObject(&fenster), FFenster(fenster), FTextschrift(textschrift),
+THilfe::THilfe(QWidget& fenster, const QFont& textschrift, const QFont& labyrinthschrift,
+               const QWidget& frei)
+    : QObject(&fenster), FFenster(fenster), FFrei(frei), FTextschrift(textschrift),
       FLabyrinthschrift(labyrinthschrift)
 {
     AktionHilfe.setText(QStringLiteral("Hilfe"));
@@ -121,19 +124,17 @@ THilfe::THilfe(QWidget& fenster, const QFont& textschrift, const QFont& labyrint
 
 void THilfe::Zeigen()
 {
-    if (!FHilfe) {
-        FHilfe.emplace(FFenster, FTextschrift, FLabyrinthschrift, FProzent);
-        // Beside the main window where the screen has room, else over its right part.
-        const QRect frei = FFenster.screen() ? FFenster.screen()->availableGeometry() : QRect();
+    if (!FHilfe) FHilfe.emplace(FFenster, FTextschrift, FLabyrinthschrift, FProzent);
+    // Placed each time it opens: the main window may have grown or moved meanwhile. Its
+    // frame is taken to be as thick as the main window's.
+    if (!FHilfe->isVisible() && FFenster.screen()) {
         const QRect haupt = FFenster.frameGeometry();
-        QPoint ecke(haupt.right() + 1, haupt.top());
-        if (frei.isValid()) {
-            ecke.setX(
-                std::max(frei.left(), std::min(ecke.x(), frei.right() + 1 - FHilfe->width())));
-            ecke.setY(
-                std::max(frei.top(), std::min(ecke.y(), frei.bottom() + 1 - FHilfe->height())));
-        }
-        FHilfe->move(ecke);
+        const QSize rand = haupt.size() - FFenster.size();
+        const QRect bild(FFrei.mapToGlobal(QPoint(0, 0)), FFrei.size());
+        const QRect platz = Hilfeplatz(FFenster.screen()->availableGeometry(), haupt, bild,
+                                       FHilfe->Sollgroesse() + rand);
+        FHilfe->resize(platz.size() - rand);
+        FHilfe->move(platz.topLeft());
     }
     FHilfe->show();
     FHilfe->raise();

@@ -22,6 +22,8 @@ class THilfefenster : public QTextBrowser
 
     /// Sets text and pictures at a zoom in percent.
     void ZoomSetzen(int prozent);
+    /// Its size at that zoom, where the screen has room for it.
+    QSize Sollgroesse() const { return FSoll; }
 
   protected:
     QVariant loadResource(int art, const QUrl& name) override;
@@ -31,6 +33,7 @@ class THilfefenster : public QTextBrowser
     QFont FTextschrift;
     QFont FLabyrinthschrift;
     std::map<QString, QImage> FBilder;
+    QSize FSoll;
 };
 
 /// The window's help: F1 opens the help window, or brings it to the front; it is made the
@@ -40,9 +43,12 @@ class THilfe : public QObject
     Q_OBJECT
 
   public:
-    THilfe(QWidget& fenster, const QFont& textschrift, const QFont& labyrinthschrift);
+    /// The help of `fenster`, which may cover `frei` (the maze's picture) where the screen
+    /// has no room beside the window.
+    THilfe(QWidget& fenster, const QFont& textschrift, const QFont& labyrinthschrift,
+           const QWidget& frei);
 
-    /// Opens the help window beside the main window, or raises it.
+    /// Opens the help window where it hides no control (Hilfeplatz), or raises it.
     void Zeigen();
     /// The help window; nothing until it was first opened.
     THilfefenster* Fenster() { return FHilfe ? &*FHilfe : nullptr; }
@@ -55,6 +61,7 @@ class THilfe : public QObject
 
   private:
     QWidget& FFenster;
+    const QWidget& FFrei;
     QFont FTextschrift;
     QFont FLabyrinthschrift;
     int FProzent = 100;

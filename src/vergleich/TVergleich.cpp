@@ -20,6 +20,7 @@ void TVergleich::Zeigen()
     if (!FFenster) {
         FFenster.emplace(FHaupt, FLaeufe, FVorlage, FSchrift);
         FFenster->ZoomSetzen(FProzent);
+        FFenster->OrdnerSetzen(FOrdner, FGespeichert);
     }
     if (!FFenster->Aktuell() && !FFenster->Rechnet()) FFenster->Neu();
     FFenster->show();
