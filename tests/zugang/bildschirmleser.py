@@ -180,6 +180,9 @@ def pruefen_programm(prozess, angesagt, fokussiert, gesprochen):
     # Tab, as a pupil presses it, reaches every enabled control; the order is the layout's.
     steuern = [s for s in knoepfe + regler if s.getState().contains(pyatspi.STATE_ENABLED)]
     erwartet = sorted((s.getRoleName(), s.name) for s in steuern)
+    # Keys go to the window once the window manager has made it active: its first focus.
+    pruefen(pumpen(30, lambda: fokussiert),
+            "the window did not take the focus within 30 s: no control was focused")
     for _ in range(2 * len(steuern) + 2):
         vorher = len(fokussiert)
         subprocess.run(["xdotool", "key", "--clearmodifiers", "Tab"], check=True)
