@@ -108,7 +108,7 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     Ausgabe.ZusatzSetzen(QList<QAction*>(bearbeiten)
                          << &Vorhersage.AktionVorhersage << &Besuchtwahl << &Ablauf.AktionAblauf
                          << &Vergleich.AktionVergleich << Laufwahl.menuAction()
-                         << &Merker.AktionZuruecksetzen);
+                         << Farbwahl.menuAction() << &Merker.AktionZuruecksetzen);
     connect(&Bearbeitung.AktionBearbeiten, &QAction::toggled, this,
             &TF_Wendelhag::BearbeitenGeschaltet);
     // A stroke that ends may leave a change to take back, or, turned back, none.
@@ -126,6 +126,8 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
                            [this](const QString& pfad) { Ausgabe.OrdnerMerken(pfad); });
     // What a reset did comes on the line as the zoom's limit does.
     connect(&Merker, &TMerker::Hinweis, &Zoom, &TZoom::Hinweis);
+    connect(&Merker, &TMerker::Zurueckgesetzt, this,
+            [this] { Farbwahl.Setzen(TFarben::Standard, false); });
     // Until the next status, the line says first why a zoom went no further; what it says of
     // the search stays, and while editing the line is the editing's.
     connect(&Zoom, &TZoom::Hinweis, this, [this](const QString& h) { Hinweisen(*this, h); });

@@ -10,6 +10,7 @@
 #include "TDokument.h"
 #include "TEntersperre.h"
 #include "TErzeugung.h"
+#include "TFarbwahl.h"
 #include "THilfe.h"
 #include "TLaufwahl.h"
 #include "TMausbearbeitung.h"
@@ -183,9 +184,16 @@ class TF_Wendelhag : public QWidget
     TEntersperre FEntersperre{BB_Ende};
     /// The remote's keys and the automatic run's, whatever holds the focus, and why a key
     /// whose command is off does nothing.
-    TTastatur FTastatur{{*this, Suchlauf, BB_Step, BB_Dauerlauf, PN_Tempo.TB_Tempo, PN_Verlauf,
+    TTastatur FTastatur{{*this,
+                         Suchlauf,
+                         BB_Step,
+                         BB_Dauerlauf,
+                         PN_Tempo.TB_Tempo,
+                         PN_Verlauf,
                          [this] { return FZustand; },
-                         [this](const QString& hinweis) { Hinweisen(*this, hinweis); }}};
+                         [this](const QString& hinweis) { Hinweisen(*this, hinweis); },
+                         {{&Ausgabe.AktionOeffnen, TSteuer::Oeffnen},
+                          {&Bearbeitung.AktionBearbeiten, TSteuer::Bearbeiten}}}};
 
   public:
     /// The zoom of everything in the window: Ctrl++, Ctrl+-, Ctrl+0, Ctrl with the wheel.
@@ -204,6 +212,16 @@ class TF_Wendelhag : public QWidget
     /// The search's rule and memory beside the maze, switched by F4; the window grows for it.
     TAblaufanzeige Ablauf{Suchlauf, *this,
                           [this](QWidget* tafel) { FAnker.StreifenSetzen(tafel, Ablaufbreite); }};
+    /// "Farben": the scheme every picture of a maze is drawn in, the help's legend and the
+    /// comparison included; made last, it tells them all of the scheme kept.
+    TFarbwahl Farbwahl{[this](TFarben farben) {
+                           const TFarbschema& schema = Farbschema(farben);
+                           PB_Wendelhag.SchemaSetzen(schema);
+                           PB_Loesung.SchemaSetzen(schema);
+                           Hilfe.SchemaSetzen(schema);
+                           Vergleich.SchemaSetzen(schema);
+                       },
+                       this};
     /// The settings that stay from one run to the next, once main has read them in. Full
     /// screen is kept once the window has its presentation mode: its TVollbild's An() and
     /// Einschalten(true) go in the last two places.

@@ -1,4 +1,5 @@
 #include "Einstellungen.h"
+#include "Farbschema.h"
 #include "Programmsymbol.h"
 #include "Sprache.h"
 #include "TF_Wendelhag.h"
@@ -31,6 +32,8 @@ int main(int argc, char* argv[])
         QStringLiteral("[DATEI]"));
     const QCommandLineOption zoom = Zoomoption();
     befehlszeile.addOption(zoom);
+    const QCommandLineOption farben = Farboption();
+    befehlszeile.addOption(farben);
     const QCommandLineOption zuruecksetzen(
         QStringLiteral("zuruecksetzen"),
         QStringLiteral("Vergisst die gespeicherten Einstellungen (Zoom, Tempo, Ordner, „Besuchte "
@@ -44,6 +47,14 @@ int main(int argc, char* argv[])
                      Zoomfehler(befehlszeile.value(zoom)).toLocal8Bit().constData());
         return 1;
     }
+    // Named on the command line, the scheme holds for this start; the one kept stays kept.
+    const std::optional<TFarben> schema =
+        befehlszeile.isSet(farben) ? FarbenAusWort(befehlszeile.value(farben)) : std::nullopt;
+    if (befehlszeile.isSet(farben) && !schema) {
+        std::fprintf(stderr, "%s\n",
+                     Farbfehler(befehlszeile.value(farben)).toLocal8Bit().constData());
+        return 1;
+    }
 
     if (befehlszeile.isSet(zuruecksetzen)) EinstellungenZuruecksetzen();
     TF_Wendelhag fenster;
@@ -51,6 +62,7 @@ int main(int argc, char* argv[])
     TMerker::TVorgaben vorgaben;
     if (befehlszeile.isSet(zoom)) vorgaben.Zoom = *prozent;
     fenster.Merker.Einlesen(vorgaben);
+    if (schema) fenster.Farbwahl.Setzen(*schema, false);
     fenster.show();
     // A maze file named on the command line, as a file manager passes it, opens at once.
     DateiBeimStart(fenster, befehlszeile.positionalArguments());

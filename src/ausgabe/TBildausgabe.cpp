@@ -18,7 +18,7 @@ std::optional<TMotiv> MotivVon(TPaintBox& pb)
     const std::optional<TWendelhag> m = pb.Labyrinth();
     if (!m) return std::nullopt;
     const TLeinwand& l = pb.Leinwand();
-    return TMotiv{*m, l.s, l.Schrift, pb.palette().color(QPalette::Window), l.Faktor};
+    return TMotiv{*m, l.s, l.Schrift, pb.palette().color(QPalette::Window), l.Faktor, l.Schema};
 }
 
 namespace {
@@ -213,8 +213,8 @@ void TBildausgabe::Kopieren(TPaintBox& pb)
 {
     const std::optional<TMotiv> motiv = MotivVon(pb);
     if (!motiv) return;
-    QGuiApplication::clipboard()->setImage(
-        Rasterbild(motiv->Labyrinth, motiv->s, motiv->Schrift, motiv->Grund, motiv->Faktor));
+    QGuiApplication::clipboard()->setImage(Rasterbild(motiv->Labyrinth, motiv->s, motiv->Schrift,
+                                                      motiv->Grund, motiv->Faktor, motiv->Schema));
 }
 
 void TBildausgabe::Speichern(TPaintBox& pb)
@@ -350,7 +350,7 @@ namespace {
 TMotiv Blattmotiv(TPaintBox& gross, const TWendelhag& m)
 {
     const TLeinwand& l = gross.Leinwand();
-    return TMotiv{m, l.s, l.Schrift, gross.palette().color(QPalette::Window), l.Faktor};
+    return TMotiv{m, l.s, l.Schrift, gross.palette().color(QPalette::Window), l.Faktor, l.Schema};
 }
 
 } // namespace

@@ -84,7 +84,8 @@ void THilfefenster::ZoomSetzen(int prozent)
     setFont(f);
     document()->setDefaultFont(f);
     const int faktor = std::max(1, int(std::ceil(devicePixelRatioF())));
-    FBilder = Hilfebilder(FLabyrinthschrift, Skaliert(Zelle, prozent), Grund, faktor);
+    FZelle = Skaliert(Zelle, prozent);
+    FBilder = Hilfebilder(FLabyrinthschrift, FZelle, Grund, faktor, FSchema);
     // The document asks for its pictures again as it is built anew.
     setMarkdown(Hilfetext());
     Setzen(*document(), f.pixelSize());
@@ -92,6 +93,20 @@ void THilfefenster::ZoomSetzen(int prozent)
     if (const QScreen* schirm = screen()) soll = soll.boundedTo(schirm->availableGeometry().size());
     FSoll = soll;
     resize(soll);
+}
+
+void THilfefenster::SchemaSetzen(const TFarbschema& schema)
+{
+    if (schema == FSchema) return;
+    FSchema = schema;
+    const int faktor = std::max(1, int(std::ceil(devicePixelRatioF())));
+    FBilder = Hilfebilder(FLabyrinthschrift, FZelle, Grund, faktor, FSchema);
+    // The document keeps the pictures it asked for: given the new ones, it lays itself out
+    // again without losing the place the reader scrolled to.
+    for (const auto& [name, bild] : FBilder)
+        document()->addResource(QTextDocument::ImageResource, QUrl(name), bild);
+    document()->markContentsDirty(0, document()->characterCount());
+    viewport()->update();
 }
 
 QVariant THilfefenster::loadResource(int art, const QUrl& name)
@@ -124,7 +139,10 @@ THilfe::THilfe(QWidget& fenster, const QFont& textschrift, const QFont& labyrint
 
 void THilfe::Zeigen()
 {
-    if (!FHilfe) FHilfe.emplace(FFenster, FTextschrift, FLabyrinthschrift, FProzent);
+    if (!FHilfe) {
+        FHilfe.emplace(FFenster, FTextschrift, FLabyrinthschrift, FProzent);
+        FHilfe->SchemaSetzen(FSchema);
+    }
     // Placed each time it opens: the main window may have grown or moved meanwhile. Its
     // frame is taken to be as thick as the main window's.
     if (!FHilfe->isVisible() && FFenster.screen()) {
@@ -147,4 +165,10 @@ void THilfe::ZoomSetzen(int prozent)
 {
     FProzent = prozent;
     if (FHilfe) FHilfe->ZoomSetzen(prozent);
+}
+
+void THilfe::SchemaSetzen(const TFarbschema& schema)
+{
+    FSchema = schema;
+    if (FHilfe) FHilfe->SchemaSetzen(schema);
 }

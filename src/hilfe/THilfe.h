@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Farbschema.h"
+
 #include <QAction>
 #include <QColor>
 #include <QFont>
@@ -22,6 +24,8 @@ class THilfefenster : public QTextBrowser
 
     /// Sets text and pictures at a zoom in percent.
     void ZoomSetzen(int prozent);
+    /// Draws the legend's pictures in another scheme, where the reader stands in the text.
+    void SchemaSetzen(const TFarbschema& schema);
     /// Its size at that zoom, where the screen has room for it.
     QSize Sollgroesse() const { return FSoll; }
 
@@ -33,6 +37,8 @@ class THilfefenster : public QTextBrowser
     QFont FTextschrift;
     QFont FLabyrinthschrift;
     std::map<QString, QImage> FBilder;
+    TFarbschema FSchema;
+    int FZelle = 0; ///< the pictures' cell size at the zoom set
     QSize FSoll;
 };
 
@@ -58,6 +64,8 @@ class THilfe : public QObject
 
   public slots:
     void ZoomSetzen(int prozent);
+    /// The scheme the legend draws, as the pictures of the maze have it.
+    void SchemaSetzen(const TFarbschema& schema);
 
   private:
     QWidget& FFenster;
@@ -65,5 +73,6 @@ class THilfe : public QObject
     QFont FTextschrift;
     QFont FLabyrinthschrift;
     int FProzent = 100;
+    TFarbschema FSchema;
     std::optional<THilfefenster> FHilfe;
 };

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QRect>
 #include <QTimer>
 
 #include <algorithm>
@@ -93,10 +94,17 @@ void TMerker::Einlesen(const TVorgaben& vorgaben)
         // brought back by the geometry alone.
         F.Fenster.setWindowState(F.Fenster.windowState() & ~Qt::WindowFullScreen);
         FNachDemRahmen = lage;
-        // A maximised window is maximised already; its normal geometry was restored with it.
-        connect(&F.Anker, &TAnker::BasisGesetzt, this, [this] {
+        // A maximised window is framed once it is made normal again, and then gets the normal
+        // geometry it had.
+        const std::optional<QRect> normal =
+            F.Fenster.isMaximized() ? std::optional(F.Fenster.normalGeometry()) : std::nullopt;
+        connect(&F.Anker, &TAnker::BasisGesetzt, this, [this, normal] {
+            if (FNachDemRahmen.isEmpty() || F.Fenster.isMaximized()) return;
             const QByteArray nochmal = std::exchange(FNachDemRahmen, {});
-            if (nochmal.isEmpty() || F.Fenster.isMaximized()) return;
+            if (normal) {
+                F.Fenster.setGeometry(*normal);
+                return;
+            }
             F.Fenster.restoreGeometry(nochmal);
             F.Fenster.setWindowState(F.Fenster.windowState() & ~Qt::WindowFullScreen);
         });

@@ -24,6 +24,10 @@ QString Name(TSteuer steuer)
         return QStringLiteral("Reset");
     case TSteuer::Verlauf:
         return QStringLiteral("Verlauf");
+    case TSteuer::Oeffnen:
+        return QStringLiteral("Wendelhag öffnen");
+    case TSteuer::Bearbeiten:
+        return QStringLiteral("Bearbeiten");
     default:
         return {};
     }
@@ -42,7 +46,7 @@ bool Schritt(TSteuer steuer)
 
 bool Neu(TSteuer steuer)
 {
-    return steuer == TSteuer::Zufall || steuer == TSteuer::Kreise;
+    return steuer == TSteuer::Zufall || steuer == TSteuer::Kreise || steuer == TSteuer::Oeffnen;
 }
 
 } // namespace
@@ -70,6 +74,16 @@ QString Sperrgrund(TSteuer steuer, TZustand zustand)
         if (zustand == TZustand::NachSuche)
             return name + QStringLiteral(": Die Suche ist zu Ende, Bild↑ blickt zurück.");
         return name + QStringLiteral(": Es läuft keine Suche, Start beginnt eine.");
+    }
+    if (steuer == TSteuer::Bearbeiten) {
+        switch (zustand) {
+        case TZustand::NachStart:
+            return name + QStringLiteral(" ist erst nach einem neuen Wendelhag möglich.");
+        case TZustand::SucheLaeuft:
+            return name + QStringLiteral(": Es läuft eine Suche, Reset beendet sie.");
+        default:
+            return name + QStringLiteral(": Erst Reset, dann lässt sich der Wendelhag ändern.");
+        }
     }
     if (steuer == TSteuer::Reset) return QStringLiteral("Reset: Es läuft keine Suche.");
     return QStringLiteral("Verlauf: Es gibt noch keine Suche zum Ansehen.");

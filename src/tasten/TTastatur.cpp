@@ -6,6 +6,7 @@
 #include "TSuchlauf.h"
 #include "TVerlaufzeile.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -93,5 +94,8 @@ bool TTastatur::Taste(const QKeyEvent& taste)
     for (const TBefehl& b : Befehle())
         if (b.Bild && b.Steuer != TSteuer::Step && ::Taste(b) == gedrueckt)
             return Gesperrt(b.Steuer);
+    for (const auto& [aktion, steuer] : F.Aktionen)
+        if (!aktion->isEnabled() && aktion->shortcuts().contains(gedrueckt))
+            return Gesperrt(steuer);
     return false;
 }

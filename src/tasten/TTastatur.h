@@ -6,7 +6,10 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
+class QAction;
 class QKeyEvent;
 class QPushButton;
 class QSlider;
@@ -36,6 +39,8 @@ class TTastatur : public QObject
         std::function<TZustand()> Zustand;
         /// Puts a short sentence on the status line until its next change.
         std::function<void(const QString&)> Sagen;
+        /// The commands without a button whose keys say why too: their actions and columns.
+        std::vector<std::pair<const QAction*, TSteuer>> Aktionen;
     };
 
     explicit TTastatur(TAnschluss anschluss);

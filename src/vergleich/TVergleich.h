@@ -24,6 +24,8 @@ class TVergleich : public QObject
     void Zeigen();
     /// The comparison's text at the main window's zoom, in percent.
     void ZoomSetzen(int prozent);
+    /// The comparison's pictures in the main window's scheme.
+    void SchemaSetzen(const TFarbschema& schema);
     /// The folder of its save dialog, as TVergleichsfenster::OrdnerSetzen.
     void OrdnerSetzen(std::function<QString()> ordner,
                       std::function<void(const QString&)> gespeichert)
@@ -45,6 +47,7 @@ class TVergleich : public QObject
     std::function<const TWendelhag&()> FVorlage;
     QFont FSchrift;
     int FProzent = 100;
+    TFarbschema FSchema;
     std::function<QString()> FOrdner;
     std::function<void(const QString&)> FGespeichert;
     std::optional<TVergleichsfenster> FFenster;

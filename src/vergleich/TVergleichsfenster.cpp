@@ -348,6 +348,12 @@ void TVergleichsfenster::TabelleEinpassen()
     TW_Tabelle.setFixedHeight(hoehe);
 }
 
+void TVergleichsfenster::SchemaSetzen(const TFarbschema& schema)
+{
+    for (auto& spalte : Spalten)
+        spalte->PB_Bild.SchemaSetzen(schema);
+}
+
 void TVergleichsfenster::ZoomSetzen(int prozent)
 {
     // As the main window's controls grow: a projector's class reads the names, the figures

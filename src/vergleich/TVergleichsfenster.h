@@ -64,6 +64,8 @@ class TVergleichsfenster : public QWidget
     QString Speichern(const QString& pfad);
     /// Its text at the main window's zoom, in percent.
     void ZoomSetzen(int prozent);
+    /// Its pictures in the main window's scheme.
+    void SchemaSetzen(const TFarbschema& schema);
     /// Asks through `wahl` instead of a file dialog.
     void DateiwahlSetzen(TDateiwahl wahl) { FDateiwahl = std::move(wahl); }
     /// The folder the save dialog opens in, and who hears the file a comparison went to: the

@@ -1002,6 +1002,8 @@ class TAffe : public QObject
                  << "Vergleich …|" + An(w.Vorlage().Breite > 0)
                  // The runs of this maze to look back through: none while a search runs.
                  << (w.SucheLaeuft() ? "Verlauf von|aus" : "Verlauf von|?")
+                 // The colours can be changed at any time, during a search too.
+                 << (w.SucheLaeuft() ? "Farben|an" : "Farben|?")
                  // The defaults come back at any time.
                  << "Einstellungen zurücksetzen|an";
         QStringList ist;

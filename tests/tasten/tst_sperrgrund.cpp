@@ -15,9 +15,10 @@ class TestSperrgrund : public QObject
     {
         // Every state, every command with a button or a slider that keys move.
         for (std::size_t z = 0; z < ZustandAnzahl; ++z)
-            for (TSteuer s : {TSteuer::Zufall, TSteuer::Kreise, TSteuer::Start,
-                              TSteuer::StartKreise, TSteuer::Breitensuche, TSteuer::Step,
-                              TSteuer::Dauerlauf, TSteuer::Reset, TSteuer::Verlauf}) {
+            for (TSteuer s :
+                 {TSteuer::Zufall, TSteuer::Kreise, TSteuer::Start, TSteuer::StartKreise,
+                  TSteuer::Breitensuche, TSteuer::Step, TSteuer::Dauerlauf, TSteuer::Reset,
+                  TSteuer::Verlauf, TSteuer::Oeffnen, TSteuer::Bearbeiten}) {
                 const bool an = Freigabe(TZustand(z))[std::size_t(s)];
                 const QString grund = Sperrgrund(s, TZustand(z));
                 QVERIFY2(grund.isEmpty() == an,
@@ -55,6 +56,12 @@ class TestSperrgrund : public QObject
         zeile("Reset, Reset", TSteuer::Reset, TZustand::NachReset, "Reset: Es läuft keine Suche.");
         zeile("Reset, Bauen", TSteuer::Reset, TZustand::Generieren,
               "Reset: Der Wendelhag wird gerade gebaut.");
+        zeile("öffnen, Suche", TSteuer::Oeffnen, TZustand::SucheLaeuft,
+              "Wendelhag öffnen: Erst beendet Reset die laufende Suche.");
+        zeile("Bearbeiten, leer", TSteuer::Bearbeiten, TZustand::NachStart,
+              "Bearbeiten ist erst nach einem neuen Wendelhag möglich.");
+        zeile("Bearbeiten, nach der Suche", TSteuer::Bearbeiten, TZustand::NachSuche,
+              "Bearbeiten: Erst Reset, dann lässt sich der Wendelhag ändern.");
         zeile("Verlauf, leer", TSteuer::Verlauf, TZustand::OhneKreise,
               "Verlauf: Es gibt noch keine Suche zum Ansehen.");
     }

@@ -18,12 +18,14 @@ const TZustand Zustaende[] = {TZustand::NachStart,           TZustand::OhneKreis
                               TZustand::NachSuche,           TZustand::NachReset,
                               TZustand::RueckblickNachSuche, TZustand::RueckblickNachReset};
 
-// What a key does: "frage" a generate command asks for the width; "<button>" that button is
+// What a key does: "frage" a generate command asks for the width; "öffnen" the file dialog
+// opens; "Bearbeiten" editing is on; "<button>" that button is
 // pressed; "zurück" the pictures show an earlier frame; "marke" the history stands at a mark
 // of a better way; anything else is the sentence the line begins with.
 const QString Neu = "frage";
 const QString Zurueck = "zurück";
 const QString Marke = "marke";
+const QString Oeffnen = "öffnen";
 const char* const Leer = "Verlauf: Es gibt noch keine Suche zum Ansehen.";
 const char* const Danach = "Verlauf: Danach fand die Suche keinen besseren Weg.";
 const char* const Davor = "Verlauf: Davor fand die Suche keinen besseren Weg.";
@@ -100,6 +102,14 @@ class TestTasten : public QObject
             zeile(name, k, {Leer, Leer, Leer, Zurueck, Zurueck, Zurueck, Zurueck, Zurueck});
         // The searches run here find their first better way after the first frames and their
         // last one before the end.
+        const QString oAus = "Wendelhag öffnen: Erst beendet Reset die laufende Suche.";
+        zeile("Strg+O", Qt::CTRL | Qt::Key_O,
+              {Oeffnen, Oeffnen, Oeffnen, oAus, Oeffnen, Oeffnen, Oeffnen, Oeffnen});
+        const QString b = "Bearbeiten";
+        const QString bNachSuche = b + ": Erst Reset, dann lässt sich der Wendelhag ändern.";
+        zeile("Strg+E", Qt::CTRL | Qt::Key_E,
+              {b + " ist erst nach einem neuen Wendelhag möglich.", b, b,
+               b + ": Es läuft eine Suche, Reset beendet sie.", bNachSuche, b, bNachSuche, b});
         zeile("Umschalt+Bild↓", Qt::SHIFT | Qt::Key_PageDown,
               {Leer, Leer, Leer, Danach, Danach, Danach, Marke, Marke});
         zeile("Umschalt+Bild↑", Qt::SHIFT | Qt::Key_PageUp,
@@ -124,6 +134,8 @@ class TestTasten : public QObject
                                               {&w.BB_Reset, "Reset"},
                                               {&w.BB_Zufall, "Zufall"},
                                               {&w.BB_Kreise, "Kreise"}};
+        int dateiwahl = 0;
+        w.Ausgabe.OeffnenwahlSetzen([&](const QString&) { return ++dateiwahl, QString(); });
         QStringList gedrueckt;
         for (auto& [knopf, name] : namen)
             connect(knopf, &QPushButton::clicked, this, [&gedrueckt, n = name] { gedrueckt << n; });
@@ -145,6 +157,10 @@ class TestTasten : public QObject
             const QString zeile = w.LB_Stand.text().section(u'\n', 0, 0);
             if (soll == Neu) {
                 QCOMPARE(d.fragen.size(), 1);
+            } else if (soll == Oeffnen) {
+                QCOMPARE(dateiwahl, 1);
+            } else if (soll == "Bearbeiten") {
+                QVERIFY(w.Bearbeitung.An());
             } else if (soll == Zurueck) {
                 QVERIFY(w.Suchlauf.GezeigtesBild() < bild);
             } else if (soll == Marke) {
@@ -160,6 +176,8 @@ class TestTasten : public QObject
                 QCOMPARE(zeile, soll);
                 QCOMPARE(gedrueckt, QStringList());
                 QCOMPARE(d.fragen.size(), 0);
+                QCOMPARE(dateiwahl, 0);
+                QVERIFY(!w.Bearbeitung.An());
                 QCOMPARE(w.Zustand(), zustand);
                 QCOMPARE(w.Suchlauf.GezeigtesBild(), bild);
             }

@@ -268,6 +268,43 @@ class TestEchtesFenster : public QObject
         QVERIFY(programm.Beendet());
     }
 
+    void maximiertWiederGestartet()
+    {
+        // A window made larger, then maximised and closed, opens maximised at the next
+        // start; made normal again it has the larger size it had, not the one a maximised
+        // window's frame would make of the design.
+        auto doppelklick = [](const QString& id) {
+            const QPoint titel = Lage(id) + QPoint(300, -10);
+            Xdotool({"mousemove", QString::number(titel.x()), QString::number(titel.y())});
+            Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+        };
+        {
+            TProgramm programm;
+            QVERIFY(programm.Starten());
+            const QString id = programm.id;
+            QTRY_COMPARE_WITH_TIMEOUT(Aussen(id), QSize(754, 523), 5000);
+            Xdotool({"windowsize", "--sync", id, "1000", "700"});
+            QTRY_COMPARE_WITH_TIMEOUT(Innen(id), QSize(1000, 700), 5000);
+            doppelklick(id);
+            QTRY_VERIFY_WITH_TIMEOUT(Innen(id).width() > 1800, 5000);
+            Xdotool({"windowactivate", "--sync", id});
+            Xdotool({"key", "alt+F4"});
+            QVERIFY(programm.Beendet());
+        }
+        TProgramm programm;
+        QVERIFY(programm.Starten());
+        const QString id = programm.id;
+        QTRY_VERIFY_WITH_TIMEOUT(Innen(id).width() > 1800, 5000);
+        QTest::qWait(500);
+        doppelklick(id);
+        QTRY_COMPARE_WITH_TIMEOUT(Innen(id), QSize(1000, 700), 5000);
+        QTest::qWait(500);
+        QCOMPARE(Innen(id), QSize(1000, 700));
+        Xdotool({"windowactivate", "--sync", id});
+        Xdotool({"key", "alt+F4"});
+        QVERIFY(programm.Beendet());
+    }
+
     void labyrinthZeigenSuchenBeenden()
     {
         // A user starts the program, asks for a maze of 7 × 5 rooms by keyboard, watches the
@@ -759,6 +796,26 @@ class TestEchtesFenster : public QObject
         const QString hilfe = QString::fromLocal8Bit(programm.readAllStandardOutput());
         QVERIFY(hilfe.contains("--zoom <Prozent>"));
         QVERIFY(hilfe.contains("--zuruecksetzen"));
+    }
+
+    void falscheFarben()
+    {
+        // Colours that name no scheme are refused with a German message and a failing exit,
+        // before any window opens; --help names the option.
+        QProcess programm;
+        programm.start(WENDELHAG_PROGRAMM, {"--farben", "rotgruen"});
+        QVERIFY(programm.waitForFinished(10000));
+        QCOMPARE(programm.exitCode(), 1);
+        const QString fehler = QString::fromLocal8Bit(programm.readAllStandardError());
+        QVERIFY2(fehler.contains(QStringLiteral("Die Farben „rotgruen“ gibt es nicht")),
+                 qPrintable(fehler));
+        QVERIFY(fehler.contains("standard, farbenblind und kontrast"));
+        QVERIFY(!Offen("Wendelhag"));
+        programm.start(WENDELHAG_PROGRAMM, {"--help"});
+        QVERIFY(programm.waitForFinished(10000));
+        QCOMPARE(programm.exitCode(), 0);
+        QVERIFY(
+            QString::fromLocal8Bit(programm.readAllStandardOutput()).contains("--farben <Farben>"));
     }
 
     void endeWaehrendDerGenerierung()
