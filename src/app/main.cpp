@@ -36,8 +36,9 @@ int main(int argc, char* argv[])
     befehlszeile.addOption(farben);
     const QCommandLineOption zuruecksetzen(
         QStringLiteral("zuruecksetzen"),
-        QStringLiteral("Vergisst die gespeicherten Einstellungen (Zoom, Tempo, Ordner, „Besuchte "
-                       "Zellen“, Größe und Platz des Fensters) und startet wie beim ersten Mal."));
+        QStringLiteral(
+            "Vergisst die gespeicherten Einstellungen (Zoom, Tempo, Farben, Ordner, „Besuchte "
+            "Zellen“, Größe und Platz des Fensters) und startet wie beim ersten Mal."));
     befehlszeile.addOption(zuruecksetzen);
     befehlszeile.process(app);
     // A zoom that is not one of the steps is a typing error: said, not guessed at.

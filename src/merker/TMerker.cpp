@@ -60,9 +60,9 @@ bool Ganz(const QByteArray& lage)
 TMerker::TMerker(TTeile teile) : QObject(&teile.Fenster), F(std::move(teile))
 {
     AktionZuruecksetzen.setText(QStringLiteral("Einstellungen zurücksetzen"));
-    AktionZuruecksetzen.setToolTip(
-        QStringLiteral("Zoom, Tempo, Ordner und Anzeige wie beim ersten Start; Größe und Platz "
-                       "des Fensters ab dem nächsten Start."));
+    AktionZuruecksetzen.setToolTip(QStringLiteral(
+        "Zoom, Tempo, Farben, Ordner und Anzeige wie beim ersten Start; Größe und Platz "
+        "des Fensters ab dem nächsten Start."));
     connect(&AktionZuruecksetzen, &QAction::triggered, this, &TMerker::Zuruecksetzen);
 }
 
