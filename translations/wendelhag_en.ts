@@ -295,12 +295,12 @@
         <translation>percent</translation>
     </message>
     <message>
-        <source>Vergisst die gespeicherten Einstellungen (Zoom, Tempo, Ordner, „Besuchte Zellen“, Größe und Platz des Fensters) und startet wie beim ersten Mal.</source>
-        <translation>Forgets the kept settings (zoom, pace, folder, “Visited cells”, size and place of the window) and starts as the first time.</translation>
-    </message>
-    <message>
         <source>Startet mit diesem Zoom statt des gespeicherten: 100, 125, 150, 175, 200, 250 oder 300 Prozent. Strg++, Strg+- und Strg+0 ändern ihn im Fenster.</source>
         <translation>Starts at this zoom instead of the kept one: 100, 125, 150, 175, 200, 250 or 300 percent. Ctrl++, Ctrl+- and Ctrl+0 change it in the window.</translation>
+    </message>
+    <message>
+        <source>Vergisst die gespeicherten Einstellungen (Zoom, Tempo, Farben, Ordner, „Besuchte Zellen“, Größe und Platz des Fensters) und startet wie beim ersten Mal.</source>
+        <translation>Forgets the kept settings (zoom, pace, colours, folder, “Visited cells”, size and place of the window) and starts as the first time.</translation>
     </message>
 </context>
 <context>
@@ -1001,12 +1001,12 @@ queue: the cells waiting for the breadth-first search to visit them.</translatio
         <translation>Reset settings</translation>
     </message>
     <message>
-        <source>Zoom, Tempo, Ordner und Anzeige wie beim ersten Start; Größe und Platz des Fensters ab dem nächsten Start.</source>
-        <translation>Zoom, pace, folder and display as at the first start; size and place of the window from the next start on.</translation>
-    </message>
-    <message>
         <source>Einstellungen zurückgesetzt: Zoom 100&#xa0;%, Tempo %1; Größe und Platz des Fensters ab dem nächsten Start.</source>
         <translation>Settings reset: zoom 100&#xa0;%, pace %1; size and place of the window from the next start on.</translation>
+    </message>
+    <message>
+        <source>Zoom, Tempo, Farben, Ordner und Anzeige wie beim ersten Start; Größe und Platz des Fensters ab dem nächsten Start.</source>
+        <translation>Zoom, pace, colours, folder and display as at the first start; size and place of the window from the next start on.</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,7 @@
 #include "TVerlaufzeile.h"
 #include "TVorhersage.h"
 #include "TZoom.h"
+#include "TZugang.h"
 #include "Wendelhag.h"
 #include "Zustand.h"
 
@@ -114,6 +115,9 @@ class TF_Wendelhag : public QWidget
                         [this]() -> const TWendelhag& { return Vorlage(); },
                         [this] { return FZustand; }, [this](TZustand z) { ZustandSetzen(z); },
                         [this] { close(); }}};
+    /// What a screen reader hears of the pictures, the sliders and the status line.
+    TZugang Zugang{{PB_Wendelhag, PB_Loesung, LB_Stand, PN_Tempo.TB_Tempo, PN_Verlauf, Suchlauf,
+                    [this]() -> const TWendelhag& { return Vorlage(); }}};
 
   public slots:
     void BB_ZufallClick();

@@ -60,9 +60,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption zuruecksetzen(
         QStringLiteral("zuruecksetzen"),
         QCoreApplication::translate(
-            "Befehlszeile", "Vergisst die gespeicherten Einstellungen (Zoom, Tempo, Ordner, "
-                            "„Besuchte Zellen“, Größe und Platz des Fensters) und startet wie "
-                            "beim ersten Mal."));
+            "Befehlszeile",
+            "Vergisst die gespeicherten Einstellungen (Zoom, Tempo, Farben, Ordner, "
+            "„Besuchte Zellen“, Größe und Platz des Fensters) und startet wie "
+            "beim ersten Mal."));
     befehlszeile.addOption(zuruecksetzen);
     befehlszeile.addOption(
         QCommandLineOption(QStringLiteral("sprache"), Sprachhilfe(), QStringLiteral("de|en")));

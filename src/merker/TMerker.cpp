@@ -61,8 +61,8 @@ TMerker::TMerker(TTeile teile)
     : QObject(&teile.Fenster), F(std::move(teile)), FBeschriftung([this] {
           AktionZuruecksetzen.setText(tr("Einstellungen zurücksetzen"));
           AktionZuruecksetzen.setToolTip(
-              tr("Zoom, Tempo, Ordner und Anzeige wie beim ersten Start; Größe und Platz des "
-                 "Fensters ab dem nächsten Start."));
+              tr("Zoom, Tempo, Farben, Ordner und Anzeige wie beim ersten Start; Größe und "
+                 "Platz des Fensters ab dem nächsten Start."));
       })
 {
     connect(&AktionZuruecksetzen, &QAction::triggered, this, &TMerker::Zuruecksetzen);

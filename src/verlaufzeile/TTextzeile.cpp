@@ -23,8 +23,9 @@ void TTextzeile::setText(const QString& text)
     FText = text;
     FLayout = &neu;
     FEinzeilig = einzeilig;
-    setAccessibleName(FText);
+    if (FNameFolgt) setAccessibleName(FText);
     update(geaendert);
+    emit TextGeaendert(FText);
 }
 
 void TTextzeile::setAlignment(Qt::Alignment ausrichtung)

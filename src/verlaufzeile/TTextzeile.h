@@ -24,6 +24,13 @@ class TTextzeile : public QWidget
     Qt::Alignment alignment() const { return FAusrichtung; }
     void setWordWrap(bool umbrechen);
     bool wordWrap() const { return FUmbrechen; }
+    /// Whether the accessible name follows every text (the default); off, whoever tells
+    /// assistive technology of the line names it.
+    void NameFolgen(bool an) { FNameFolgt = an; }
+
+  signals:
+    /// The line shows another text.
+    void TextGeaendert(const QString& text);
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -46,4 +53,5 @@ class TTextzeile : public QWidget
     bool FEinzeilig = true; ///< the shown text took one line
     Qt::Alignment FAusrichtung = Qt::AlignLeft | Qt::AlignVCenter;
     bool FUmbrechen = false;
+    bool FNameFolgt = true;
 };
