@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Aussehen.h"
+#include "Hinweise.h"
 #include "TAblage.h"
 #include "TAblaufanzeige.h"
 #include "TAnker.h"
@@ -9,12 +10,16 @@
 #include "TDokument.h"
 #include "TEntersperre.h"
 #include "TErzeugung.h"
+#include "TFarbwahl.h"
 #include "THilfe.h"
 #include "TLaufwahl.h"
 #include "TMausbearbeitung.h"
+#include "TMerker.h"
 #include "TPaintBox.h"
 #include "TRahmen.h"
+#include "TSprachmenue.h"
 #include "TSuchlauf.h"
+#include "TTastatur.h"
 #include "TTempo.h"
 #include "TTextzeile.h"
 #include "TVergleich.h"
@@ -22,6 +27,7 @@
 #include "TVollbild.h"
 #include "TVorhersage.h"
 #include "TZoom.h"
+#include "TZugang.h"
 #include "Wendelhag.h"
 #include "Zustand.h"
 
@@ -79,6 +85,8 @@ class TF_Wendelhag : public QWidget
     const TWendelhag& Vorlage() const { return Bearbeitung.Labyrinth(); }
     /// The state the window is in.
     TZustand Zustand() const { return FZustand; }
+    /// The widget of a control of the state table; none for the actions.
+    QWidget* Steuer(TSteuer steuer) const { return FSteuern[std::size_t(steuer)]; }
     /// Which of the controls that the state table switches are enabled, as they stand.
     TFreigabe Freigaben() const;
 
@@ -108,6 +116,9 @@ class TF_Wendelhag : public QWidget
                         [this]() -> const TWendelhag& { return Vorlage(); },
                         [this] { return FZustand; }, [this](TZustand z) { ZustandSetzen(z); },
                         [this] { close(); }}};
+    /// What a screen reader hears of the pictures, the sliders and the status line.
+    TZugang Zugang{{PB_Wendelhag, PB_Loesung, LB_Stand, PN_Tempo.TB_Tempo, PN_Verlauf, Suchlauf,
+                    [this]() -> const TWendelhag& { return Vorlage(); }}};
 
   public slots:
     void BB_ZufallClick();
@@ -121,6 +132,7 @@ class TF_Wendelhag : public QWidget
     void BB_BreitensucheClick();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -135,6 +147,11 @@ class TF_Wendelhag : public QWidget
     /// "Bearbeiten" was switched on or off.
     void BearbeitenGeschaltet(bool an);
     void Melden(QMessageBox::Icon icon, const QString& text);
+    /// After a search a new maze needs no Reset of its own: the command does it first.
+    void SucheAbschliessen()
+    {
+        if (!Suchlauf.SucheLaeuft() && BB_Reset.isEnabled()) Suchlauf.Reset();
+    }
     /// Moves the window to a state: enables what its row of the table enables, and nothing else.
     void ZustandSetzen(TZustand zustand);
     void Schalten(QWidget& steuer, bool an);
@@ -170,6 +187,18 @@ class TF_Wendelhag : public QWidget
     TRahmen FRahmen;      ///< the outer size once a window manager has framed the window
     /// "Ende" holds the focus at start, but only Enter after the user chose it ends.
     TEntersperre FEntersperre{BB_Ende};
+    /// The remote's keys and the automatic run's, whatever holds the focus, and why a key
+    /// whose command is off does nothing.
+    TTastatur FTastatur{{*this,
+                         Suchlauf,
+                         BB_Step,
+                         BB_Dauerlauf,
+                         PN_Tempo.TB_Tempo,
+                         PN_Verlauf,
+                         [this] { return FZustand; },
+                         [this](const QString& hinweis) { Hinweisen(*this, hinweis); },
+                         {{&Ausgabe.AktionOeffnen, TSteuer::Oeffnen},
+                          {&Bearbeitung.AktionBearbeiten, TSteuer::Bearbeiten}}}};
 
   public:
     /// The zoom of everything in the window: Ctrl++, Ctrl+-, Ctrl+0, Ctrl with the wheel.
@@ -185,11 +214,35 @@ class TF_Wendelhag : public QWidget
                          [this]() -> const TWendelhag& { return Vorlage(); }, Labyrinthschrift()};
     /// The class predicts each step, switched by F2.
     TVorhersage Vorhersage{Suchlauf, PB_Wendelhag};
+    /// The language of the whole program and "Sprache" in the large picture's menu.
+    TSprachwahl Sprachwahl;
+    TSprachmenue Sprachmenue{Sprachwahl, this};
     /// The search's rule and memory beside the maze, switched by F4; the window grows for it.
     TAblaufanzeige Ablauf{Suchlauf, *this,
                           [this](QWidget* tafel) { FAnker.StreifenSetzen(tafel, Ablaufbreite); }};
     /// Full screen for a projector, switched by F11 and F5.
     TVollbild Vollbild{*this};
+    /// "Farben": the scheme every picture of a maze is drawn in, the help's legend and the
+    /// comparison included; made last, it tells them all of the scheme kept.
+    TFarbwahl Farbwahl{[this](TFarben farben) {
+                           const TFarbschema& schema = Farbschema(farben);
+                           PB_Wendelhag.SchemaSetzen(schema);
+                           PB_Loesung.SchemaSetzen(schema);
+                           Hilfe.SchemaSetzen(schema);
+                           Vergleich.SchemaSetzen(schema);
+                       },
+                       this};
+    /// The settings that stay from one run to the next, once main has read them in. Full
+    /// screen is kept once the window has its presentation mode: its TVollbild's An() and
+    /// Einschalten(true) go in the last two places.
+    TMerker Merker{{*this,
+                    FAnker,
+                    Zoom,
+                    PN_Tempo.TB_Tempo,
+                    Ausgabe,
+                    {&Besuchtwahl},
+                    [this] { return Vollbild.An(); },
+                    [this] { Vollbild.Einschalten(true); }}};
 };
 
 /// Opens the first of the files named on the command line once the window's messages run,

@@ -18,8 +18,9 @@ struct TBefehl
     TSteuer Steuer;        ///< its column of the state table
     const char* Text;      ///< its button's caption, "&" before the letter Alt takes; none: ""
     QIcon (*Bild)();       ///< its button's picture; nullptr without a button
-    QKeyCombination Taste; ///< its key where its caption gives none: one the window or the
-                           ///< desktop takes itself, as Enter or Alt+F4
+    QKeyCombination Taste; ///< its key where its caption gives none: an Alt key the window
+                           ///< gives its button, or one the window or the desktop takes
+                           ///< itself, as Enter or Alt+F4
     const char* Hinweis;   ///< its tooltip, "%1" where it names the key
 };
 
@@ -32,10 +33,14 @@ const TBefehl* Befehl(TSteuer steuer);
 /// The key that gives a command: its own, else the Alt key of its caption's "&"; an empty
 /// sequence without either.
 QKeySequence Taste(const TBefehl& befehl);
-/// The command's tooltip, with the name of `taste` where it names its key.
+/// The command's caption in the program's language, "&" before the letter Alt takes.
+QString Beschriftung(const TBefehl& befehl);
+/// The command's tooltip in the program's language, with the name of `taste` where it names its
+/// key.
 QString Hinweis(const TBefehl& befehl, const QKeySequence& taste);
 
 /// A key as a German keyboard labels it, as the tooltips and the help write it: "Strg+C",
 /// "Alt+A", "Umschalt+F5", "Enter", "Bild↑", "Pos1", "Rücktaste", "Strg++"; several keys of one
-/// sequence with ", " between them.
+/// sequence with ", " between them. In English as an English keyboard labels it: "Ctrl+C",
+/// "PgUp", "Home", "Backspace".
 QString Tastenname(const QKeySequence& taste);

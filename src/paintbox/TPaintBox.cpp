@@ -53,6 +53,17 @@ void TPaintBox::LageSetzen(const QRect& lage, QSize ruhe)
     Zeigen({});
 }
 
+void TPaintBox::SchemaSetzen(const TFarbschema& schema)
+{
+    if (schema == FLeinwand.Schema) return;
+    Nachholen();
+    ::SchemaSetzen(FLeinwand, schema);
+    if (const std::optional<TWendelhag> m = Gezeigt(FLeinwand)) FOffen |= Zeichnen(*m, FLeinwand);
+    // The marks are drawn over the picture on the screen, wherever they stand.
+    if (!FMarken[0].empty() || !FMarken[1].empty()) FOffen = rect();
+    if (!FOffen.isEmpty()) Zeigen({});
+}
+
 void TPaintBox::Nachholen() const
 {
     if (!FVorgemerkt) return;
@@ -116,7 +127,10 @@ void TPaintBox::MarkenMalen(QPainter& p) const
             const QRectF q = Zellquadrat(FLeinwand, m.Zelle);
             if (q.isEmpty()) continue;
             const qreal s = q.width();
-            const qreal dick = std::max<qreal>(1.5, s / 8);
+            // A scheme's heavier strokes stop at a quarter of the square, so that a frame
+            // still leaves its inside free.
+            const qreal dick = std::min(std::max<qreal>(1.5, s / 8) * FLeinwand.Schema.Strich,
+                                        std::max<qreal>(1.5, s / 4));
             auto zweimal = [&](auto malen, const QColor& farbe, qreal breite, Qt::PenStyle stil) {
                 p.setPen(QPen(Qt::white, breite + 2, Qt::SolidLine, Qt::RoundCap));
                 malen();
@@ -127,13 +141,14 @@ void TPaintBox::MarkenMalen(QPainter& p) const
             case TMarkenart::Moeglich: {
                 const QRectF r =
                     q.adjusted(dick / 2 + 1, dick / 2 + 1, -dick / 2 - 1, -dick / 2 - 1);
-                zweimal([&] { p.drawRect(r); }, QColor(0, 50, 200), std::max<qreal>(1, dick / 2),
-                        Qt::DashLine);
+                zweimal([&] { p.drawRect(r); }, QColor::fromRgb(FLeinwand.Schema.Marke),
+                        std::max<qreal>(1, dick / 2), Qt::DashLine);
                 break;
             }
             case TMarkenart::Richtig: {
                 const QRectF r = q.adjusted(dick, dick, -dick, -dick);
-                zweimal([&] { p.drawRect(r); }, QColor(0, 50, 200), dick, Qt::SolidLine);
+                zweimal([&] { p.drawRect(r); }, QColor::fromRgb(FLeinwand.Schema.Marke), dick,
+                        Qt::SolidLine);
                 break;
             }
             case TMarkenart::Falsch: {
@@ -143,13 +158,14 @@ void TPaintBox::MarkenMalen(QPainter& p) const
                         p.drawLine(r.topLeft(), r.bottomRight());
                         p.drawLine(r.topRight(), r.bottomLeft());
                     },
-                    QColor(170, 0, 120), dick, Qt::SolidLine);
+                    QColor::fromRgb(FLeinwand.Schema.Falschmarke), dick, Qt::SolidLine);
                 break;
             }
             case TMarkenart::Heimweg: {
                 const QRectF r = q.adjusted(s / 4, s / 4, -s / 4, -s / 4);
                 p.setBrush(Qt::NoBrush);
-                zweimal([&] { p.drawEllipse(r); }, QColor(0, 50, 200), dick, Qt::SolidLine);
+                zweimal([&] { p.drawEllipse(r); }, QColor::fromRgb(FLeinwand.Schema.Marke), dick,
+                        Qt::SolidLine);
                 break;
             }
             }

@@ -98,6 +98,11 @@ class TPaintBox : public QWidget
         return FMarken[std::size_t(ebene)];
     }
 
+    /// Paints the picture in another scheme: the maze it shows is drawn again once, within a
+    /// frame, and the marks over it follow the scheme's strokes. The same scheme again does
+    /// nothing.
+    void SchemaSetzen(const TFarbschema& schema);
+
     /// Whether a change is waiting for the next frame.
     bool ZeigenAusstehend() const { return FVorgemerkt || !FOffen.isEmpty(); }
 

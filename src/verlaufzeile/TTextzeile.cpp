@@ -24,9 +24,10 @@ void TTextzeile::setText(const QString& text)
     FText = text;
     FLayout = &neu;
     FEinzeilig = einzeilig;
-    setAccessibleName(FText);
+    if (FNameFolgt) setAccessibleName(FText);
     update(geaendert);
     if (FUmbrechen && FBedarf != bedarf) updateGeometry();
+    emit TextGeaendert(FText);
 }
 
 int TTextzeile::heightForWidth(int breite) const

@@ -28,6 +28,13 @@ class TTextzeile : public QWidget
     /// another height at the present width asks its parent for a layout.
     bool hasHeightForWidth() const override { return FUmbrechen; }
     int heightForWidth(int breite) const override;
+    /// Whether the accessible name follows every text (the default); off, whoever tells
+    /// assistive technology of the line names it.
+    void NameFolgen(bool an) { FNameFolgt = an; }
+
+  signals:
+    /// The line shows another text.
+    void TextGeaendert(const QString& text);
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -53,4 +60,5 @@ class TTextzeile : public QWidget
     Qt::Alignment FAusrichtung = Qt::AlignLeft | Qt::AlignVCenter;
     bool FUmbrechen = false;
     int FBedarf = 0; ///< the height the shown text needs at the present width
+    bool FNameFolgt = true;
 };

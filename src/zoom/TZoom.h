@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TAnker.h"
+#include "TBeschriftung.h"
 #include "Zoom.h"
 
 #include <QAbstractButton>
@@ -57,6 +58,9 @@ class TZoom : public QObject
   signals:
     /// Everything of the window has its new size.
     void Geaendert(int prozent);
+    /// A zoom was asked for (Setzen) and `prozent` is what the screen allowed; not when the
+    /// screen alone makes the zoom smaller, so that what was asked for can be kept.
+    void Gewaehlt(int prozent);
     /// A sentence for the status line: the zoom went no further than the screen allows.
     void Hinweis(const QString& text);
 
@@ -100,4 +104,5 @@ class TZoom : public QObject
     std::vector<TKlasse> FKlassen;
     std::vector<QPointer<QWidget>> FGestylt; ///< the sliders given FStil
     TZoomstil FStil;
+    TBeschriftung FBeschriftung; ///< the actions' texts in the program's language; last
 };
