@@ -112,9 +112,13 @@ void TMerker::Einlesen(const TVorgaben& vorgaben)
         });
     }
 
-    // Full screen once the window is shown and its messages run.
+    // Full screen once the window is framed and has its kept geometry back, which would
+    // otherwise take it out of full screen again, and its messages run.
     if (F.VollbildEin && Einstellung(VollbildSchluessel, false))
-        QTimer::singleShot(0, this, [this] { F.VollbildEin(); });
+        connect(
+            &F.Anker, &TAnker::BasisGesetzt, this,
+            [this] { QTimer::singleShot(0, this, [this] { F.VollbildEin(); }); },
+            Qt::SingleShotConnection);
 
     // What the command line set is not kept; what the user changes from here on is.
     // A smaller screen's limit is not kept: the next start on a larger one has the zoom that
