@@ -822,6 +822,10 @@ queue: the cells waiting for the breadth-first search to visit them.</translatio
         <source>die Tiefensuche geht erst zurück, wenn keine Richtung mehr offen ist</source>
         <translation>the depth-first search goes back only when no direction is left open</translation>
     </message>
+    <message>
+        <source>dieser Weg wird abgeschnitten: er kann nicht kürzer werden als der beste</source>
+        <translation>this way is cut off: it cannot become shorter than the best</translation>
+    </message>
 </context>
 <context>
     <name>TAblaufanzeige</name>
@@ -1303,13 +1307,6 @@ queue: the cells waiting for the breadth-first search to visit them.</translatio
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>Vorhersage</name>
-    <message>
-        <source>dieser Weg wird abgeschnitten: er kann nicht kürzer werden als der beste</source>
-        <translation>this way is cut off: it cannot become shorter than the best</translation>
     </message>
 </context>
 <context>

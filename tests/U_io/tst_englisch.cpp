@@ -331,6 +331,20 @@ class TestEnglisch : public QObject
         QCOMPARE(Unterschiede(Anblick(ohne), ende), QStringList());
     }
 
+    void beimBearbeiten()
+    {
+        // While the maze is edited the line says so, in the language of the moment.
+        TF_Wendelhag& w = Fenster();
+        Vorlegen(w, Gebaut(4, 4, false, 1), false);
+        w.Bearbeitung.Einschalten(true);
+        QCOMPARE(w.LB_Stand.text(),
+                 QString("Bearbeiten: Klicken ändert eine Zelle, S und Z lassen sich ziehen"));
+        Sprechen(w, TSprache::Englisch);
+        QCOMPARE(w.LB_Stand.text(),
+                 QString("Edit: a click changes a cell, S and Z can be dragged"));
+        QVERIFY(w.Bearbeitung.An());
+    }
+
     void gewaehltBleibt()
     {
         // A language chosen in the menu is kept for the next start.
