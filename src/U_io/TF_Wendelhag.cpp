@@ -61,7 +61,7 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     FAnker.Setzen(PB_Loesung, TAnker::TRegel::RechtsHoeher);
     FAnker.Setzen(LB_Stand, TAnker::TRegel::Unten);
     FAnker.Setzen(PN_Tempo, TAnker::TRegel::Unten);
-    FAnker.Setzen(PN_Verlauf, TAnker::TRegel::Unten);
+    FAnker.Setzen(PN_Verlauf, TAnker::TRegel::Unten, &PN_Verlauf.TB_Verlauf);
 
     // A mnemonic (Alt+A) completes its click a tenth of a second after the key, and Qt
     // delivers that click even when the button was disabled in between, e.g. by the end of

@@ -24,6 +24,7 @@
 #include "TTextzeile.h"
 #include "TVergleich.h"
 #include "TVerlaufzeile.h"
+#include "TVollbild.h"
 #include "TVorhersage.h"
 #include "TZoom.h"
 #include "TZugang.h"
@@ -219,6 +220,8 @@ class TF_Wendelhag : public QWidget
     /// The search's rule and memory beside the maze, switched by F4; the window grows for it.
     TAblaufanzeige Ablauf{Suchlauf, *this,
                           [this](QWidget* tafel) { FAnker.StreifenSetzen(tafel, Ablaufbreite); }};
+    /// Full screen for a projector, switched by F11 and F5.
+    TVollbild Vollbild{*this};
     /// "Farben": the scheme every picture of a maze is drawn in, the help's legend and the
     /// comparison included; made last, it tells them all of the scheme kept.
     TFarbwahl Farbwahl{[this](TFarben farben) {
@@ -232,7 +235,14 @@ class TF_Wendelhag : public QWidget
     /// The settings that stay from one run to the next, once main has read them in. Full
     /// screen is kept once the window has its presentation mode: its TVollbild's An() and
     /// Einschalten(true) go in the last two places.
-    TMerker Merker{{*this, FAnker, Zoom, PN_Tempo.TB_Tempo, Ausgabe, {&Besuchtwahl}, {}, {}}};
+    TMerker Merker{{*this,
+                    FAnker,
+                    Zoom,
+                    PN_Tempo.TB_Tempo,
+                    Ausgabe,
+                    {&Besuchtwahl},
+                    [this] { return Vollbild.An(); },
+                    [this] { Vollbild.Einschalten(true); }}};
 };
 
 /// Opens the first of the files named on the command line once the window's messages run,
