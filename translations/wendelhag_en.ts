@@ -1158,6 +1158,17 @@ queue: the cells waiting for the breadth-first search to visit them.</translatio
     </message>
 </context>
 <context>
+    <name>TVollbild</name>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Vollbild verlassen</source>
+        <translation>Leave full screen</translation>
+    </message>
+</context>
+<context>
     <name>TVorhersage</name>
     <message>
         <source>Vorhersage</source>
