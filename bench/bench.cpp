@@ -670,9 +670,11 @@ void Aufnahme(benchmark::State& state)
     const auto suche = TSuche(state.range(0));
     const TWendelhag& m = suche == TSuche::Tiefe ? Tiefe() : Lang();
     TVerlauf v;
-    // What a history takes before its first step: itself with the live picture, and frame 0
-    // packed. A search of a few thousand steps carries it over each of them.
+    // What a history of no step takes once it has ended: itself and frame 0 packed; the live
+    // picture it records into is given back at its end. A search of a few thousand steps
+    // carries it over each of them.
     v.Beginnen(m);
+    v.Beenden(m);
     state.counters["anfang"] = double(v.Bytes());
     v.Verwerfen();
     double ohne = 0, mit = 0;
