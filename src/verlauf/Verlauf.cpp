@@ -143,12 +143,7 @@ void TVerlauf::Unveraendert(TArt art, std::uint32_t schnitte, std::int32_t x, st
         FZiel = Letztes() + 1;
         // The way home returns through these cells one frame at a time without changing the
         // picture, which alone cannot tell their order where the way runs beside itself.
-        for (std::int32_t c = FKopf; c != KeinKopf;) {
-            FZielweg.push_back(static_cast<std::uint16_t>(c));
-            const std::uint32_t d = FLive->Feld[std::size_t(c / 103)][std::size_t(c % 103)] >> 3;
-            c = d < KeineRichtung ? c - Versatz[d] : KeinKopf;
-        }
-        std::reverse(FZielweg.begin(), FZielweg.end());
+        FZielweg = LaufenderWeg();
         FZielweg.shrink_to_fit();
     }
     // A cell of the way keeps the direction it was entered in; the start has none, and its
@@ -311,6 +306,19 @@ std::size_t TVerlauf::Bytes() const
            FSchlange.capacity() * sizeof(std::uint16_t) + FSpruenge.capacity() * sizeof(TSprung) +
            FViele.capacity() * sizeof(TViele) + FBessere.capacity() * sizeof(TBesserer) +
            FZielweg.capacity() * sizeof(std::uint16_t) + FFremd.capacity() * sizeof(TFremd);
+}
+
+std::vector<std::uint16_t> TVerlauf::LaufenderWeg() const
+{
+    std::vector<std::uint16_t> weg;
+    if (!FLive) return weg;
+    for (std::int32_t c = FKopf; c != KeinKopf;) {
+        weg.push_back(static_cast<std::uint16_t>(c));
+        const std::uint32_t d = FLive->Feld[std::size_t(c / 103)][std::size_t(c % 103)] >> 3;
+        c = d < KeineRichtung ? c - Versatz[d] : KeinKopf;
+    }
+    std::reverse(weg.begin(), weg.end());
+    return weg;
 }
 
 std::vector<std::int64_t> TVerlauf::Marken() const

@@ -111,6 +111,9 @@ class TVerlauf
     /// The way at ZielBild, from the start to the cell before the goal, as cell numbers
     /// x·103 + y; empty before, and for a search without a way on a stack.
     const std::vector<std::uint16_t>& Zielweg() const { return FZielweg; }
+    /// While the history records: the way at the last frame, from its first cell to its last,
+    /// as cell numbers x·103 + y; empty without a way, and once the history has ended.
+    std::vector<std::uint16_t> LaufenderWeg() const;
     /// The frames from Erstes on at which a better way was found, in order.
     std::vector<std::int64_t> Marken() const;
     /// The memory the history takes, itself included.
