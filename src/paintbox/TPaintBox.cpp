@@ -72,6 +72,53 @@ void TPaintBox::changeEvent(QEvent* event)
     if (gezeigt) Zeichnen(*gezeigt, *this);
 }
 
+namespace {
+
+/// Paints a mark over the cell square q. Dark lines on a white halo read on every colour of
+/// the cells, on a projector and in grey alike; the shapes tell the marks apart.
+void MarkeMalen(QPainter& p, const QRectF& q, TMarkenart art)
+{
+    const qreal s = q.width();
+    const qreal dick = std::max<qreal>(1.5, s / 8);
+    auto zweimal = [&](auto malen, const QColor& farbe, qreal breite, Qt::PenStyle stil) {
+        p.setPen(QPen(Qt::white, breite + 2, Qt::SolidLine, Qt::RoundCap));
+        malen();
+        p.setPen(QPen(farbe, breite, stil, Qt::RoundCap));
+        malen();
+    };
+    switch (art) {
+    case TMarkenart::Moeglich: {
+        const QRectF r = q.adjusted(dick / 2 + 1, dick / 2 + 1, -dick / 2 - 1, -dick / 2 - 1);
+        zweimal([&] { p.drawRect(r); }, QColor(0, 50, 200), std::max<qreal>(1, dick / 2),
+                Qt::DashLine);
+        break;
+    }
+    case TMarkenart::Richtig: {
+        const QRectF r = q.adjusted(dick, dick, -dick, -dick);
+        zweimal([&] { p.drawRect(r); }, QColor(0, 50, 200), dick, Qt::SolidLine);
+        break;
+    }
+    case TMarkenart::Falsch: {
+        const QRectF r = q.adjusted(s / 5, s / 5, -s / 5, -s / 5);
+        zweimal(
+            [&] {
+                p.drawLine(r.topLeft(), r.bottomRight());
+                p.drawLine(r.topRight(), r.bottomLeft());
+            },
+            QColor(170, 0, 120), dick, Qt::SolidLine);
+        break;
+    }
+    case TMarkenart::Heimweg: {
+        const QRectF r = q.adjusted(s / 4, s / 4, -s / 4, -s / 4);
+        p.setBrush(Qt::NoBrush);
+        zweimal([&] { p.drawEllipse(r); }, QColor(0, 50, 200), dick, Qt::SolidLine);
+        break;
+    }
+    }
+}
+
+} // namespace
+
 void TPaintBox::Zeigen(const QRect& geaendert)
 {
     FOffen |= geaendert;
@@ -100,59 +147,41 @@ void TPaintBox::MarkenSetzen(std::vector<TMarke> marken, TMarkenebene ebene)
     if (marken == alt) return;
     // The squares of the old marks and of the new ones: nothing else changes on the screen.
     for (const TMarke& m : alt)
-        update(Zellquadrat(FLeinwand, m.Zelle).adjusted(-2, -2, 2, 2));
+        update(Zellquadrat(FLeinwand, m.Zelle)
+                   .adjusted(-MarkenRand, -MarkenRand, MarkenRand, MarkenRand));
     alt = std::move(marken);
     for (const TMarke& m : alt)
-        update(Zellquadrat(FLeinwand, m.Zelle).adjusted(-2, -2, 2, 2));
+        update(Zellquadrat(FLeinwand, m.Zelle)
+                   .adjusted(-MarkenRand, -MarkenRand, MarkenRand, MarkenRand));
 }
 
 void TPaintBox::MarkenMalen(QPainter& p) const
 {
-    // Dark lines on a white halo read on every colour of the cells, on a projector and in
-    // grey alike; the shapes tell the marks apart.
     p.setRenderHint(QPainter::Antialiasing);
     for (const auto& ebene : FMarken)
         for (const TMarke& m : ebene) {
-            const QRectF q = Zellquadrat(FLeinwand, m.Zelle);
+            const QRect q = Zellquadrat(FLeinwand, m.Zelle);
             if (q.isEmpty()) continue;
-            const qreal s = q.width();
-            const qreal dick = std::max<qreal>(1.5, s / 8);
-            auto zweimal = [&](auto malen, const QColor& farbe, qreal breite, Qt::PenStyle stil) {
-                p.setPen(QPen(Qt::white, breite + 2, Qt::SolidLine, Qt::RoundCap));
-                malen();
-                p.setPen(QPen(farbe, breite, stil, Qt::RoundCap));
-                malen();
-            };
-            switch (m.Art) {
-            case TMarkenart::Moeglich: {
-                const QRectF r =
-                    q.adjusted(dick / 2 + 1, dick / 2 + 1, -dick / 2 - 1, -dick / 2 - 1);
-                zweimal([&] { p.drawRect(r); }, QColor(0, 50, 200), std::max<qreal>(1, dick / 2),
-                        Qt::DashLine);
-                break;
+            if (m.Art != TMarkenart::Heimweg) {
+                MarkeMalen(p, q, m.Art);
+                continue;
             }
-            case TMarkenart::Richtig: {
-                const QRectF r = q.adjusted(dick, dick, -dick, -dick);
-                zweimal([&] { p.drawRect(r); }, QColor(0, 50, 200), dick, Qt::SolidLine);
-                break;
+            // The ring moves a cell every step of the depth-first search's way home, at full
+            // speed too: it is drawn once for the cells' size and then only copied, which
+            // gives the same pixels, since a square always starts on a whole pixel.
+            const qreal faktor = p.device()->devicePixelRatio();
+            const QSize groesse = q.size() + QSize(2 * MarkenRand, 2 * MarkenRand);
+            if (FRing.isNull() || FRing.devicePixelRatio() != faktor ||
+                FRing.deviceIndependentSize().toSize() != groesse) {
+                FRing = QImage((QSizeF(groesse) * faktor).toSize(),
+                               QImage::Format_ARGB32_Premultiplied);
+                FRing.setDevicePixelRatio(faktor);
+                FRing.fill(Qt::transparent);
+                QPainter r(&FRing);
+                r.setRenderHint(QPainter::Antialiasing);
+                MarkeMalen(r, QRect(QPoint(MarkenRand, MarkenRand), q.size()), m.Art);
             }
-            case TMarkenart::Falsch: {
-                const QRectF r = q.adjusted(s / 5, s / 5, -s / 5, -s / 5);
-                zweimal(
-                    [&] {
-                        p.drawLine(r.topLeft(), r.bottomRight());
-                        p.drawLine(r.topRight(), r.bottomLeft());
-                    },
-                    QColor(170, 0, 120), dick, Qt::SolidLine);
-                break;
-            }
-            case TMarkenart::Heimweg: {
-                const QRectF r = q.adjusted(s / 4, s / 4, -s / 4, -s / 4);
-                p.setBrush(Qt::NoBrush);
-                zweimal([&] { p.drawEllipse(r); }, QColor(0, 50, 200), dick, Qt::SolidLine);
-                break;
-            }
-            }
+            p.drawImage(q.topLeft() - QPoint(MarkenRand, MarkenRand), FRing);
         }
 }
 

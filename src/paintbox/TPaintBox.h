@@ -4,6 +4,7 @@
 #include "Wendelhag.h"
 #include "Zeichnen.h"
 
+#include <QImage>
 #include <QWidget>
 
 class QPainter;
@@ -125,6 +126,9 @@ class TPaintBox : public QWidget
     mutable QRect FOffen;
     QSize FRaster; ///< width and height in cells of the last maze given
     std::array<std::vector<TMarke>, 2> FMarken;
+    /// How far a mark may reach past its cell's square, in pixels.
+    static constexpr int MarkenRand = 2;
+    mutable QImage FRing; ///< the way home's ring, drawn for the cells' size
     TBildtakt FTakt{[this] { Ausgeben(); }};
 };
 

@@ -2,8 +2,10 @@
 #include "TPaintBox.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -77,6 +79,42 @@ class TestPaintBox : public QObject
         QCOMPARE(schirm.size(), neu);
         QVERIFY(Frisch(Nachher(), neu) != Frisch(Vorher(), neu));
         QCOMPARE(schirm, Frisch(Nachher(), neu));
+    }
+
+    void heimwegringWieGemalt_data()
+    {
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("small cells") << QSize(130, 70);
+        QTest::newRow("large cells") << QSize(400, 220);
+    }
+    void heimwegringWieGemalt()
+    {
+        // The ring of the way home looks the same wherever it stands and however often it
+        // moves: a white halo and a blue line, round, a quarter of the square in from its
+        // edges, over the picture, and nothing else changed.
+        QFETCH(QSize, groesse);
+        QWidget fenster;
+        TPaintBox pb(&fenster, QRect(QPoint(0, 0), groesse), QApplication::font());
+        Zeichnen(Vorher(), pb);
+        const QImage ohne = pb.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (const QPoint zelle : {QPoint(2, 1), QPoint(4, 1), QPoint(2, 1), QPoint(1, 2)}) {
+            pb.MarkenSetzen({{zelle, TMarkenart::Heimweg}}, TMarkenebene::Suche);
+            const QImage mit = pb.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage soll = ohne;
+            {
+                QPainter p(&soll);
+                p.setRenderHint(QPainter::Antialiasing);
+                const QRectF q = Zellquadrat(pb.Leinwand(), zelle);
+                const qreal s = q.width(), dick = std::max<qreal>(1.5, s / 8);
+                const QRectF r = q.adjusted(s / 4, s / 4, -s / 4, -s / 4);
+                p.setPen(QPen(Qt::white, dick + 2, Qt::SolidLine, Qt::RoundCap));
+                p.drawEllipse(r);
+                p.setPen(QPen(QColor(0, 50, 200), dick, Qt::SolidLine, Qt::RoundCap));
+                p.drawEllipse(r);
+            }
+            QVERIFY(mit != ohne);
+            QCOMPARE(mit, soll);
+        }
     }
 };
 
