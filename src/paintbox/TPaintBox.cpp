@@ -22,6 +22,7 @@ TPaintBox::TPaintBox(QWidget* parent, const QRect& lage, const QFont& schrift) :
 void TPaintBox::Refresh()
 {
     FVorgemerkt = false;
+    FQuelle = nullptr;
     FHintergrund = palette().color(QPalette::Window);
     Fuellen(FLeinwand, FHintergrund);
     Zeigen(rect());
@@ -34,6 +35,18 @@ void TPaintBox::Vormerken(const TWendelhag& m)
         emit RasterGeaendert(raster);
     }
     FNeu = m;
+    FQuelle = nullptr;
+    FVorgemerkt = true;
+    Zeigen({});
+}
+
+void TPaintBox::VormerkenAn(const TWendelhag& m)
+{
+    if (const QSize raster(m.Breite, m.Hoehe); raster != FRaster) {
+        FRaster = raster;
+        emit RasterGeaendert(raster);
+    }
+    FQuelle = &m;
     FVorgemerkt = true;
     Zeigen({});
 }
@@ -57,7 +70,8 @@ void TPaintBox::Nachholen() const
 {
     if (!FVorgemerkt) return;
     FVorgemerkt = false;
-    FOffen |= Zeichnen(FNeu, FLeinwand);
+    FOffen |= Zeichnen(FQuelle ? *FQuelle : FNeu, FLeinwand);
+    FQuelle = nullptr;
 }
 
 void TPaintBox::changeEvent(QEvent* event)

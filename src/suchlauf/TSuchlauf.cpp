@@ -315,7 +315,9 @@ void TSuchlauf::Abgeschnitten()
 
 void TSuchlauf::BildZeigen()
 {
-    Zeichnen(MitBesuchten(Aktuell, FStand.Schritte), F.Gross);
+    // The live record, or the conductor's own copy with the pale cells, stays where it is
+    // until the screen's next frame: a step at full speed pays no copy of it.
+    F.Gross.VormerkenAn(MitBesuchten(Aktuell, FStand.Schritte));
     HeimZeigen(FSucheLaeuft ? FHeim : -1);
     if (std::exchange(FBesterOffen, false) && FStand.Suche && FStand.Suche->Klein)
         Zeichnen(Kopie, F.Klein);

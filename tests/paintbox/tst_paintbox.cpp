@@ -81,6 +81,33 @@ class TestPaintBox : public QObject
         QCOMPARE(schirm, Frisch(Nachher(), neu));
     }
 
+    void vormerkenAnZeigtDenStandZumBild()
+    {
+        // A record kept where it lies is painted as it is when the frame comes, after any
+        // change since; a copy given later replaces it, and a change of the record after that
+        // shows nowhere.
+        const QSize groesse(200, 150);
+        QVERIFY(Frisch(Nachher(), groesse) != Frisch(Vorher(), groesse));
+        QWidget fenster;
+        std::optional<TPaintBox> pb;
+        TWendelhag live;
+        // The first drawing takes the frame; the next waits. A machine so slow that a frame
+        // passed between them gets another box.
+        for (int versuch = 0; versuch < 10 && !(pb && pb->ZeigenAusstehend()); ++versuch) {
+            pb.emplace(&fenster, QRect(QPoint(0, 0), groesse), QApplication::font());
+            Zeichnen(Nachher(), *pb);
+            live = Nachher();
+            pb->VormerkenAn(live);
+        }
+        QVERIFY(pb->ZeigenAusstehend());
+        live = Vorher();
+        QCOMPARE(pb->Bild().convertToFormat(QImage::Format_RGB32), Frisch(Vorher(), groesse));
+        pb->VormerkenAn(live);
+        Zeichnen(Nachher(), *pb);
+        Leeren(live);
+        QCOMPARE(pb->Bild().convertToFormat(QImage::Format_RGB32), Frisch(Nachher(), groesse));
+    }
+
     void heimwegringWieGemalt_data()
     {
         QTest::addColumn<QSize>("groesse");
