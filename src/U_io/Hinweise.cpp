@@ -31,3 +31,12 @@ void HinweiseSetzen(TF_Wendelhag& w)
                        "Rechtsklick: Bild kopieren, speichern, drucken. Hilfe: %1")
             .arg(name(w.Hilfe.AktionHilfe)));
 }
+
+void Hinweisen(TF_Wendelhag& w, const QString& hinweis)
+{
+    if (w.Bearbeitung.An()) return;
+    // A line that a search has yet to bring up to date would overwrite the sentence at once.
+    w.Suchlauf.StandNeu();
+    const QString stand = w.Suchlauf.StandText();
+    w.LB_Stand.setText(stand.isEmpty() ? hinweis : hinweis + u'\n' + stand);
+}

@@ -4,6 +4,7 @@
 #include "Hinweise.h"
 #include "Kreistest.h"
 #include "Pacing.h"
+#include "Tabfolge.h"
 #include "Tasten.h"
 #include "Wendelhagdatei.h"
 
@@ -22,7 +23,7 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
       // Framed, the window gets its designed outer size; that client area is then the one
       // the layout grows from.
       FRahmen(*this, AussenGroesse, Innen, [this](QSize innen) { FAnker.BasisSetzen(innen); }),
-      Hilfe(*this, Fensterschrift(), Labyrinthschrift())
+      Hilfe(*this, Fensterschrift(), Labyrinthschrift(), PB_Wendelhag)
 {
     F_Wendelhag = this;
     setFont(Fensterschrift());
@@ -37,6 +38,8 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
         knopf->setText(QString::fromUtf8(b.Text));
         knopf->setGeometry(Knopfplatz(b.Steuer));
         if (const auto schrift = Knopfschrift(b.Steuer)) knopf->setFont(*schrift);
+        // An Alt key of the row's own acts as a caption's would; Enter is the window's.
+        if (b.Taste.keyboardModifiers() & Qt::AltModifier) knopf->setShortcut(b.Taste);
         knopf->setIcon(b.Bild());
         knopf->setIconSize(QSize(16, 16));
         knopf->setToolTip(Hinweis(b, Taste(b)));
@@ -44,16 +47,10 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
         knopf->setAutoDefault(true);
         FAnker.Setzen(*knopf, TAnker::TRegel::Rechts);
     }
-    setTabOrder(&BB_start, &BB_Step);
-    setTabOrder(&BB_Step, &BB_Dauerlauf);
-    setTabOrder(&BB_Dauerlauf, &BB_Ende);
-    setTabOrder(&BB_Ende, &BB_Zufall);
-    setTabOrder(&BB_Zufall, &BB_Reset);
-    setTabOrder(&BB_Reset, &BB_Kreise);
-    setTabOrder(&BB_Kreise, &BB_StartKreise);
-    setTabOrder(&BB_StartKreise, &BB_Breitensuche);
-    setTabOrder(&BB_Breitensuche, &PN_Tempo.TB_Tempo);
-    setTabOrder(&PN_Tempo.TB_Tempo, &PN_Verlauf.TB_Verlauf);
+    // Tab reads the window as a page: the rows of buttons top to bottom, each left to right,
+    // then the rows under the maze.
+    Tabfolge({&BB_Zufall, &BB_Kreise, &BB_start, &BB_StartKreise, &BB_Step, &BB_Dauerlauf,
+              &BB_Reset, &BB_Ende, &BB_Breitensuche, &PN_Tempo.TB_Tempo, &PN_Verlauf.TB_Verlauf});
 
     // One line as wide as the maze; figures beyond what real searches reach wrap into a
     // second line instead of being cut.
@@ -110,7 +107,8 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     addAction(&Ablauf.AktionAblauf);
     Ausgabe.ZusatzSetzen(QList<QAction*>(bearbeiten)
                          << &Vorhersage.AktionVorhersage << &Besuchtwahl << &Ablauf.AktionAblauf
-                         << &Vergleich.AktionVergleich << Laufwahl.menuAction());
+                         << &Vergleich.AktionVergleich << Laufwahl.menuAction()
+                         << Farbwahl.menuAction() << &Merker.AktionZuruecksetzen);
     connect(&Bearbeitung.AktionBearbeiten, &QAction::toggled, this,
             &TF_Wendelhag::BearbeitenGeschaltet);
     // A stroke that ends may leave a change to take back, or, turned back, none.
@@ -123,13 +121,16 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     HinweiseSetzen(*this);
     connect(&Zoom, &TZoom::Geaendert, &Hilfe, &THilfe::ZoomSetzen);
     connect(&Zoom, &TZoom::Geaendert, &Vergleich, &TVergleich::ZoomSetzen);
+    // The comparison is saved where the window's files go.
+    Vergleich.OrdnerSetzen([this] { return Ausgabe.Ordner(); },
+                           [this](const QString& pfad) { Ausgabe.OrdnerMerken(pfad); });
+    // What a reset did comes on the line as the zoom's limit does.
+    connect(&Merker, &TMerker::Hinweis, &Zoom, &TZoom::Hinweis);
+    connect(&Merker, &TMerker::Zurueckgesetzt, this,
+            [this] { Farbwahl.Setzen(TFarben::Standard, false); });
     // Until the next status, the line says first why a zoom went no further; what it says of
     // the search stays, and while editing the line is the editing's.
-    connect(&Zoom, &TZoom::Hinweis, this, [this](const QString& hinweis) {
-        if (Bearbeitung.An()) return;
-        const QString stand = Suchlauf.StandText();
-        LB_Stand.setText(stand.isEmpty() ? hinweis : hinweis + u'\n' + stand);
-    });
+    connect(&Zoom, &TZoom::Hinweis, this, [this](const QString& h) { Hinweisen(*this, h); });
 
     BB_Ende.setFocus();
 }
@@ -201,6 +202,7 @@ void TF_Wendelhag::Generieren(bool kreise)
     // A history played forward would go on moving the window's state under the generation.
     Suchlauf.AbspielenAnhalten();
     if (!Dokument.VerwerfenErlaubt()) return;
+    SucheAbschliessen();
     switch (FErzeugung.Erzeugen(Aktuell, kreise)) {
     case TErzeugung::TAusgang::Gebaut:
         Vorlegen(Aktuell, kreise);
@@ -241,6 +243,7 @@ void TF_Wendelhag::Oeffnen(const QString& pfad)
     }
     // Asked only now: a file that is refused would have replaced nothing.
     if (!Dokument.VerwerfenErlaubt()) return;
+    SucheAbschliessen();
     const TWendelhag& m = *gelesen.Labyrinth;
     Vorlegen(m, HatKreis(m));
     Dokument.Geoeffnet(pfad, gelesen.Bemerkungen);

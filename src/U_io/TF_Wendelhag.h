@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Aussehen.h"
+#include "Hinweise.h"
 #include "TAblage.h"
 #include "TAblaufanzeige.h"
 #include "TAnker.h"
@@ -9,12 +10,15 @@
 #include "TDokument.h"
 #include "TEntersperre.h"
 #include "TErzeugung.h"
+#include "TFarbwahl.h"
 #include "THilfe.h"
 #include "TLaufwahl.h"
 #include "TMausbearbeitung.h"
+#include "TMerker.h"
 #include "TPaintBox.h"
 #include "TRahmen.h"
 #include "TSuchlauf.h"
+#include "TTastatur.h"
 #include "TTempo.h"
 #include "TTextzeile.h"
 #include "TVergleich.h"
@@ -134,6 +138,11 @@ class TF_Wendelhag : public QWidget
     /// "Bearbeiten" was switched on or off.
     void BearbeitenGeschaltet(bool an);
     void Melden(QMessageBox::Icon icon, const QString& text);
+    /// After a search a new maze needs no Reset of its own: the command does it first.
+    void SucheAbschliessen()
+    {
+        if (!Suchlauf.SucheLaeuft() && BB_Reset.isEnabled()) Suchlauf.Reset();
+    }
     /// Moves the window to a state: enables what its row of the table enables, and nothing else.
     void ZustandSetzen(TZustand zustand);
     void Schalten(QWidget& steuer, bool an);
@@ -169,6 +178,18 @@ class TF_Wendelhag : public QWidget
     TRahmen FRahmen;      ///< the outer size once a window manager has framed the window
     /// "Ende" holds the focus at start, but only Enter after the user chose it ends.
     TEntersperre FEntersperre{BB_Ende};
+    /// The remote's keys and the automatic run's, whatever holds the focus, and why a key
+    /// whose command is off does nothing.
+    TTastatur FTastatur{{*this,
+                         Suchlauf,
+                         BB_Step,
+                         BB_Dauerlauf,
+                         PN_Tempo.TB_Tempo,
+                         PN_Verlauf,
+                         [this] { return FZustand; },
+                         [this](const QString& hinweis) { Hinweisen(*this, hinweis); },
+                         {{&Ausgabe.AktionOeffnen, TSteuer::Oeffnen},
+                          {&Bearbeitung.AktionBearbeiten, TSteuer::Bearbeiten}}}};
 
   public:
     /// The zoom of everything in the window: Ctrl++, Ctrl+-, Ctrl+0, Ctrl with the wheel.
@@ -187,6 +208,20 @@ class TF_Wendelhag : public QWidget
     /// The search's rule and memory beside the maze, switched by F4; the window grows for it.
     TAblaufanzeige Ablauf{Suchlauf, *this,
                           [this](QWidget* tafel) { FAnker.StreifenSetzen(tafel, Ablaufbreite); }};
+    /// "Farben": the scheme every picture of a maze is drawn in, the help's legend and the
+    /// comparison included; made last, it tells them all of the scheme kept.
+    TFarbwahl Farbwahl{[this](TFarben farben) {
+                           const TFarbschema& schema = Farbschema(farben);
+                           PB_Wendelhag.SchemaSetzen(schema);
+                           PB_Loesung.SchemaSetzen(schema);
+                           Hilfe.SchemaSetzen(schema);
+                           Vergleich.SchemaSetzen(schema);
+                       },
+                       this};
+    /// The settings that stay from one run to the next, once main has read them in. Full
+    /// screen is kept once the window has its presentation mode: its TVollbild's An() and
+    /// Einschalten(true) go in the last two places.
+    TMerker Merker{{*this, FAnker, Zoom, PN_Tempo.TB_Tempo, Ausgabe, {&Besuchtwahl}, {}, {}}};
 };
 
 /// Opens the first of the files named on the command line once the window's messages run,

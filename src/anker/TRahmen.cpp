@@ -42,6 +42,9 @@ bool TRahmen::eventFilter(QObject* objekt, QEvent* ereignis)
 void TRahmen::Pruefen()
 {
     if (FAngepasst || !FBelichtet || !FFlaeche) return;
+    // A window that starts maximised has the frame of a maximised window: its designed size
+    // is given once it is made normal.
+    if (FFenster.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QMargins rahmen = FFlaeche->frameMargins();
     if (rahmen.isNull()) return;
     FAngepasst = true;

@@ -1,3 +1,5 @@
+#include "Einstellungen.h"
+#include "Farbschema.h"
 #include "Programmsymbol.h"
 #include "Sprache.h"
 #include "TF_Wendelhag.h"
@@ -30,6 +32,13 @@ int main(int argc, char* argv[])
         QStringLiteral("[DATEI]"));
     const QCommandLineOption zoom = Zoomoption();
     befehlszeile.addOption(zoom);
+    const QCommandLineOption farben = Farboption();
+    befehlszeile.addOption(farben);
+    const QCommandLineOption zuruecksetzen(
+        QStringLiteral("zuruecksetzen"),
+        QStringLiteral("Vergisst die gespeicherten Einstellungen (Zoom, Tempo, Ordner, „Besuchte "
+                       "Zellen“, Größe und Platz des Fensters) und startet wie beim ersten Mal."));
+    befehlszeile.addOption(zuruecksetzen);
     befehlszeile.process(app);
     // A zoom that is not one of the steps is a typing error: said, not guessed at.
     const std::optional<int> prozent = ZoomAusText(befehlszeile.value(zoom));
@@ -38,9 +47,22 @@ int main(int argc, char* argv[])
                      Zoomfehler(befehlszeile.value(zoom)).toLocal8Bit().constData());
         return 1;
     }
+    // Named on the command line, the scheme holds for this start; the one kept stays kept.
+    const std::optional<TFarben> schema =
+        befehlszeile.isSet(farben) ? FarbenAusWort(befehlszeile.value(farben)) : std::nullopt;
+    if (befehlszeile.isSet(farben) && !schema) {
+        std::fprintf(stderr, "%s\n",
+                     Farbfehler(befehlszeile.value(farben)).toLocal8Bit().constData());
+        return 1;
+    }
 
+    if (befehlszeile.isSet(zuruecksetzen)) EinstellungenZuruecksetzen();
     TF_Wendelhag fenster;
-    fenster.Zoom.Setzen(*prozent);
+    // An option given wins over what was kept, for this start.
+    TMerker::TVorgaben vorgaben;
+    if (befehlszeile.isSet(zoom)) vorgaben.Zoom = *prozent;
+    fenster.Merker.Einlesen(vorgaben);
+    if (schema) fenster.Farbwahl.Setzen(*schema, false);
     fenster.show();
     // A maze file named on the command line, as a file manager passes it, opens at once.
     DateiBeimStart(fenster, befehlszeile.positionalArguments());

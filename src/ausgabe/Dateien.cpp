@@ -18,8 +18,8 @@ QByteArray Png(const TMotiv& motiv, QString& fehler)
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);
     QImageWriter schreiber(&puffer, "png");
-    if (!schreiber.write(
-            Dateibild(motiv.Labyrinth, Dateizelle(motiv.s), motiv.Schrift, motiv.Grund))) {
+    if (!schreiber.write(Dateibild(motiv.Labyrinth, Dateizelle(motiv.s), motiv.Schrift, motiv.Grund,
+                                   motiv.Schema))) {
         fehler = schreiber.errorString();
         return {};
     }
@@ -43,7 +43,7 @@ QByteArray Svg(const TMotiv& motiv)
         svg.setTitle(Titel(motiv.Labyrinth));
         svg.setDescription(QStringLiteral("Wendelhag"));
         QPainter p(&svg);
-        DateiMalen(p, motiv.Labyrinth, s, motiv.Schrift, motiv.Grund);
+        DateiMalen(p, motiv.Labyrinth, s, motiv.Schrift, motiv.Grund, motiv.Schema);
     }
     return daten;
 }

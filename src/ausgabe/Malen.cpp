@@ -15,18 +15,30 @@ namespace {
 /// corner (the grid lines' crossing) is `ecke`: on its box in the square's colour, placed as
 /// Buchstabenkaesten says, in the font that fm measures and the painter holds.
 void BuchstabeMalen(QPainter& p, int c, QPoint ecke, int s,
-                    const std::array<QRect, Zellarten>& kaesten, const QFontMetrics& fm)
+                    const std::array<QRect, Zellarten>& kaesten, const QFontMetrics& fm,
+                    const TFarbschema& schema, const TGrossschrift& gross)
 {
     if (!Buchstaben[c]) return;
+    if (schema.Gross) {
+        // The letter in the middle of its square, as the screen has it; the square is its box.
+        if (!gross.Passt) return;
+        p.save();
+        p.setFont(gross.Schrift);
+        p.setPen(QColor::fromRgb(schema.Buchstabe[c]));
+        p.drawText(QPointF(ecke + QPoint(1, 1)) + gross.Ursprung[c],
+                   QString(QChar::fromLatin1(Buchstaben[c])));
+        p.restore();
+        return;
+    }
     // The box ends at the grid line right of its square, as on the screen; beyond it the
     // next square, or nothing at the grid's edge.
     const QRect kasten = kaesten[c].translated(ecke) & QRect(ecke, QSize(s + 1, s));
     if (kasten.isEmpty()) return;
-    p.fillRect(kasten, QColor::fromRgb(Farben[c]));
+    p.fillRect(kasten, QColor::fromRgb(schema.Quadrat[c]));
     // A glyph that overhangs its box is cut to it, as on the screen.
     p.save();
     p.setClipRect(kasten, Qt::IntersectClip);
-    p.setPen(QColor::fromRgb(Buchstabenfarben[c]));
+    p.setPen(QColor::fromRgb(schema.Buchstabe[c]));
     p.drawText(QPoint(kasten.left(), kasten.top() + fm.ascent()),
                QString(QChar::fromLatin1(Buchstaben[c])));
     p.restore();
@@ -50,7 +62,8 @@ QSize Rastergroesse(const TWendelhag& m, int s)
     return QSize(m.Breite * s + 1, m.Hoehe * s + 1);
 }
 
-void Malen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor grund, int faktor)
+void Malen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor grund, int faktor,
+           const TFarbschema& schema)
 {
     if (!Malbar(m, s)) return;
     p.save();
@@ -58,38 +71,43 @@ void Malen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor
     const std::optional<QFont> buchstaben = Buchstabenschrift(schrift, s);
     const QFontMetrics fm(buchstaben.value_or(schrift));
     if (buchstaben) p.setFont(*buchstaben);
-    const std::array<QRect, Zellarten> kaesten = Buchstabenkaesten(schrift, s, faktor);
+    const std::array<QRect, Zellarten> kaesten = Buchstabenkaesten(schrift, s, faktor, schema);
+    const TGrossschrift gross = schema.Gross ? Grossschrift(schrift, s, faktor) : TGrossschrift{};
     // Cell after cell, row by row, as the screen paints: each square covers whatever of its
     // left neighbour's letter ran into it.
     for (std::int32_t y = 1; y <= m.Hoehe; ++y)
         for (std::int32_t x = 1; x <= m.Breite; ++x) {
             const int c = std::min<std::uint8_t>(m.Feld[x][y], Zellarten - 1);
             const QPoint ecke((x - 1) * s, (y - 1) * s);
-            p.fillRect(QRect(ecke + QPoint(1, 1), QSize(s - 1, s - 1)), QColor::fromRgb(Farben[c]));
-            if (buchstaben) BuchstabeMalen(p, c, ecke, s, kaesten, fm);
+            p.fillRect(QRect(ecke + QPoint(1, 1), QSize(s - 1, s - 1)),
+                       QColor::fromRgb(schema.Quadrat[c]));
+            if (buchstaben || schema.Gross)
+                BuchstabeMalen(p, c, ecke, s, kaesten, fm, schema, gross);
         }
     p.restore();
 }
 
-QImage Rasterbild(const TWendelhag& m, int s, const QFont& schrift, QColor grund, int faktor)
+QImage Rasterbild(const TWendelhag& m, int s, const QFont& schrift, QColor grund, int faktor,
+                  const TFarbschema& schema)
 {
     faktor = std::max(1, faktor);
     QImage bild(Rastergroesse(m, s) * faktor, QImage::Format_RGB32);
     bild.setDevicePixelRatio(faktor);
     bild.fill(grund);
     QPainter p(&bild);
-    Malen(p, m, s, schrift, grund, faktor);
+    Malen(p, m, s, schrift, grund, faktor, schema);
     return bild;
 }
 
-void DateiMalen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor grund)
+void DateiMalen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor grund,
+                const TFarbschema& schema)
 {
     if (!Malbar(m, s)) return;
     p.save();
     const QSize raster = Rastergroesse(m, s);
     // Open floor is everywhere a square of another code is not. The runs of each code go
     // out under one brush: a vector file holds them as one group of rectangles.
-    p.fillRect(QRect(QPoint(0, 0), raster), QColor::fromRgb(Farben[Frei]));
+    p.fillRect(QRect(QPoint(0, 0), raster), QColor::fromRgb(schema.Quadrat[Frei]));
     std::array<QList<QRect>, Zellarten> laeufe;
     for (std::int32_t y = 1; y <= m.Hoehe; ++y)
         for (std::int32_t x = 1; x <= m.Breite;) {
@@ -104,7 +122,7 @@ void DateiMalen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, Q
     p.setPen(Qt::NoPen);
     for (int c : {int(Wand), int(Weg), int(Start), int(Ziel), int(Besucht), int(Rand)}) {
         if (laeufe[c].isEmpty()) continue;
-        p.setBrush(QColor::fromRgb(Farben[c]));
+        p.setBrush(QColor::fromRgb(schema.Quadrat[c]));
         p.drawRects(laeufe[c]);
     }
     // The grid lines over the runs part them into squares again.
@@ -118,26 +136,30 @@ void DateiMalen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, Q
 
     // On paper a letter on every wall is noise and ink; start and goal need theirs, and so
     // do the breadth-first search's marks, whose colours a grey printout loses.
-    if (const std::optional<QFont> buchstaben = Buchstabenschrift(schrift, s)) {
-        p.setFont(*buchstaben);
-        const QFontMetrics fm(*buchstaben);
-        const std::array<QRect, Zellarten> kaesten = Buchstabenkaesten(schrift, s, 1);
+    const std::optional<QFont> buchstaben = Buchstabenschrift(schrift, s);
+    if (buchstaben || schema.Gross) {
+        if (buchstaben) p.setFont(*buchstaben);
+        const QFontMetrics fm(buchstaben.value_or(schrift));
+        const std::array<QRect, Zellarten> kaesten = Buchstabenkaesten(schrift, s, 1, schema);
+        const TGrossschrift gross = schema.Gross ? Grossschrift(schrift, s) : TGrossschrift{};
         for (std::int32_t y = 1; y <= m.Hoehe; ++y)
             for (std::int32_t x = 1; x <= m.Breite; ++x) {
                 const int c = std::min<std::uint8_t>(m.Feld[x][y], Zellarten - 1);
                 if (c == Start || c == Ziel || c == Besucht || c == Rand)
-                    BuchstabeMalen(p, c, QPoint((x - 1) * s, (y - 1) * s), s, kaesten, fm);
+                    BuchstabeMalen(p, c, QPoint((x - 1) * s, (y - 1) * s), s, kaesten, fm, schema,
+                                   gross);
             }
     }
     p.restore();
 }
 
-QImage Dateibild(const TWendelhag& m, int s, const QFont& schrift, QColor grund)
+QImage Dateibild(const TWendelhag& m, int s, const QFont& schrift, QColor grund,
+                 const TFarbschema& schema)
 {
     QImage bild(Rastergroesse(m, s), QImage::Format_RGB32);
     bild.fill(grund);
     QPainter p(&bild);
-    DateiMalen(p, m, s, schrift, grund);
+    DateiMalen(p, m, s, schrift, grund, schema);
     return bild;
 }
 
@@ -182,7 +204,7 @@ void SeiteMalen(QPainter& p, QPagedPaintDevice& seite, const TMotiv& motiv,
                Qt::AlignHCenter | Qt::AlignTop, Titel(m));
     p.translate(links, oben + zeile + abstand);
     p.scale(f, f);
-    DateiMalen(p, m, s, motiv.Schrift, motiv.Grund);
+    DateiMalen(p, m, s, motiv.Schrift, motiv.Grund, motiv.Schema);
     p.restore();
 }
 
@@ -252,7 +274,7 @@ void ArbeitsblattMalen(QPainter& p, QPagedPaintDevice& seite, const TArbeitsblat
         }
         p.translate(ecke);
         p.scale(f, f);
-        DateiMalen(p, labyrinth, s, motiv.Schrift, motiv.Grund);
+        DateiMalen(p, labyrinth, s, motiv.Schrift, motiv.Grund, motiv.Schema);
         p.restore();
     };
     const QString titel = blatt.Titel.isEmpty() ? Titel(m) : blatt.Titel;

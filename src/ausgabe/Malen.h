@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Farbschema.h"
 #include "Wendelhag.h"
 
 #include <QColor>
@@ -20,6 +21,7 @@ struct TMotiv
     QFont Schrift;        ///< face and style of the letters
     QColor Grund;         ///< the colour between the squares: the window's background
     int Faktor = 1;       ///< device pixels per logical pixel on the screen
+    TFarbschema Schema{}; ///< the colours and letters of the cells
 };
 
 /// The cell size of pictures that leave the program: 24, or the box's own when larger.
@@ -31,22 +33,25 @@ QSize Rastergroesse(const TWendelhag& m, int s);
 /// Paints m's grid at cell size s from the painter's origin, in its logical units: the grid
 /// lines in `grund`, every cell as a square of side s − 1 with its letter on top, placed as
 /// on a screen of `faktor` device pixels a pixel (Buchstabenkaesten). Vectors and text where
-/// the device keeps them.
+/// the device keeps them. The squares and letters in the colours of `schema`.
 void Malen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor grund,
-           int faktor = 1);
+           int faktor = 1, const TFarbschema& schema = {});
 
 /// The grid of m at cell size s as an image of `faktor` device pixels per logical pixel.
-QImage Rasterbild(const TWendelhag& m, int s, const QFont& schrift, QColor grund, int faktor = 1);
+QImage Rasterbild(const TWendelhag& m, int s, const QFont& schrift, QColor grund, int faktor = 1,
+                  const TFarbschema& schema = {});
 
 /// Paints m's grid as files and paper show it: the pixels of Malen (at one device pixel a
 /// pixel), except that the squares of walls and of the way carry no letter, so the grid
 /// line right of such a square stays in `grund` too; only start and goal keep "S" and "Z".
 /// The squares of one code that follow one another in a row are one rectangle, which the
 /// grid lines then divide: a vector file holds a shape per run, not one per square.
-void DateiMalen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor grund);
+void DateiMalen(QPainter& p, const TWendelhag& m, int s, const QFont& schrift, QColor grund,
+                const TFarbschema& schema = {});
 
 /// The grid of m at cell size s as DateiMalen paints it, as an image.
-QImage Dateibild(const TWendelhag& m, int s, const QFont& schrift, QColor grund);
+QImage Dateibild(const TWendelhag& m, int s, const QFont& schrift, QColor grund,
+                 const TFarbschema& schema = {});
 
 /// The line above a printed maze: "Wendelhag <w> × <h>", w and h in rooms.
 QString Titel(const TWendelhag& m);

@@ -18,7 +18,7 @@ std::optional<TMotiv> MotivVon(TPaintBox& pb)
     const std::optional<TWendelhag> m = pb.Labyrinth();
     if (!m) return std::nullopt;
     const TLeinwand& l = pb.Leinwand();
-    return TMotiv{*m, l.s, l.Schrift, pb.palette().color(QPalette::Window), l.Faktor};
+    return TMotiv{*m, l.s, l.Schrift, pb.palette().color(QPalette::Window), l.Faktor, l.Schema};
 }
 
 namespace {
@@ -213,8 +213,8 @@ void TBildausgabe::Kopieren(TPaintBox& pb)
 {
     const std::optional<TMotiv> motiv = MotivVon(pb);
     if (!motiv) return;
-    QGuiApplication::clipboard()->setImage(
-        Rasterbild(motiv->Labyrinth, motiv->s, motiv->Schrift, motiv->Grund, motiv->Faktor));
+    QGuiApplication::clipboard()->setImage(Rasterbild(motiv->Labyrinth, motiv->s, motiv->Schrift,
+                                                      motiv->Grund, motiv->Faktor, motiv->Schema));
 }
 
 void TBildausgabe::Speichern(TPaintBox& pb)
@@ -277,7 +277,7 @@ bool TBildausgabe::SpeichernAls(const TMotiv& motiv, const QString& titel, TDate
                          .arg(name, fehler));
             return false;
         }
-        FOrdner = QFileInfo(pfad).absolutePath();
+        OrdnerMerken(pfad);
         if (FGesichert) FGesichert(pfad, *labyrinth);
         return true;
     }
@@ -288,7 +288,7 @@ bool TBildausgabe::SpeichernAls(const TMotiv& motiv, const QString& titel, TDate
                      .arg(name, fehler));
         return false;
     }
-    FOrdner = QFileInfo(pfad).absolutePath();
+    OrdnerMerken(pfad);
     return true;
 }
 
@@ -323,7 +323,7 @@ void TBildausgabe::Oeffnen()
     const QString ordner = Ordner();
     const QString pfad = FOeffnenwahl ? FOeffnenwahl(ordner) : Oeffnenwaehlen(ordner);
     if (pfad.isEmpty()) return;
-    FOrdner = QFileInfo(pfad).absolutePath();
+    OrdnerMerken(pfad);
     FOeffnen(pfad);
 }
 
@@ -350,7 +350,7 @@ namespace {
 TMotiv Blattmotiv(TPaintBox& gross, const TWendelhag& m)
 {
     const TLeinwand& l = gross.Leinwand();
-    return TMotiv{m, l.s, l.Schrift, gross.palette().color(QPalette::Window), l.Faktor};
+    return TMotiv{m, l.s, l.Schrift, gross.palette().color(QPalette::Window), l.Faktor, l.Schema};
 }
 
 } // namespace
@@ -378,7 +378,7 @@ void TBildausgabe::ArbeitsblattSpeichern()
                      .arg(name, fehler));
         return;
     }
-    FOrdner = QFileInfo(pfad).absolutePath();
+    OrdnerMerken(pfad);
 }
 
 void TBildausgabe::ArbeitsblattDrucken()
@@ -411,6 +411,17 @@ void TBildausgabe::Druckfehler()
 QString TBildausgabe::Ordner() const
 {
     return FOrdner.isEmpty() ? Bilderordner() : FOrdner;
+}
+
+void TBildausgabe::OrdnerSetzen(const QString& ordner)
+{
+    FOrdner = ordner;
+}
+
+void TBildausgabe::OrdnerMerken(const QString& pfad)
+{
+    FOrdner = QFileInfo(pfad).absolutePath();
+    if (FOrdnerwechsel) FOrdnerwechsel(FOrdner);
 }
 
 QString TBildausgabe::Dateiwaehlen(const TSpeicherart& art, const QString& vorschlag)

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 /// What the box shows, drawn again from its record; nothing while it shows no maze.
 std::optional<TMotiv> MotivVon(TPaintBox& pb);
@@ -94,6 +95,18 @@ class TBildausgabe : public QObject
     /// The window's own entries at the end of the large box's menu, as they are (checkable
     /// ones with their check); the menu holds them for as long as it is shown.
     void ZusatzSetzen(QList<QAction*> aktionen);
+    /// The folder the file dialogs open in: where the last file went or came from, at first
+    /// the user's pictures (Bilderordner).
+    QString Ordner() const;
+    /// Makes `ordner` the folder the next dialog opens in; empty: the pictures again.
+    void OrdnerSetzen(const QString& ordner);
+    /// Makes the folder of `pfad`, a file just written or read, the next dialogs' folder.
+    void OrdnerMerken(const QString& pfad);
+    /// Hears the folder each time a file was written there or read from there.
+    void OrdnerwechselSetzen(std::function<void(const QString&)> gewechselt)
+    {
+        FOrdnerwechsel = std::move(gewechselt);
+    }
 
     /// Puts the box's picture on the clipboard at its cell size and device pixels.
     void Kopieren(TPaintBox& pb);
@@ -138,7 +151,6 @@ class TBildausgabe : public QObject
     bool SpeichernAls(const TMotiv& motiv, const QString& titel, TDateiart vorwahl, bool datei);
     QString Dateiwaehlen(const TSpeicherart& art, const QString& vorschlag);
     QString Oeffnenwaehlen(const QString& ordner);
-    QString Ordner() const;
     /// The worksheet, with the title and task line the user gave; nothing without a maze or
     /// when the question was cancelled.
     std::optional<TArbeitsblatt> Blatt();
@@ -159,6 +171,7 @@ class TBildausgabe : public QObject
     TDateiquelle FDateiquelle;
     TBlattfrage FBlattfrage;
     QList<QAction*> FZusatz;
-    QString FOrdner; ///< where the last file went in this run; nothing is kept beyond it
+    QString FOrdner; ///< where the last file went or came from; empty: none yet
+    std::function<void(const QString&)> FOrdnerwechsel;
     bool FFrei = true;
 };

@@ -11,29 +11,30 @@ namespace {
 
 // clang-format off
 const std::array<TBefehl, 11> Tafel{{
-    {TSteuer::Zufall, "Zufalls-Wendelhag", Taschenrechner, {},
+    {TSteuer::Zufall, "&Zufalls-Wendelhag", Taschenrechner, {},
      "Baut einen neuen Wendelhag ohne Kreise: Vom Start S zum Ziel Z führt genau ein Weg. Fragt "
-     "nach Breite und Höhe in Räumen. (Tab bis hierher, dann Leertaste)"},
-    {TSteuer::Kreise, "... mit Kreisen", Taschenrechner, {},
+     "nach Breite und Höhe in Räumen. (%1)"},
+    {TSteuer::Kreise, "... mit &Kreisen", Taschenrechner, {},
      "Baut einen neuen Wendelhag mit Kreisen: zusätzliche Durchgänge geben mehrere Wege "
-     "verschiedener Länge, für die Suche nach dem kürzesten Weg. (Tab bis hierher, dann "
-     "Leertaste)"},
-    {TSteuer::Start, "Start", Ignorieren, {},
+     "verschiedener Länge, für die Suche nach dem kürzesten Weg. (%1)"},
+    {TSteuer::Start, "&Start", Ignorieren, {},
      "Tiefensuche: geht jeden Gang bis zum Ende, kehrt an Sackgassen um und hält beim ersten "
-     "Weg zum Ziel."},
-    {TSteuer::StartKreise, "Start", Ignorieren, {},
+     "Weg zum Ziel. (%1)"},
+    // Both searches are "Start": the right one, the shortest Weg, takes W, which its caption
+    // does not hold; the window gives the button the key as its shortcut.
+    {TSteuer::StartKreise, "Start", Ignorieren, Qt::ALT | Qt::Key_W,
      "Kürzester Weg: probiert jeden Weg, verwirft jeden, der nicht mehr kürzer werden kann "
-     "(Verzweigen und Begrenzen), und zeigt rechts den besten."},
+     "(Verzweigen und Begrenzen), und zeigt rechts den besten. (%1)"},
     // Enter, where no button holds the focus: the window's key handler presses the button.
     {TSteuer::Step, "Einzelschritt", Haken, Qt::Key_Return,
      "Einzelschritt: gibt der Suche den nächsten Schritt frei; während des automatischen Laufs "
-     "hält es sie an. (%1)"},
+     "hält es sie an. (%1, auch Bild↓ oder →)"},
     {TSteuer::Dauerlauf, "&automatisch", Doppelhaken, {},
      "automatisch: Die Suche läuft von selbst weiter, im Tempo, das der Regler darunter "
-     "einstellt. (%1)"},
-    {TSteuer::Reset, "Reset", Rueckpfeil, {},
+     "einstellt. (%1; B oder . startet und hält an)"},
+    {TSteuer::Reset, "&Reset", Rueckpfeil, {},
      "Reset: beendet die Suche. Danach lässt sich derselbe Wendelhag noch einmal durchsuchen "
-     "oder ein neuer bauen. (Tab bis hierher, dann Leertaste)"},
+     "oder ein neuer bauen. (%1)"},
     // The desktop's key for closing a window, which asks the window as the button does.
     {TSteuer::Ende, "Ende", Ausgang, Qt::ALT | Qt::Key_F4,
      "Ende: schließt Wendelhag, auch mitten in einer Suche. (%1)"},
@@ -44,9 +45,10 @@ const std::array<TBefehl, 11> Tafel{{
      "oder sofort: die Suche ist im Nu fertig und lässt sich danach im Verlauf ansehen. (%1, "
      "dann ← →, Bild↑ Bild↓, Pos1 Ende oder das Mausrad)"},
     {TSteuer::Verlauf, "", nullptr, {},
-     "Verlauf: jedes Bild der Suche noch einmal ansehen. Zurück: Rücktaste oder Bild↑, vor: "
-     "Einzelschritt oder Bild↓, abspielen: automatisch. Striche unter dem Regler: hier fand die "
-     "Suche einen besseren Weg. (%1, dann ← →, Bild↑ Bild↓, Pos1 Ende)"},
+     "Verlauf: jedes Bild der Suche noch einmal ansehen. Zurück: Rücktaste, Bild↑ oder ←, vor: "
+     "Einzelschritt, Bild↓ oder →, abspielen: automatisch; ein Klick springt an die Stelle. "
+     "Striche unter dem Regler: hier fand die Suche einen besseren Weg, Umschalt+Bild↓ und "
+     "Umschalt+Bild↑ springen zum nächsten und zum vorigen. (%1, dann Pos1 Ende)"},
     {TSteuer::Breitensuche, "&Breitensuche", Ignorieren, {},
      "Breitensuche: breitet sich wie eine Welle vom Start aus aus und findet den kürzesten Weg, "
      "Zelle für Zelle. (%1)"},

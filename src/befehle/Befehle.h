@@ -18,8 +18,9 @@ struct TBefehl
     TSteuer Steuer;        ///< its column of the state table
     const char* Text;      ///< its button's caption, "&" before the letter Alt takes; none: ""
     QIcon (*Bild)();       ///< its button's picture; nullptr without a button
-    QKeyCombination Taste; ///< its key where its caption gives none: one the window or the
-                           ///< desktop takes itself, as Enter or Alt+F4
+    QKeyCombination Taste; ///< its key where its caption gives none: an Alt key the window
+                           ///< gives its button, or one the window or the desktop takes
+                           ///< itself, as Enter or Alt+F4
     const char* Hinweis;   ///< its tooltip, "%1" where it names the key
 };
 

@@ -44,7 +44,7 @@ TWendelhag LabyrinthAusZeilen(const QStringList& zeilen)
 }
 
 std::map<QString, QImage> Hilfebilder(const QFont& labyrinthschrift, int s, QColor grund,
-                                      int faktor)
+                                      int faktor, const TFarbschema& schema)
 {
     auto zelle = [](std::uint8_t code) {
         TWendelhag m;
@@ -91,10 +91,12 @@ std::map<QString, QImage> Hilfebilder(const QFont& labyrinthschrift, int s, QCol
         {"hilfe/weg.png", zelle(Weg)},       {"hilfe/start.png", zelle(Start)},
         {"hilfe/ziel.png", zelle(Ziel)},     {"hilfe/tiefensuche.png", tiefe},
         {"hilfe/kuerzester.png", kuerzeste}, {"hilfe/besucht.png", zelle(Besucht)},
-        {"hilfe/rand.png", zelle(Rand)},     {"hilfe/verlassen.png", zelle(Verlassen)},     {"hilfe/breitensuche.png", breite},
+        {"hilfe/rand.png", zelle(Rand)},     {"hilfe/verlassen.png", zelle(Verlassen)},
+        {"hilfe/breitensuche.png", breite},
     };
     std::map<QString, QImage> ergebnis;
     for (const auto& [name, m] : bilder)
-        ergebnis[QString::fromLatin1(name)] = Rasterbild(m, s, labyrinthschrift, grund, faktor);
+        ergebnis[QString::fromLatin1(name)] =
+            Rasterbild(m, s, labyrinthschrift, grund, faktor, schema);
     return ergebnis;
 }

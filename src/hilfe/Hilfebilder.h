@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Farbschema.h"
 #include "Wendelhag.h"
 
 #include <QColor>
@@ -22,6 +23,7 @@ TWendelhag LabyrinthAusZeilen(const QStringList& zeilen);
 
 /// The help's pictures by their names: each cell kind on its own and two small mazes during
 /// and after a search, drawn as the program draws its pictures (Rasterbild), at cell size s
-/// on a screen of `faktor` device pixels a pixel, with the grid lines in `grund`.
+/// on a screen of `faktor` device pixels a pixel, with the grid lines in `grund`, the cells in
+/// the colours of `schema`.
 std::map<QString, QImage> Hilfebilder(const QFont& labyrinthschrift, int s, QColor grund,
-                                      int faktor = 1);
+                                      int faktor = 1, const TFarbschema& schema = {});

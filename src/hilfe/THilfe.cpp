@@ -2,6 +2,7 @@
 
 #include "Anordnung.h"
 #include "Hilfebilder.h"
+#include "Hilfeplatz.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -83,13 +84,29 @@ void THilfefenster::ZoomSetzen(int prozent)
     setFont(f);
     document()->setDefaultFont(f);
     const int faktor = std::max(1, int(std::ceil(devicePixelRatioF())));
-    FBilder = Hilfebilder(FLabyrinthschrift, Skaliert(Zelle, prozent), Grund, faktor);
+    FZelle = Skaliert(Zelle, prozent);
+    FBilder = Hilfebilder(FLabyrinthschrift, FZelle, Grund, faktor, FSchema);
     // The document asks for its pictures again as it is built anew.
     setMarkdown(Hilfetext());
     Setzen(*document(), f.pixelSize());
     QSize soll = Skaliert(Groesse, prozent);
     if (const QScreen* schirm = screen()) soll = soll.boundedTo(schirm->availableGeometry().size());
+    FSoll = soll;
     resize(soll);
+}
+
+void THilfefenster::SchemaSetzen(const TFarbschema& schema)
+{
+    if (schema == FSchema) return;
+    FSchema = schema;
+    const int faktor = std::max(1, int(std::ceil(devicePixelRatioF())));
+    FBilder = Hilfebilder(FLabyrinthschrift, FZelle, Grund, faktor, FSchema);
+    // The document keeps the pictures it asked for: given the new ones, it lays itself out
+    // again without losing the place the reader scrolled to.
+    for (const auto& [name, bild] : FBilder)
+        document()->addResource(QTextDocument::ImageResource, QUrl(name), bild);
+    document()->markContentsDirty(0, document()->characterCount());
+    viewport()->update();
 }
 
 QVariant THilfefenster::loadResource(int art, const QUrl& name)
@@ -108,8 +125,9 @@ void THilfefenster::keyPressEvent(QKeyEvent* ereignis)
     QTextBrowser::keyPressEvent(ereignis);
 }
 
-THilfe::THilfe(QWidget& fenster, const QFont& textschrift, const QFont& labyrinthschrift)
-    : QObject(&fenster), FFenster(fenster), FTextschrift(textschrift),
+THilfe::THilfe(QWidget& fenster, const QFont& textschrift, const QFont& labyrinthschrift,
+               const QWidget& frei)
+    : QObject(&fenster), FFenster(fenster), FFrei(frei), FTextschrift(textschrift),
       FLabyrinthschrift(labyrinthschrift)
 {
     AktionHilfe.setText(QStringLiteral("Hilfe"));
@@ -123,17 +141,18 @@ void THilfe::Zeigen()
 {
     if (!FHilfe) {
         FHilfe.emplace(FFenster, FTextschrift, FLabyrinthschrift, FProzent);
-        // Beside the main window where the screen has room, else over its right part.
-        const QRect frei = FFenster.screen() ? FFenster.screen()->availableGeometry() : QRect();
+        FHilfe->SchemaSetzen(FSchema);
+    }
+    // Placed each time it opens: the main window may have grown or moved meanwhile. Its
+    // frame is taken to be as thick as the main window's.
+    if (!FHilfe->isVisible() && FFenster.screen()) {
         const QRect haupt = FFenster.frameGeometry();
-        QPoint ecke(haupt.right() + 1, haupt.top());
-        if (frei.isValid()) {
-            ecke.setX(
-                std::max(frei.left(), std::min(ecke.x(), frei.right() + 1 - FHilfe->width())));
-            ecke.setY(
-                std::max(frei.top(), std::min(ecke.y(), frei.bottom() + 1 - FHilfe->height())));
-        }
-        FHilfe->move(ecke);
+        const QSize rand = haupt.size() - FFenster.size();
+        const QRect bild(FFrei.mapToGlobal(QPoint(0, 0)), FFrei.size());
+        const QRect platz = Hilfeplatz(FFenster.screen()->availableGeometry(), haupt, bild,
+                                       FHilfe->Sollgroesse() + rand);
+        FHilfe->resize(platz.size() - rand);
+        FHilfe->move(platz.topLeft());
     }
     FHilfe->show();
     FHilfe->raise();
@@ -146,4 +165,10 @@ void THilfe::ZoomSetzen(int prozent)
 {
     FProzent = prozent;
     if (FHilfe) FHilfe->ZoomSetzen(prozent);
+}
+
+void THilfe::SchemaSetzen(const TFarbschema& schema)
+{
+    FSchema = schema;
+    if (FHilfe) FHilfe->SchemaSetzen(schema);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Farbschema.h"
+
 #include <QAction>
 #include <QColor>
 #include <QFont>
@@ -22,6 +24,10 @@ class THilfefenster : public QTextBrowser
 
     /// Sets text and pictures at a zoom in percent.
     void ZoomSetzen(int prozent);
+    /// Draws the legend's pictures in another scheme, where the reader stands in the text.
+    void SchemaSetzen(const TFarbschema& schema);
+    /// Its size at that zoom, where the screen has room for it.
+    QSize Sollgroesse() const { return FSoll; }
 
   protected:
     QVariant loadResource(int art, const QUrl& name) override;
@@ -31,6 +37,9 @@ class THilfefenster : public QTextBrowser
     QFont FTextschrift;
     QFont FLabyrinthschrift;
     std::map<QString, QImage> FBilder;
+    TFarbschema FSchema;
+    int FZelle = 0; ///< the pictures' cell size at the zoom set
+    QSize FSoll;
 };
 
 /// The window's help: F1 opens the help window, or brings it to the front; it is made the
@@ -40,9 +49,12 @@ class THilfe : public QObject
     Q_OBJECT
 
   public:
-    THilfe(QWidget& fenster, const QFont& textschrift, const QFont& labyrinthschrift);
+    /// The help of `fenster`, which may cover `frei` (the maze's picture) where the screen
+    /// has no room beside the window.
+    THilfe(QWidget& fenster, const QFont& textschrift, const QFont& labyrinthschrift,
+           const QWidget& frei);
 
-    /// Opens the help window beside the main window, or raises it.
+    /// Opens the help window where it hides no control (Hilfeplatz), or raises it.
     void Zeigen();
     /// The help window; nothing until it was first opened.
     THilfefenster* Fenster() { return FHilfe ? &*FHilfe : nullptr; }
@@ -52,11 +64,15 @@ class THilfe : public QObject
 
   public slots:
     void ZoomSetzen(int prozent);
+    /// The scheme the legend draws, as the pictures of the maze have it.
+    void SchemaSetzen(const TFarbschema& schema);
 
   private:
     QWidget& FFenster;
+    const QWidget& FFrei;
     QFont FTextschrift;
     QFont FLabyrinthschrift;
     int FProzent = 100;
+    TFarbschema FSchema;
     std::optional<THilfefenster> FHilfe;
 };

@@ -66,6 +66,17 @@ void TPaintBox::LageSetzen(const QRect& lage, QSize ruhe)
     Zeigen({});
 }
 
+void TPaintBox::SchemaSetzen(const TFarbschema& schema)
+{
+    if (schema == FLeinwand.Schema) return;
+    Nachholen();
+    ::SchemaSetzen(FLeinwand, schema);
+    if (const std::optional<TWendelhag> m = Gezeigt(FLeinwand)) FOffen |= Zeichnen(*m, FLeinwand);
+    // The marks are drawn over the picture on the screen, wherever they stand.
+    if (!FMarken[0].empty() || !FMarken[1].empty()) FOffen = rect();
+    if (!FOffen.isEmpty()) Zeigen({});
+}
+
 void TPaintBox::Nachholen() const
 {
     if (!FVorgemerkt) return;
@@ -90,10 +101,13 @@ namespace {
 
 /// Paints a mark over the cell square q. Dark lines on a white halo read on every colour of
 /// the cells, on a projector and in grey alike; the shapes tell the marks apart.
-void MarkeMalen(QPainter& p, const QRectF& q, TMarkenart art)
+void MarkeMalen(QPainter& p, const QRectF& q, TMarkenart art, const TFarbschema& schema)
 {
     const qreal s = q.width();
-    const qreal dick = std::max<qreal>(1.5, s / 8);
+    // A scheme's heavier strokes stop at a quarter of the square, so that a frame still
+    // leaves its inside free.
+    const qreal dick =
+        std::min(std::max<qreal>(1.5, s / 8) * schema.Strich, std::max<qreal>(1.5, s / 4));
     auto zweimal = [&](auto malen, const QColor& farbe, qreal breite, Qt::PenStyle stil) {
         p.setPen(QPen(Qt::white, breite + 2, Qt::SolidLine, Qt::RoundCap));
         malen();
@@ -103,13 +117,13 @@ void MarkeMalen(QPainter& p, const QRectF& q, TMarkenart art)
     switch (art) {
     case TMarkenart::Moeglich: {
         const QRectF r = q.adjusted(dick / 2 + 1, dick / 2 + 1, -dick / 2 - 1, -dick / 2 - 1);
-        zweimal([&] { p.drawRect(r); }, QColor(0, 50, 200), std::max<qreal>(1, dick / 2),
+        zweimal([&] { p.drawRect(r); }, QColor::fromRgb(schema.Marke), std::max<qreal>(1, dick / 2),
                 Qt::DashLine);
         break;
     }
     case TMarkenart::Richtig: {
         const QRectF r = q.adjusted(dick, dick, -dick, -dick);
-        zweimal([&] { p.drawRect(r); }, QColor(0, 50, 200), dick, Qt::SolidLine);
+        zweimal([&] { p.drawRect(r); }, QColor::fromRgb(schema.Marke), dick, Qt::SolidLine);
         break;
     }
     case TMarkenart::Falsch: {
@@ -119,13 +133,13 @@ void MarkeMalen(QPainter& p, const QRectF& q, TMarkenart art)
                 p.drawLine(r.topLeft(), r.bottomRight());
                 p.drawLine(r.topRight(), r.bottomLeft());
             },
-            QColor(170, 0, 120), dick, Qt::SolidLine);
+            QColor::fromRgb(schema.Falschmarke), dick, Qt::SolidLine);
         break;
     }
     case TMarkenart::Heimweg: {
         const QRectF r = q.adjusted(s / 4, s / 4, -s / 4, -s / 4);
         p.setBrush(Qt::NoBrush);
-        zweimal([&] { p.drawEllipse(r); }, QColor(0, 50, 200), dick, Qt::SolidLine);
+        zweimal([&] { p.drawEllipse(r); }, QColor::fromRgb(schema.Marke), dick, Qt::SolidLine);
         break;
     }
     }
@@ -177,23 +191,27 @@ void TPaintBox::MarkenMalen(QPainter& p) const
             const QRect q = Zellquadrat(FLeinwand, m.Zelle);
             if (q.isEmpty()) continue;
             if (m.Art != TMarkenart::Heimweg) {
-                MarkeMalen(p, q, m.Art);
+                MarkeMalen(p, q, m.Art, FLeinwand.Schema);
                 continue;
             }
             // The ring moves a cell every step of the depth-first search's way home, at full
-            // speed too: it is drawn once for the cells' size and then only copied, which
-            // gives the same pixels, since a square always starts on a whole pixel.
+            // speed too: it is drawn once for the cells' size and scheme and then only copied.
+            // A square always starts on a whole pixel, so the copy is the same ring, an edge
+            // pixel at most one level of 255 off from drawing it in place.
             const qreal faktor = p.device()->devicePixelRatio();
             const QSize groesse = q.size() + QSize(2 * MarkenRand, 2 * MarkenRand);
             if (FRing.isNull() || FRing.devicePixelRatio() != faktor ||
-                FRing.deviceIndependentSize().toSize() != groesse) {
+                FRing.deviceIndependentSize().toSize() != groesse ||
+                !(FRingSchema == FLeinwand.Schema)) {
+                FRingSchema = FLeinwand.Schema;
                 FRing = QImage((QSizeF(groesse) * faktor).toSize(),
                                QImage::Format_ARGB32_Premultiplied);
                 FRing.setDevicePixelRatio(faktor);
                 FRing.fill(Qt::transparent);
                 QPainter r(&FRing);
                 r.setRenderHint(QPainter::Antialiasing);
-                MarkeMalen(r, QRect(QPoint(MarkenRand, MarkenRand), q.size()), m.Art);
+                MarkeMalen(r, QRect(QPoint(MarkenRand, MarkenRand), q.size()), m.Art,
+                           FLeinwand.Schema);
             }
             p.drawImage(q.topLeft() - QPoint(MarkenRand, MarkenRand), FRing);
         }

@@ -103,6 +103,11 @@ class TPaintBox : public QWidget
         return FMarken[std::size_t(ebene)];
     }
 
+    /// Paints the picture in another scheme: the maze it shows is drawn again once, within a
+    /// frame, and the marks over it follow the scheme's strokes. The same scheme again does
+    /// nothing.
+    void SchemaSetzen(const TFarbschema& schema);
+
     /// Whether a change is waiting for the next frame.
     bool ZeigenAusstehend() const { return FVorgemerkt || !FOffen.isEmpty(); }
 
@@ -133,7 +138,8 @@ class TPaintBox : public QWidget
     std::array<std::vector<TMarke>, 2> FMarken;
     /// How far a mark may reach past its cell's square, in pixels.
     static constexpr int MarkenRand = 2;
-    mutable QImage FRing; ///< the way home's ring, drawn for the cells' size
+    mutable QImage FRing; ///< the way home's ring, drawn for the cells' size and this scheme
+    mutable TFarbschema FRingSchema;
     TBildtakt FTakt{[this] { Ausgeben(); }};
 };
 

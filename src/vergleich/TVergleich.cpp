@@ -20,6 +20,8 @@ void TVergleich::Zeigen()
     if (!FFenster) {
         FFenster.emplace(FHaupt, FLaeufe, FVorlage, FSchrift);
         FFenster->ZoomSetzen(FProzent);
+        FFenster->SchemaSetzen(FSchema);
+        FFenster->OrdnerSetzen(FOrdner, FGespeichert);
     }
     if (!FFenster->Aktuell() && !FFenster->Rechnet()) FFenster->Neu();
     FFenster->show();
@@ -36,4 +38,10 @@ void TVergleich::ZoomSetzen(int prozent)
 {
     FProzent = prozent;
     if (FFenster) FFenster->ZoomSetzen(prozent);
+}
+
+void TVergleich::SchemaSetzen(const TFarbschema& schema)
+{
+    FSchema = schema;
+    if (FFenster) FFenster->SchemaSetzen(schema);
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 /// The command "Vergleich …" (F3): opens the comparison of every search of the current maze,
 /// made once and shown again; a new maze, an opened file or an edit empties it, and it is
@@ -23,6 +24,15 @@ class TVergleich : public QObject
     void Zeigen();
     /// The comparison's text at the main window's zoom, in percent.
     void ZoomSetzen(int prozent);
+    /// The comparison's pictures in the main window's scheme.
+    void SchemaSetzen(const TFarbschema& schema);
+    /// The folder of its save dialog, as TVergleichsfenster::OrdnerSetzen.
+    void OrdnerSetzen(std::function<QString()> ordner,
+                      std::function<void(const QString&)> gespeichert)
+    {
+        FOrdner = std::move(ordner);
+        FGespeichert = std::move(gespeichert);
+    }
     /// The window, once it was shown.
     TVergleichsfenster* Fenster() { return FFenster ? &*FFenster : nullptr; }
 
@@ -37,5 +47,8 @@ class TVergleich : public QObject
     std::function<const TWendelhag&()> FVorlage;
     QFont FSchrift;
     int FProzent = 100;
+    TFarbschema FSchema;
+    std::function<QString()> FOrdner;
+    std::function<void(const QString&)> FGespeichert;
     std::optional<TVergleichsfenster> FFenster;
 };

@@ -348,6 +348,12 @@ void TVergleichsfenster::TabelleEinpassen()
     TW_Tabelle.setFixedHeight(hoehe);
 }
 
+void TVergleichsfenster::SchemaSetzen(const TFarbschema& schema)
+{
+    for (auto& spalte : Spalten)
+        spalte->PB_Bild.SchemaSetzen(schema);
+}
+
 void TVergleichsfenster::ZoomSetzen(int prozent)
 {
     // As the main window's controls grow: a projector's class reads the names, the figures
@@ -472,7 +478,7 @@ void TVergleichsfenster::SpeichernFragen()
         dialog.setNameFilters(
             {QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("PDF-Dokument (*.pdf)")});
         dialog.setDefaultSuffix(QStringLiteral("png"));
-        dialog.setDirectory(Bilderordner());
+        dialog.setDirectory(FOrdner ? FOrdner() : Bilderordner());
         dialog.selectFile(vorschlag);
         connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
             dialog.setDefaultSuffix(filter.contains(QLatin1String("pdf")) ? QStringLiteral("pdf")
@@ -483,7 +489,10 @@ void TVergleichsfenster::SpeichernFragen()
     }
     if (pfad.isEmpty()) return;
     const QString fehler = Speichern(pfad);
-    if (!fehler.isEmpty()) QMessageBox::warning(this, QStringLiteral("Wendelhag"), fehler);
+    if (!fehler.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Wendelhag"), fehler);
+    else if (FGespeichert)
+        FGespeichert(pfad);
 }
 
 void TVergleichsfenster::closeEvent(QCloseEvent* event)

@@ -64,8 +64,18 @@ class TVergleichsfenster : public QWidget
     QString Speichern(const QString& pfad);
     /// Its text at the main window's zoom, in percent.
     void ZoomSetzen(int prozent);
+    /// Its pictures in the main window's scheme.
+    void SchemaSetzen(const TFarbschema& schema);
     /// Asks through `wahl` instead of a file dialog.
     void DateiwahlSetzen(TDateiwahl wahl) { FDateiwahl = std::move(wahl); }
+    /// The folder the save dialog opens in, and who hears the file a comparison went to: the
+    /// main window's folder for files. Without them, the pictures' folder.
+    void OrdnerSetzen(std::function<QString()> ordner,
+                      std::function<void(const QString&)> gespeichert)
+    {
+        FOrdner = std::move(ordner);
+        FGespeichert = std::move(gespeichert);
+    }
 
     /// Each search's column: its name, its picture, and what it says at its end.
     struct TSpalte
@@ -139,6 +149,8 @@ class TVergleichsfenster : public QWidget
     int FTempo = 0;
     TAbspieler FAbspieler;
     TDateiwahl FDateiwahl;
+    std::function<QString()> FOrdner;
+    std::function<void(const QString&)> FGespeichert;
     QFont FSchrift; ///< the text's font at 100 %
     QShortcut FKopieren{QKeySequence::Copy, this};
     QGridLayout FRaster{this};

@@ -2,6 +2,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 QString Zahl(qint64 n)
@@ -69,6 +72,22 @@ void TVerlaufzeile::Leeren()
     TB_Verlauf.MarkenSetzen({});
     LB_Schritt.clear();
     FStill = false;
+}
+
+bool TVerlaufzeile::ZurMarke(bool vor)
+{
+    const std::vector<int>& marken = TB_Verlauf.Marken();
+    const int hier = TB_Verlauf.value();
+    if (vor) {
+        const auto m = std::upper_bound(marken.begin(), marken.end(), hier);
+        if (m == marken.end() || *m > TB_Verlauf.maximum()) return false;
+        TB_Verlauf.setValue(*m);
+        return true;
+    }
+    const auto m = std::lower_bound(marken.begin(), marken.end(), hier);
+    if (m == marken.begin() || *std::prev(m) < TB_Verlauf.minimum()) return false;
+    TB_Verlauf.setValue(*std::prev(m));
+    return true;
 }
 
 QString TVerlaufzeile::Text(std::int64_t ab, std::int64_t bis, std::int64_t gezeigt)

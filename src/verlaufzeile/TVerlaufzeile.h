@@ -34,6 +34,9 @@ class TVerlaufzeile : public QWidget
                 const std::vector<std::int64_t>& marken, bool mitEnde = false);
     /// Shows no history: the slider at its start, no text, no marks.
     void Leeren();
+    /// Moves to the next mark after the frame shown (`vor`), or the last one before it, and
+    /// reports it as a move of the user's; whether there was one.
+    bool ZurMarke(bool vor);
 
     /// The text for step `gezeigt` of `bis`: "Schritt 1.234 von 5.678", and from where the
     /// history reaches back when its oldest steps were dropped (`ab` above 0).

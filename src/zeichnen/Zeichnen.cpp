@@ -1,9 +1,11 @@
 #include "Zeichnen.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -179,6 +181,14 @@ void GroesseSetzen(TLeinwand& l, QSize groesse)
     if (m) Zeichnen(*m, l);
 }
 
+void SchemaSetzen(TLeinwand& l, const TFarbschema& schema)
+{
+    if (schema == l.Schema) return;
+    l.Schema = schema;
+    l.Schnitte.clear();
+    l.Gueltig = false;
+}
+
 void SchriftSetzen(TLeinwand& l, const QFont& schrift)
 {
     l.Schrift = schrift;
@@ -246,14 +256,77 @@ std::optional<int> BuchstabenEinzug(int seite, int faktor, int tinteRechts)
     return std::min(4, raum / faktor) * faktor;
 }
 
-TSchnitt Zuschnitt(const QFont& schrift, int s, int faktor, QRgb hintergrund)
+TGrossschrift Grossschrift(const QFont& schrift, int s, int faktor)
 {
+    TGrossschrift g;
+    const int k = std::max(1, faktor);
+    // Measured in device pixels, as the letters are rasterised: a screen of two device pixels
+    // a pixel hints them at twice the size. A pixel to spare on each side keeps the ink off
+    // the grid lines, one device pixel more the edge that smoothing adds; below three pixels
+    // of ink a letter is a smudge.
+    const double seite = (s - 1) * k;
+    const double raum = seite - 2 * k - 1;
+    if (raum < 3 * k) return g;
+    QFont f = schrift;
+    f.setWeight(QFont::Black);
+    const QString hoch = QStringLiteral("#OSZ");
+    for (int pixel = 2 * s; pixel >= 3; --pixel) {
+        QFont geraet = f;
+        geraet.setPixelSize(pixel * k);
+        const QFontMetricsF fm(geraet);
+        const QRectF zeile = fm.tightBoundingRect(hoch);
+        qreal breitest = 0;
+        for (const char c : Buchstaben)
+            if (c) breitest = std::max(breitest, fm.tightBoundingRect(QString(QChar(c))).width());
+        if (zeile.height() > raum || breitest > raum) continue;
+        g.Passt = true;
+        g.Schrift = f;
+        g.Schrift.setPixelSize(pixel);
+        // Whole device pixels keep every stroke sharp, and the screen and the files alike.
+        const qreal oben = std::floor((seite - zeile.height()) / 2 - zeile.top()) / k;
+        for (int c = 0; c < Zellarten; ++c) {
+            if (!Buchstaben[c]) continue;
+            const QRectF tinte = fm.tightBoundingRect(QString(QChar(Buchstaben[c])));
+            g.Ursprung[c] =
+                QPointF(std::floor((seite - tinte.width()) / 2 - tinte.left()) / k, oben);
+        }
+        return g;
+    }
+    return g;
+}
+
+TSchnitt Zuschnitt(const QFont& schrift, int s, int faktor, QRgb hintergrund,
+                   const TFarbschema& schema)
+{
+    const auto& farben = schema.Quadrat;
     TSchnitt sch;
     sch.Hintergrund = hintergrund;
     sch.Einzug.fill(-1);
-    sch.Punkte = Schriftgroesse(schrift, s);
     const int seite = (s - 1) * faktor;
-    if (sch.Punkte > 0) {
+    if (schema.Gross) {
+        // Each letter's box is its whole square, the letter in the middle of it.
+        const TGrossschrift g = Grossschrift(schrift, s, faktor);
+        if (g.Passt) {
+            sch.Punkte = g.Schrift.pixelSize();
+            sch.Schrift = g.Schrift;
+            for (int c = 0; c < Zellarten; ++c) {
+                if (!Buchstaben[c]) continue;
+                QImage kachel(seite, seite, QImage::Format_RGB32);
+                kachel.setDevicePixelRatio(faktor);
+                kachel.fill(farben[c]);
+                QPainter p(&kachel);
+                p.setFont(g.Schrift);
+                p.setPen(QColor::fromRgb(schema.Buchstabe[c]));
+                p.drawText(g.Ursprung[c], QString(QChar(Buchstaben[c])));
+                p.end();
+                sch.Kachel[c] = kachel;
+                sch.Einzug[c] = 0;
+            }
+        }
+    } else {
+        sch.Punkte = Schriftgroesse(schrift, s);
+    }
+    if (!schema.Gross && sch.Punkte > 0) {
         sch.Schrift = InPunkten(schrift, sch.Punkte);
         const QFontMetrics fm(sch.Schrift);
         for (int c = 0; c < Zellarten; ++c) {
@@ -265,13 +338,13 @@ TSchnitt Zuschnitt(const QFont& schrift, int s, int faktor, QRgb hintergrund)
             if (breite <= 0) continue;
             QImage kachel(breite * faktor, fm.height() * faktor, QImage::Format_RGB32);
             kachel.setDevicePixelRatio(faktor);
-            kachel.fill(Farben[c]);
+            kachel.fill(farben[c]);
             QPainter p(&kachel);
             p.setFont(sch.Schrift);
-            p.setPen(QColor::fromRgb(Buchstabenfarben[c]));
+            p.setPen(QColor::fromRgb(schema.Buchstabe[c]));
             p.drawText(0, fm.ascent(), text);
             p.end();
-            const int tinte = TinteRechts(kachel, Farben[c]);
+            const int tinte = TinteRechts(kachel, farben[c]);
             const std::optional<int> einzug = BuchstabenEinzug(seite, faktor, tinte);
             if (tinte < 0 || !einzug) continue;
             sch.Kachel[c] = kachel;
@@ -292,7 +365,7 @@ TSchnitt Zuschnitt(const QFont& schrift, int s, int faktor, QRgb hintergrund)
         st.Pixel.resize(std::size_t(breite) * seite + Block);
         for (int r = 0; r < seite; ++r) {
             QRgb* zeile = &st.Pixel[std::size_t(r) * breite];
-            std::fill(zeile, zeile + seite, Farben[c]);
+            std::fill(zeile, zeile + seite, farben[c]);
             std::fill(zeile + seite, zeile + breite, hintergrund);
             if (r < st.Buchstabe) {
                 const int einzug = sch.Einzug[c];
@@ -304,12 +377,13 @@ TSchnitt Zuschnitt(const QFont& schrift, int s, int faktor, QRgb hintergrund)
     return sch;
 }
 
-std::array<QRect, Zellarten> Buchstabenkaesten(const QFont& schrift, int s, int faktor)
+std::array<QRect, Zellarten> Buchstabenkaesten(const QFont& schrift, int s, int faktor,
+                                               const TFarbschema& schema)
 {
     std::array<QRect, Zellarten> kaesten{};
     if (s < 2) return kaesten;
     faktor = std::max(1, faktor);
-    const TSchnitt sch = Zuschnitt(schrift, s, faktor, 0);
+    const TSchnitt sch = Zuschnitt(schrift, s, faktor, 0, schema);
     for (int c = 0; c < Zellarten; ++c) {
         const QImage& k = sch.Kachel[c];
         if (k.isNull()) continue;
@@ -333,7 +407,8 @@ QRect Zeichnen(const TWendelhag& m, TLeinwand& l)
         it = l.Schnitte.end();
     }
     if (it == l.Schnitte.end())
-        it = l.Schnitte.emplace(s, Zuschnitt(l.Schrift, s, l.Faktor, l.Hintergrund)).first;
+        it =
+            l.Schnitte.emplace(s, Zuschnitt(l.Schrift, s, l.Faktor, l.Hintergrund, l.Schema)).first;
     const TSchnitt& sch = it->second;
 
     // A grid that moves leaves nothing of itself behind where it was.

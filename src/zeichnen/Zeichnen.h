@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Farbschema.h"
 #include "Wendelhag.h"
 
 #include <QColor>
@@ -60,22 +61,29 @@ struct TLeinwand
     std::int32_t Hoehe = 0;
     TFeld Zellen{};
     std::map<int, TSchnitt> Schnitte; ///< fitted letters by cell size, for Schrift
+    TFarbschema Schema;               ///< the colours and letters the cells are painted in
 };
 
-/// Square colours by cell code: black, lime, white, lime, red; the breadth-first search's
-/// visited cells light blue, its wave's edge yellow; floor a search gave up pale grey.
-inline constexpr std::array<QRgb, Zellarten> Farben = {
-    0xff000000, 0xff00ff00, 0xffffffff, 0xff00ff00, 0xffff0000, 0xffa8d0ff, 0xffffe040, 0xffe2e6ea};
+/// The letters of a scheme that draws them large: the heavy face at the largest size whose
+/// letters all fit their squares with a pixel to spare on each side, and where each letter's
+/// baseline begins, in logical pixels from the square's top-left pixel, so that its ink
+/// stands in the middle across and all letters share one baseline that centres the capitals.
+struct TGrossschrift
+{
+    bool Passt = false; ///< some size fits; else the squares go without letters
+    QFont Schrift;
+    std::array<QPointF, Zellarten> Ursprung{};
+};
+
 /// Letters by cell code; open floor has none. Visited "x", the wave's edge "~", given up
 /// ".": on paper and on a faint projector the letters tell them apart where the colours do
 /// not.
 inline constexpr std::array<char, Zellarten> Buchstaben = {'#', 'O', 0, 'S', 'Z', 'x', '~', '.'};
-/// Letter colours by cell code: white on the wall, grey on floor given up, black elsewhere.
-inline constexpr std::array<QRgb, Zellarten> Buchstabenfarben = {
-    0xffffffff, 0xff000000, 0, 0xff000000, 0xff000000, 0xff000000, 0xff000000, 0xff606060};
-
 /// A picture of w × h logical pixels at `faktor` device pixels each, painted in `hintergrund`.
 TLeinwand NeueLeinwand(QSize groesse, const QFont& schrift, QColor hintergrund, int faktor = 1);
+
+/// Paints the cells in another scheme from the next Zeichnen on, every cell anew.
+void SchemaSetzen(TLeinwand& l, const TFarbschema& schema);
 
 /// Wipes the whole picture with a colour; the next Zeichnen paints every cell anew.
 void Fuellen(TLeinwand& l, QColor farbe);
@@ -119,14 +127,21 @@ std::optional<int> BuchstabenEinzug(int seite, int faktor, int tinteRechts);
 /// of size s at `faktor` device pixels a pixel, with grid lines in `hintergrund`. A letter
 /// that BuchstabenEinzug leaves out, or one of a font a single pixel high (a dot that would
 /// only dim its square), gets no tile.
-TSchnitt Zuschnitt(const QFont& schrift, int s, int faktor, QRgb hintergrund);
+/// In a scheme with large letters, each letter's box is its whole square (Grossschrift).
+TSchnitt Zuschnitt(const QFont& schrift, int s, int faktor, QRgb hintergrund,
+                   const TFarbschema& schema = {});
+
+/// The heavy letters for squares of cell size s (side s − 1) on a picture of `faktor` device
+/// pixels a pixel.
+TGrossschrift Grossschrift(const QFont& schrift, int s, int faktor = 1);
 
 /// Where the letter of each cell code stands in a cell of size s on a picture of `faktor`
 /// device pixels a pixel, in logical pixels from the cell's top-left corner (the grid line
 /// above and left of its square): its opaque box, as wide as the letter's advance and as high
 /// as the fitted font, as Zuschnitt places it; empty for Frei and for a letter left out. A box
 /// that runs on past the grid line right of its square is covered by the next square.
-std::array<QRect, Zellarten> Buchstabenkaesten(const QFont& schrift, int s, int faktor);
+std::array<QRect, Zellarten> Buchstabenkaesten(const QFont& schrift, int s, int faktor,
+                                               const TFarbschema& schema = {});
 
 /// The record that the picture shows, as Zeichnen last painted it (its cells; start and goal
 /// show only through their codes); nothing while the picture was wiped since.

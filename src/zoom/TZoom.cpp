@@ -98,6 +98,7 @@ void TZoom::Setzen(int prozent)
     const int ziel =
         prozent > FProzent ? std::max(Erreichbar(prozent), FProzent) : Erreichbar(prozent);
     Umstellen(ziel);
+    emit Gewaehlt(FProzent);
     if (ziel < prozent) emit Hinweis(Grenze(ziel));
 }
 

@@ -57,6 +57,9 @@ class TZoom : public QObject
   signals:
     /// Everything of the window has its new size.
     void Geaendert(int prozent);
+    /// A zoom was asked for (Setzen) and `prozent` is what the screen allowed; not when the
+    /// screen alone makes the zoom smaller, so that what was asked for can be kept.
+    void Gewaehlt(int prozent);
     /// A sentence for the status line: the zoom went no further than the screen allows.
     void Hinweis(const QString& text);
 

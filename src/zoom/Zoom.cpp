@@ -47,7 +47,8 @@ QCommandLineOption Zoomoption()
 {
     return QCommandLineOption(
         QStringLiteral("zoom"),
-        QStringLiteral("Startet mit diesem Zoom: 100, 125, 150, 175, 200, 250 oder 300 Prozent. "
-                       "Strg++, Strg+- und Strg+0 ändern ihn im Fenster."),
+        QStringLiteral("Startet mit diesem Zoom statt des gespeicherten: 100, 125, 150, 175, "
+                       "200, 250 oder 300 Prozent. Strg++, Strg+- und Strg+0 ändern ihn im "
+                       "Fenster."),
         QStringLiteral("Prozent"), QStringLiteral("100"));
 }

@@ -23,7 +23,9 @@ constexpr TZeile Tafel[ZustandAnzahl] = {
     {TZustand::MitKreisen,  "after a maze with loops",    {true,  true,  true,  true,  false, false, false, true, true,  true, false, true,  true,  true}},
     // "Reset" stops a search.
     {TZustand::SucheLaeuft, "while a search runs",        {false, false, false, false, true,  true,  true,  true, true,  true, true,  false, false, false}},
-    {TZustand::NachSuche,   "after a search",             {false, false, false, false, false, false, true,  true, true,  true, true,  false, false, false}},
+    // After a search a new maze or a file comes at once: the command ends the set first, as
+    // "Reset" does. Searching the same maze again still takes "Reset".
+    {TZustand::NachSuche,   "after a search",             {true,  true,  false, false, false, false, true,  true, true,  true, true,  true,  false, false}},
     // The maze that was searched can be searched again, by either search.
     {TZustand::NachReset,   "after Reset",                {true,  true,  true,  true,  false, false, false, true, true,  true, true,  true,  true,  true}},
     // Nothing but closing may start while the attempts run between the window's messages:
@@ -32,7 +34,7 @@ constexpr TZeile Tafel[ZustandAnzahl] = {
     // While an earlier frame is shown, "Einzelschritt" and "&automatisch" move through the
     // history; "Reset" first returns to the last frame. The generate commands stay as they
     // were at that last frame.
-    {TZustand::RueckblickNachSuche, "after a search, looking back", {false, false, false, false, true,  true,  true,  true, true,  true, true,  false, false, false}},
+    {TZustand::RueckblickNachSuche, "after a search, looking back", {true,  true,  false, false, true,  true,  true,  true, true,  true, true,  true,  false, false}},
     {TZustand::RueckblickNachReset, "after Reset, looking back",    {true,  true,  true,  true,  true,  true,  false, true, true,  true, true,  true,  true,  true}},
 };
 // clang-format on

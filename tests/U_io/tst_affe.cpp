@@ -316,7 +316,10 @@ class TAffe : public QObject
                 // "Einzelschritt" in automatic run pauses it, and the line says so.
                 if (i == 4 && v.frei && v.dauerlauf && v.suche) {
                     ++pausen;
-                    if (Dauerlauf || !FFenster->LB_Stand.text().endsWith(", angehalten"))
+                    // While the class is asked where the search goes, the line is the
+                    // question's.
+                    if (Dauerlauf || (!FFenster->Vorhersage.FrageOffen() &&
+                                      !FFenster->LB_Stand.text().endsWith(", angehalten")))
                         Fehler("Einzelschritt hielt den automatischen Lauf nicht an");
                 }
                 if (i == 5 && v.frei && v.angehalten) {
@@ -434,9 +437,30 @@ class TAffe : public QObject
         } else if (art < 76) {
             FLetzteAktion = "Leertaste";
             QTest::keyClick(fenster, Qt::Key_Space);
-        } else if (art < 82) {
+        } else if (art < 79) {
             FLetzteAktion = "Alt+A";
             QTest::keyClick(fenster, Qt::Key_A, Qt::AltModifier);
+        } else if (art < 80) {
+            // The remote's key for the automatic run, whatever holds the focus.
+            const Qt::Key k = Chance(50) ? Qt::Key_B : Qt::Key_Period;
+            FLetzteAktion = "Taste " + QKeySequence(k).toString();
+            QTest::keyClick(fenster, k);
+        } else if (art < 82) {
+            // A button's own key; where the button is off, the line says why and nothing else
+            // happens. The key clicks a moment after it is pressed.
+            static const std::pair<int, Qt::Key> tasten[] = {
+                {0, Qt::Key_Z}, {1, Qt::Key_K}, {2, Qt::Key_S}, {3, Qt::Key_W}, {6, Qt::Key_R}};
+            const auto [i, k] = tasten[Wurf(5)];
+            FLetzteAktion = "Alt+" + QKeySequence(k).toString() + " für " + Knopfname(i);
+            // Shortcuts act in the active window only, which a dialog may have left elsewhere.
+            if (QApplication::activeWindow() != &w) {
+                w.activateWindow();
+                QApplication::setActiveWindow(&w);
+            }
+            Fragend(i, [&] {
+                QTest::keyClick(fenster, k, Qt::AltModifier);
+                QTest::qWait(150);
+            });
         } else if (art < 85) {
             Tempo(w);
         } else if (art < 88) {
@@ -784,7 +808,8 @@ class TAffe : public QObject
     }
 
     /// Moves through the history: the window's keys (Backspace, a presentation remote's
-    /// Page Up/Down and arrows), the slider's keys after Alt+V, or a click on the slider.
+    /// Page Up/Down and arrows, with Shift to a better way), the slider's keys after Alt+V,
+    /// or a click on the slider.
     void Verlauf(TF_Wendelhag& w)
     {
         QWindow* fenster = w.windowHandle();
@@ -794,8 +819,11 @@ class TAffe : public QObject
             static const Qt::Key tasten[] = {Qt::Key_Backspace, Qt::Key_PageUp, Qt::Key_PageDown,
                                              Qt::Key_Left, Qt::Key_Right};
             const Qt::Key k = tasten[Wurf(5)];
-            FLetzteAktion = "Verlaufstaste " + QKeySequence(k).toString();
-            QTest::keyClick(fenster, k);
+            // With Shift, Page Down and Up go to the next and the previous better way.
+            const bool umschalt = k != Qt::Key_Backspace && Chance(20);
+            FLetzteAktion = QString(umschalt ? "Umschalt+" : "") + "Verlaufstaste " +
+                            QKeySequence(k).toString();
+            QTest::keyClick(fenster, k, umschalt ? Qt::ShiftModifier : Qt::NoModifier);
         } else if (art < 7) {
             static const Qt::Key tasten[] = {Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp,
                                              Qt::Key_PageDown, Qt::Key_Left};
@@ -973,7 +1001,11 @@ class TAffe : public QObject
                  << "Ablauf|an"
                  << "Vergleich …|" + An(w.Vorlage().Breite > 0)
                  // The runs of this maze to look back through: none while a search runs.
-                 << (w.SucheLaeuft() ? "Verlauf von|aus" : "Verlauf von|?");
+                 << (w.SucheLaeuft() ? "Verlauf von|aus" : "Verlauf von|?")
+                 // The colours can be changed at any time, during a search too.
+                 << (w.SucheLaeuft() ? "Farben|an" : "Farben|?")
+                 // The defaults come back at any time.
+                 << "Einstellungen zurücksetzen|an";
         QStringList ist;
         QList<QAction*> frei, eigene;
         for (QAction* a : menue->actions()) {

@@ -146,16 +146,16 @@ class TestFenster : public QObject
         QCOMPARE(w.BB_Dauerlauf.text(), QString("&automatisch"));
         QVERIFY(w.rect().contains(w.PB_Loesung.geometry()));
         QVERIFY(w.LB_Stand.text().isEmpty());
-        // The tab order runs as designed: left Start, Einzelschritt, &automatisch, Ende, ...,
-        // and the sliders of the pace and the history after the buttons.
-        QWidget* tab[] = {&w.BB_start,
+        // The tab order reads the window as a page: the rows of buttons top to bottom, each
+        // left to right, then the sliders of the pace and the history under the maze.
+        QWidget* tab[] = {&w.BB_Zufall,
+                          &w.BB_Kreise,
+                          &w.BB_start,
+                          &w.BB_StartKreise,
                           &w.BB_Step,
                           &w.BB_Dauerlauf,
-                          &w.BB_Ende,
-                          &w.BB_Zufall,
                           &w.BB_Reset,
-                          &w.BB_Kreise,
-                          &w.BB_StartKreise,
+                          &w.BB_Ende,
                           &w.BB_Breitensuche,
                           &w.PN_Tempo.TB_Tempo,
                           &w.PN_Verlauf.TB_Verlauf};

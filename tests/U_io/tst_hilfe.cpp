@@ -93,6 +93,7 @@ std::optional<QKeyCombination> Taste(const QString& name)
         {"+", Qt::Key_Plus},
         {"-", Qt::Key_Minus},
         {"=", Qt::Key_Equal},
+        {".", Qt::Key_Period},
     };
     for (const auto& [n, k] : namen)
         if (rest == QString::fromUtf8(n)) return QKeyCombination(tasten, k);
@@ -116,8 +117,9 @@ using TPruefung = std::function<void(TF_Wendelhag&, TDialoge&, QKeyCombination)>
 
 void Regler(TF_Wendelhag& w, TDialoge&, QKeyCombination k)
 {
+    // Chosen by its Alt key: the pace's slider then takes the arrows and pages itself.
     QSlider& s = w.PN_Tempo.TB_Tempo;
-    s.setFocus();
+    s.setFocus(Qt::ShortcutFocusReason);
     s.setValue(5);
     Druecken(w, k);
     QVERIFY(s.value() != 5);
@@ -364,20 +366,20 @@ class TestHilfe : public QObject
         }
         QCOMPARE(w.BB_start.toolTip(),
                  QStringLiteral("Tiefensuche: geht jeden Gang bis zum Ende, kehrt an Sackgassen "
-                                "um und hält beim ersten Weg zum Ziel."));
+                                "um und hält beim ersten Weg zum Ziel. (Alt+S)"));
         QCOMPARE(w.BB_StartKreise.toolTip(),
                  QStringLiteral("Kürzester Weg: probiert jeden Weg, verwirft jeden, der nicht mehr "
                                 "kürzer werden kann (Verzweigen und Begrenzen), und zeigt rechts "
-                                "den besten."));
+                                "den besten. (Alt+W)"));
         QCOMPARE(w.BB_Breitensuche.toolTip(),
                  QStringLiteral("Breitensuche: breitet sich wie eine Welle vom Start aus aus und "
                                 "findet den kürzesten Weg, Zelle für Zelle. (Alt+B)"));
         const std::pair<QWidget*, QStringList> tasten[] = {
-            {&w.BB_Zufall, {"Leertaste"}},
-            {&w.BB_Kreise, {"Leertaste"}},
-            {&w.BB_Step, {"Enter"}},
-            {&w.BB_Dauerlauf, {"Alt+A"}},
-            {&w.BB_Reset, {"Leertaste"}},
+            {&w.BB_Zufall, {"Alt+Z"}},
+            {&w.BB_Kreise, {"Alt+K"}},
+            {&w.BB_Step, {"Enter", "Bild↓"}},
+            {&w.BB_Dauerlauf, {"Alt+A", "B oder ."}},
+            {&w.BB_Reset, {"Alt+R"}},
             {&w.BB_Ende, {"Alt+F4"}},
             {&w.PN_Tempo.TB_Tempo, {"Alt+T", "Bild↑", "Pos1", "Mausrad"}},
             {&w.PN_Tempo.LB_Tempo, {"Alt+T"}},
@@ -394,35 +396,34 @@ class TestHilfe : public QObject
         // The tooltips read word for word as written, the keys they name filled in from the
         // shortcuts: a caption's Alt key, the actions' keys, Enter and the desktop's Alt+F4.
         TF_Wendelhag w;
-        const QString tab = " (Tab bis hierher, dann Leertaste)";
         const QString tempo =
             "Tempo des automatischen Laufs: von 1 Schritt in der Sekunde bis so schnell wie "
             "möglich, oder sofort: die Suche ist im Nu fertig und lässt sich danach im Verlauf "
             "ansehen. (Alt+T, dann ← →, Bild↑ Bild↓, Pos1 Ende oder das Mausrad)";
         const QString verlauf =
-            "Verlauf: jedes Bild der Suche noch einmal ansehen. Zurück: Rücktaste oder Bild↑, "
-            "vor: Einzelschritt oder Bild↓, abspielen: automatisch. Striche unter dem Regler: "
-            "hier fand die Suche einen besseren Weg. (Alt+V, dann ← →, Bild↑ Bild↓, Pos1 Ende)";
+            "Verlauf: jedes Bild der Suche noch einmal ansehen. Zurück: Rücktaste, Bild↑ oder ←, "
+            "vor: Einzelschritt, Bild↓ oder →, abspielen: automatisch; ein Klick springt an die "
+            "Stelle. Striche unter dem Regler: hier fand die Suche einen besseren Weg, "
+            "Umschalt+Bild↓ und Umschalt+Bild↑ springen zum nächsten und zum vorigen. (Alt+V, "
+            "dann Pos1 Ende)";
         const std::pair<QWidget*, QString> hinweise[] = {
             {&w.BB_Zufall, "Baut einen neuen Wendelhag ohne Kreise: Vom Start S zum Ziel Z führt "
-                           "genau ein Weg. Fragt nach Breite und Höhe in Räumen." +
-                               tab},
+                           "genau ein Weg. Fragt nach Breite und Höhe in Räumen. (Alt+Z)"},
             {&w.BB_Kreise, "Baut einen neuen Wendelhag mit Kreisen: zusätzliche Durchgänge geben "
                            "mehrere Wege verschiedener Länge, für die Suche nach dem kürzesten "
-                           "Weg." +
-                               tab},
+                           "Weg. (Alt+K)"},
             {&w.BB_start, "Tiefensuche: geht jeden Gang bis zum Ende, kehrt an Sackgassen um und "
-                          "hält beim ersten Weg zum Ziel."},
+                          "hält beim ersten Weg zum Ziel. (Alt+S)"},
             {&w.BB_StartKreise, "Kürzester Weg: probiert jeden Weg, verwirft jeden, der nicht "
                                 "mehr kürzer werden kann (Verzweigen und Begrenzen), und zeigt "
-                                "rechts den besten."},
+                                "rechts den besten. (Alt+W)"},
             {&w.BB_Step, "Einzelschritt: gibt der Suche den nächsten Schritt frei; während des "
-                         "automatischen Laufs hält es sie an. (Enter)"},
+                         "automatischen Laufs hält es sie an. (Enter, auch Bild↓ oder →)"},
             {&w.BB_Dauerlauf, "automatisch: Die Suche läuft von selbst weiter, im Tempo, das der "
-                              "Regler darunter einstellt. (Alt+A)"},
+                              "Regler darunter einstellt. (Alt+A; B oder . startet und hält "
+                              "an)"},
             {&w.BB_Reset, "Reset: beendet die Suche. Danach lässt sich derselbe Wendelhag noch "
-                          "einmal durchsuchen oder ein neuer bauen." +
-                              tab},
+                          "einmal durchsuchen oder ein neuer bauen. (Alt+R)"},
             {&w.BB_Ende, "Ende: schließt Wendelhag, auch mitten in einer Suche. (Alt+F4)"},
             {&w.PN_Tempo.TB_Tempo, tempo},
             {&w.PN_Tempo.LB_Tempo, tempo},
@@ -460,9 +461,10 @@ class TestHilfe : public QObject
                                  &w.Zoom.AktionKleiner, &w.Zoom.AktionNormal, &w.Hilfe.AktionHilfe})
             tasten << Tastenname(a->shortcut());
         // Written out once, so that a key lost on the way is missed too.
-        QCOMPARE(tasten, (QStringList{"Enter", "Alt+A", "Alt+B", "Alt+T", "Alt+V", "Strg+C",
-                                      "Strg+S", "Strg+P", "Strg+O", "Strg+E", "Strg+Z", "Strg+Y",
-                                      "Strg++", "Strg+-", "Strg+0", "F1"}));
+        QCOMPARE(tasten,
+                 (QStringList{"Alt+Z",  "Alt+K",  "Alt+S",  "Alt+W",  "Enter",  "Alt+A",  "Alt+R",
+                              "Alt+B",  "Alt+T",  "Alt+V",  "Strg+C", "Strg+S", "Strg+P", "Strg+O",
+                              "Strg+E", "Strg+Z", "Strg+Y", "Strg++", "Strg+-", "Strg+0", "F1"}));
         for (const QString& t : tasten)
             QVERIFY2(namen.contains(t), qPrintable("the help does not name " + t));
     }
@@ -498,6 +500,43 @@ class TestHilfe : public QObject
         const QStringList namen = Tastennamen(Hilfetext());
         QVERIFY(namen.size() >= 20);
         const TPruefung zoom = Zoom, regler = Regler;
+        // A generate command's key asks for the width.
+        const TPruefung neu = [](TF_Wendelhag& w, TDialoge& d, QKeyCombination k) {
+            d.antworten = {"<Cancel>"};
+            Druecken(w, k);
+            QTRY_COMPARE(d.fragen.size(), 1);
+        };
+        // A Start key runs its search: the depth-first one on the left, the shortest way's
+        // on the right.
+        const TPruefung suche = [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
+            Vorlegen(w, Gebaut(4, 4, true, 1), true);
+            const int tempo = Tempo();
+            TempoSetzen(Sofort);
+            TTreiber t(w, [](TTreiber& t) {
+                if (!Dauerlauf) t.fenster.BB_Dauerlauf.click();
+            });
+            Druecken(w, k);
+            QTRY_VERIFY(w.Zustand() == TZustand::NachSuche);
+            TempoSetzen(tempo);
+            QCOMPARE(w.Suchlauf.Art(), k.key() == Qt::Key_S ? &Tiefensuche : &Kuerzestesuche);
+        };
+        // Shift with a page key lands on a mark of a better way, from the end or the start.
+        const TPruefung marke = [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
+            Vorlegen(w, Gebaut(8, 8, true, 3), true);
+            const int tempo = Tempo();
+            TempoSetzen(Sofort);
+            TTreiber t(w, [](TTreiber& t) {
+                if (!Dauerlauf) t.fenster.BB_Dauerlauf.click();
+            });
+            w.BB_StartKreise.click();
+            TempoSetzen(tempo);
+            const std::vector<int>& marken = w.PN_Verlauf.TB_Verlauf.Marken();
+            QVERIFY(!marken.empty());
+            if (k.key() == Qt::Key_PageDown) w.Suchlauf.BildWaehlen(w.Suchlauf.Verlauf().Erstes());
+            Druecken(w, k);
+            QVERIFY(std::find(marken.begin(), marken.end(), w.PN_Verlauf.TB_Verlauf.value()) !=
+                    marken.end());
+        };
         const std::pair<const char*, TPruefung> pruefungen[] = {
             {"Enter",
              [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) { InDerSuche(w, k, false); }},
@@ -517,6 +556,21 @@ class TestHilfe : public QObject
                  TempoSetzen(tempo);
                  QCOMPARE(w.Suchlauf.Art(), &Breitensuche);
              }},
+            {"Alt+Z", neu},
+            {"Alt+K", neu},
+            {"Alt+S", suche},
+            {"Alt+W", suche},
+            {"B", [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) { InDerSuche(w, k, true); }},
+            {".", [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) { InDerSuche(w, k, true); }},
+            {"Alt+R",
+             [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
+                 Durchsucht(w);
+                 QCOMPARE(w.Zustand(), TZustand::NachSuche);
+                 Druecken(w, k);
+                 QTRY_COMPARE(w.Zustand(), TZustand::NachReset);
+             }},
+            {"Umschalt+Bild↓", marke},
+            {"Umschalt+Bild↑", marke},
             {"Alt+T",
              [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
                  Druecken(w, k);

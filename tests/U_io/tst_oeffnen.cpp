@@ -266,8 +266,8 @@ class TestOeffnen : public QObject
     void oeffnenNurWoErlaubt()
     {
         // Opening is a command like generating: the menu entry, Ctrl+O and drops act exactly
-        // in the states where the generate buttons are on, never while a search runs or
-        // after it before Reset, whatever frame is shown.
+        // in the states where the generate buttons are on, never while a search runs, and
+        // after it at once, whatever frame is shown.
         TF_Wendelhag w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -311,7 +311,8 @@ class TestOeffnen : public QObject
         w.Suchlauf.BildWaehlen(2);
         pruefen("after Reset, looking back");
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("; ")));
-        QCOMPARE(gewaehlt, 4);
+        // Every state but the one of the running search.
+        QCOMPARE(gewaehlt, 6);
     }
 
     void titelNenntDieDatei()
@@ -761,8 +762,9 @@ class TestOeffnen : public QObject
         if (datei) {
             w.BB_Ende.setFocus(Qt::TabFocusReason);
         } else {
+            // Tab goes on by the layout: past "Breitensuche", off, to the pace's slider.
             QTest::keyClick(w.windowHandle(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), &w.BB_Zufall);
+            QCOMPARE(QApplication::focusWidget(), &w.PN_Tempo.TB_Tempo);
             QTest::keyClick(w.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
         }
         QCOMPARE(QApplication::focusWidget(), &w.BB_Ende);

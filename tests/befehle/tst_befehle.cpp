@@ -66,21 +66,27 @@ class TestBefehle : public QObject
         QTest::addColumn<QString>("text");
         QTest::addColumn<QKeySequence>("taste");
         QTest::addColumn<QString>("ende");
-        const QString tab = "(Tab bis hierher, dann Leertaste)";
-        QTest::newRow("Zufall") << int(TSteuer::Zufall) << "Zufalls-Wendelhag" << QKeySequence()
-                                << tab;
-        QTest::newRow("Kreise") << int(TSteuer::Kreise) << "... mit Kreisen" << QKeySequence()
-                                << tab;
-        QTest::newRow("Start") << int(TSteuer::Start) << "Start" << QKeySequence() << "zum Ziel.";
-        QTest::newRow("StartKreise")
-            << int(TSteuer::StartKreise) << "Start" << QKeySequence() << "den besten.";
+        // Every button has a key of its own, named at the end of its tooltip.
+        QTest::newRow("Zufall") << int(TSteuer::Zufall) << "&Zufalls-Wendelhag"
+                                << QKeySequence(Qt::ALT | Qt::Key_Z) << "in Räumen. (Alt+Z)";
+        QTest::newRow("Kreise") << int(TSteuer::Kreise) << "... mit &Kreisen"
+                                << QKeySequence(Qt::ALT | Qt::Key_K) << "kürzesten Weg. (Alt+K)";
+        QTest::newRow("Start") << int(TSteuer::Start) << "&Start"
+                               << QKeySequence(Qt::ALT | Qt::Key_S) << "zum Ziel. (Alt+S)";
+        QTest::newRow("StartKreise") << int(TSteuer::StartKreise) << "Start"
+                                     << QKeySequence(Qt::ALT | Qt::Key_W) << "den besten. (Alt+W)";
         QTest::newRow("Step") << int(TSteuer::Step) << "Einzelschritt"
-                              << QKeySequence(Qt::Key_Return) << "(Enter)";
-        QTest::newRow("Dauerlauf") << int(TSteuer::Dauerlauf) << "&automatisch"
-                                   << QKeySequence(Qt::ALT | Qt::Key_A) << "(Alt+A)";
-        QTest::newRow("Reset") << int(TSteuer::Reset) << "Reset" << QKeySequence() << tab;
+                              << QKeySequence(Qt::Key_Return) << "(Enter, auch Bild↓ oder →)";
+        QTest::newRow("Dauerlauf")
+            << int(TSteuer::Dauerlauf) << "&automatisch" << QKeySequence(Qt::ALT | Qt::Key_A)
+            << "(Alt+A; B oder . startet und hält an)";
+        QTest::newRow("Reset") << int(TSteuer::Reset) << "&Reset"
+                               << QKeySequence(Qt::ALT | Qt::Key_R) << "neuer bauen. (Alt+R)";
         QTest::newRow("Ende") << int(TSteuer::Ende) << "Ende" << QKeySequence(Qt::ALT | Qt::Key_F4)
                               << "(Alt+F4)";
+        QTest::newRow("Breitensuche")
+            << int(TSteuer::Breitensuche) << "&Breitensuche" << QKeySequence(Qt::ALT | Qt::Key_B)
+            << "Zelle für Zelle. (Alt+B)";
     }
     void tasteUndHinweis()
     {
@@ -114,7 +120,58 @@ class TestBefehle : public QObject
         const TBefehl* verlauf = Befehl(TSteuer::Verlauf);
         QVERIFY(verlauf);
         QVERIFY(Hinweis(*verlauf, QKeySequence(Qt::ALT | Qt::Key_V))
-                    .endsWith("(Alt+V, dann ← →, Bild↑ Bild↓, Pos1 Ende)"));
+                    .endsWith("Umschalt+Bild↑ springen zum nächsten und zum vorigen. (Alt+V, dann "
+                              "Pos1 Ende)"));
+    }
+
+    void tastenSindFrei()
+    {
+        // No two commands share a key, and none takes a key that the window gives elsewhere:
+        // the pictures' and the zoom's, editing's, the help's, the panels', full screen's, the
+        // sliders' captions and the remote's.
+        const QList<QKeySequence> vergeben{Qt::Key_F1,
+                                           Qt::Key_F2,
+                                           Qt::Key_F3,
+                                           Qt::Key_F4,
+                                           Qt::Key_F5,
+                                           Qt::Key_F11,
+                                           Qt::SHIFT | Qt::Key_F5,
+                                           Qt::Key_Escape,
+                                           Qt::Key_B,
+                                           Qt::Key_Period,
+                                           Qt::Key_PageUp,
+                                           Qt::Key_PageDown,
+                                           Qt::Key_Left,
+                                           Qt::Key_Right,
+                                           Qt::SHIFT | Qt::Key_PageUp,
+                                           Qt::SHIFT | Qt::Key_PageDown,
+                                           Qt::Key_Backspace,
+                                           Qt::ALT | Qt::Key_T,
+                                           Qt::ALT | Qt::Key_V,
+                                           Qt::CTRL | Qt::Key_C,
+                                           Qt::CTRL | Qt::Key_S,
+                                           Qt::CTRL | Qt::Key_P,
+                                           Qt::CTRL | Qt::Key_O,
+                                           Qt::CTRL | Qt::Key_E,
+                                           Qt::CTRL | Qt::Key_Z,
+                                           Qt::CTRL | Qt::Key_Y,
+                                           Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
+                                           Qt::CTRL | Qt::Key_Plus,
+                                           Qt::CTRL | Qt::Key_Equal,
+                                           Qt::CTRL | Qt::Key_Minus,
+                                           Qt::CTRL | Qt::Key_0};
+        QList<QKeySequence> gesehen;
+        int knoepfe = 0;
+        for (const TBefehl& b : Befehle()) {
+            if (!b.Bild) continue;
+            ++knoepfe;
+            const QKeySequence t = Taste(b);
+            QVERIFY2(!t.isEmpty(), b.Text);
+            QVERIFY2(!gesehen.contains(t), b.Text);
+            QVERIFY2(!vergeben.contains(t), b.Text);
+            gesehen << t;
+        }
+        QCOMPARE(knoepfe, 9);
     }
 
     void zeilen()

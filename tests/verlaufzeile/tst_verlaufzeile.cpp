@@ -268,6 +268,93 @@ class TestVerlaufzeile : public QObject
         label.setText(zwei);
         QCOMPARE(Ganz(zeile), Ganz(label));
     }
+    void markenBreit_data()
+    {
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<int>("breite");
+        QTest::newRow("100 %") << 25 << 3;
+        QTest::newRow("200 %") << 50 << 6;
+    }
+    void markenBreit()
+    {
+        // A mark of a better way is at least 3 pixels wide, wider on a taller row, dark on the
+        // window's face above and below the groove, where the handle's centre stands at it.
+        QFETCH(int, hoehe);
+        QFETCH(int, breite);
+        QWidget fenster;
+        fenster.resize(700, 80);
+        TVerlaufzeile zeile(&fenster, QPoint(0, 0));
+        TVerlaufsregler& regler = zeile.TB_Verlauf;
+        regler.setGeometry(56, 0, 200, hoehe);
+        zeile.Zeigen(0, 100, 0, {50});
+        const QImage bild = Ganz(regler);
+        // The top row of pixels lies above groove and handle.
+        int links = -1, rechts = -1;
+        for (int x = 0; x < bild.width(); ++x)
+            if (qGray(bild.pixel(x, 1)) < 80) {
+                if (links < 0) links = x;
+                rechts = x;
+            }
+        QVERIFY(links >= 0);
+        QCOMPARE(rechts - links + 1, breite);
+        QVERIFY2(std::abs((links + rechts) / 2 - 100) <= 2, qPrintable(QString::number(links)));
+        int dunkel = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            dunkel += qGray(bild.pixel(links, y)) < 80;
+        QVERIFY2(dunkel * 3 >= bild.height(), qPrintable(QString::number(dunkel)));
+    }
+
+    void klickSpringt_data()
+    {
+        QTest::addColumn<double>("wo"); // along the slider, 0 its left end, 1 its right
+        QTest::addColumn<int>("bild");
+        QTest::newRow("links") << 0.0 << 0;
+        QTest::newRow("Mitte") << 0.5 << 100;
+        QTest::newRow("drei Viertel") << 0.75 << 154;
+        QTest::newRow("rechts") << 1.0 << 200;
+    }
+    void klickSpringt()
+    {
+        // A click on the groove goes to the frame under the click, not a tenth of the history
+        // towards it, and the row reports that frame, counted from the oldest one kept.
+        QFETCH(double, wo);
+        QFETCH(int, bild);
+        QWidget fenster;
+        fenster.resize(700, 40);
+        TVerlaufzeile zeile(&fenster, QPoint(0, 0));
+        std::int64_t gewaehlt = -1;
+        zeile.GewaehltSetzen([&](std::int64_t b) { gewaehlt = b; });
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        TVerlaufsregler& regler = zeile.TB_Verlauf;
+        // The handle stands at the far end from the click.
+        const int start = wo < 0.5 ? 200 : 0;
+        zeile.Zeigen(1000, 1200, 1000 + start, {});
+        const int x = std::clamp(int(wo * regler.width()), 1, regler.width() - 2);
+        QTest::mouseClick(&regler, Qt::LeftButton, {}, QPoint(x, regler.height() / 2));
+        QVERIFY2(std::abs(regler.value() - bild) <= 6, qPrintable(QString::number(regler.value())));
+        QCOMPARE(gewaehlt, 1000 + regler.value());
+    }
+
+    void zurMarke()
+    {
+        // The keys for the next and the previous better way go from mark to mark, counted
+        // from the oldest frame kept, and say when there is none further.
+        QWidget fenster;
+        TVerlaufzeile zeile(&fenster, QPoint(0, 0));
+        std::vector<std::int64_t> gewaehlt;
+        zeile.GewaehltSetzen([&](std::int64_t b) { gewaehlt.push_back(b); });
+        zeile.Zeigen(5, 105, 5, {15, 45, 75});
+        QVERIFY(!zeile.ZurMarke(false));
+        QVERIFY(zeile.ZurMarke(true));
+        QVERIFY(zeile.ZurMarke(true));
+        QVERIFY(zeile.ZurMarke(true));
+        QVERIFY(!zeile.ZurMarke(true));
+        QVERIFY(zeile.ZurMarke(false));
+        zeile.Zeigen(5, 105, 60, {15, 45, 75});
+        QVERIFY(zeile.ZurMarke(false));
+        QCOMPARE(gewaehlt, (std::vector<std::int64_t>{15, 45, 75, 45, 45}));
+    }
 };
 
 QTEST_MAIN(TestVerlaufzeile)

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -202,7 +203,108 @@ class TestEchtesFenster : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<QTemporaryDir> FEinstellungen;
+
   private slots:
+    void init()
+    {
+        // Every test starts the program as on its first run, with a settings folder of its
+        // own that the programs it starts inherit: what one test kept is not another's start.
+        FEinstellungen = std::make_unique<QTemporaryDir>();
+        QVERIFY(FEinstellungen->isValid());
+        qputenv("XDG_CONFIG_HOME", FEinstellungen->path().toLocal8Bit());
+    }
+
+    void einstellungenBleiben()
+    {
+        // A teacher zooms to 150 %, moves the window and quits; the next start comes at the
+        // same zoom, size and place. Started with --zuruecksetzen, it comes as designed again.
+        QSize gezoomt;
+        QPoint ort;
+        {
+            TProgramm programm;
+            QVERIFY(programm.Starten());
+            const QString id = programm.id;
+            QTRY_COMPARE_WITH_TIMEOUT(Aussen(id), QSize(754, 523), 5000);
+            const QSize basis = Innen(id);
+            Xdotool({"windowfocus", "--sync", id});
+            Xdotool({"key", "ctrl+plus"});
+            Xdotool({"key", "ctrl+plus"});
+            gezoomt = QSize((basis.width() * 3 + 1) / 2, (basis.height() * 3 + 1) / 2);
+            QTRY_COMPARE_WITH_TIMEOUT(Innen(id), gezoomt, 5000);
+            Xdotool({"windowmove", "--sync", id, "420", "180"});
+            QTest::qWait(500);
+            ort = Lage(id);
+            QVERIFY2(ort.x() >= 420 && ort.x() < 440 && ort.y() >= 180 && ort.y() < 230,
+                     qPrintable(QString("at %1,%2").arg(ort.x()).arg(ort.y())));
+            Xdotool({"windowactivate", "--sync", id});
+            Xdotool({"key", "alt+F4"});
+            QVERIFY(programm.Beendet());
+        }
+        {
+            TProgramm programm;
+            QVERIFY(programm.Starten());
+            const QString id = programm.id;
+            QTRY_COMPARE_WITH_TIMEOUT(Innen(id), gezoomt, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(Lage(id), ort, 5000);
+            QTest::qWait(700);
+            QCOMPARE(Innen(id), gezoomt);
+            QCOMPARE(Lage(id), ort);
+            QDir().mkpath(WENDELHAG_BILDER);
+            QVERIFY(Bildschirm().save(WENDELHAG_BILDER "/wieder-gestartet.png"));
+            Xdotool({"windowactivate", "--sync", id});
+            Xdotool({"key", "alt+F4"});
+            QVERIFY(programm.Beendet());
+        }
+        TProgramm programm;
+        QVERIFY(programm.Starten({"--zuruecksetzen"}));
+        const QString id = programm.id;
+        QTRY_COMPARE_WITH_TIMEOUT(Aussen(id), QSize(754, 523), 5000);
+        QTest::qWait(500);
+        QCOMPARE(Aussen(id), QSize(754, 523));
+        QVERIFY(Lage(id) != ort);
+        Xdotool({"windowactivate", "--sync", id});
+        Xdotool({"key", "alt+F4"});
+        QVERIFY(programm.Beendet());
+    }
+
+    void maximiertWiederGestartet()
+    {
+        // A window made larger, then maximised and closed, opens maximised at the next
+        // start; made normal again it has the larger size it had, not the one a maximised
+        // window's frame would make of the design.
+        auto doppelklick = [](const QString& id) {
+            const QPoint titel = Lage(id) + QPoint(300, -10);
+            Xdotool({"mousemove", QString::number(titel.x()), QString::number(titel.y())});
+            Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+        };
+        {
+            TProgramm programm;
+            QVERIFY(programm.Starten());
+            const QString id = programm.id;
+            QTRY_COMPARE_WITH_TIMEOUT(Aussen(id), QSize(754, 523), 5000);
+            Xdotool({"windowsize", "--sync", id, "1000", "700"});
+            QTRY_COMPARE_WITH_TIMEOUT(Innen(id), QSize(1000, 700), 5000);
+            doppelklick(id);
+            QTRY_VERIFY_WITH_TIMEOUT(Innen(id).width() > 1800, 5000);
+            Xdotool({"windowactivate", "--sync", id});
+            Xdotool({"key", "alt+F4"});
+            QVERIFY(programm.Beendet());
+        }
+        TProgramm programm;
+        QVERIFY(programm.Starten());
+        const QString id = programm.id;
+        QTRY_VERIFY_WITH_TIMEOUT(Innen(id).width() > 1800, 5000);
+        QTest::qWait(500);
+        doppelklick(id);
+        QTRY_COMPARE_WITH_TIMEOUT(Innen(id), QSize(1000, 700), 5000);
+        QTest::qWait(500);
+        QCOMPARE(Innen(id), QSize(1000, 700));
+        Xdotool({"windowactivate", "--sync", id});
+        Xdotool({"key", "alt+F4"});
+        QVERIFY(programm.Beendet());
+    }
+
     void labyrinthZeigenSuchenBeenden()
     {
         // A user starts the program, asks for a maze of 7 × 5 rooms by keyboard, watches the
@@ -502,9 +604,11 @@ class TestEchtesFenster : public QObject
             QCOMPARE(Labyrinth(lage), labyrinth);
         };
 
-        // "Ende" holds the focus at start; Tab leads on to "Zufalls-Wendelhag".
+        // "Ende" holds the focus at start; Tab leads on by the layout to the pace's slider (the
+        // history's is off), and on round to "Zufalls-Wendelhag".
         QVERIFY(Aktiv(id));
         const QImage leer = Labyrinth(lage);
+        Xdotool({"key", "Tab"});
         Xdotool({"key", "Tab"});
         Xdotool({"key", "Return"});
         Antworten("Breite", "");
@@ -689,8 +793,29 @@ class TestEchtesFenster : public QObject
         programm.start(WENDELHAG_PROGRAMM, {"--help"});
         QVERIFY(programm.waitForFinished(10000));
         QCOMPARE(programm.exitCode(), 0);
+        const QString hilfe = QString::fromLocal8Bit(programm.readAllStandardOutput());
+        QVERIFY(hilfe.contains("--zoom <Prozent>"));
+        QVERIFY(hilfe.contains("--zuruecksetzen"));
+    }
+
+    void falscheFarben()
+    {
+        // Colours that name no scheme are refused with a German message and a failing exit,
+        // before any window opens; --help names the option.
+        QProcess programm;
+        programm.start(WENDELHAG_PROGRAMM, {"--farben", "rotgruen"});
+        QVERIFY(programm.waitForFinished(10000));
+        QCOMPARE(programm.exitCode(), 1);
+        const QString fehler = QString::fromLocal8Bit(programm.readAllStandardError());
+        QVERIFY2(fehler.contains(QStringLiteral("Die Farben „rotgruen“ gibt es nicht")),
+                 qPrintable(fehler));
+        QVERIFY(fehler.contains("standard, farbenblind und kontrast"));
+        QVERIFY(!Offen("Wendelhag"));
+        programm.start(WENDELHAG_PROGRAMM, {"--help"});
+        QVERIFY(programm.waitForFinished(10000));
+        QCOMPARE(programm.exitCode(), 0);
         QVERIFY(
-            QString::fromLocal8Bit(programm.readAllStandardOutput()).contains("--zoom <Prozent>"));
+            QString::fromLocal8Bit(programm.readAllStandardOutput()).contains("--farben <Farben>"));
     }
 
     void endeWaehrendDerGenerierung()
