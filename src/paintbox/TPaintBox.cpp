@@ -174,13 +174,17 @@ void TPaintBox::MarkenSetzen(std::vector<TMarke> marken, TMarkenebene ebene)
     std::vector<TMarke>& alt = FMarken[std::size_t(ebene)];
     if (marken == alt) return;
     // The squares of the old marks and of the new ones: nothing else changes on the screen.
+    // They follow the screen's pace as the cells do, so that a ring moving at every step of
+    // a search at full speed is painted once a frame, not at every step.
+    QRect geaendert;
     for (const TMarke& m : alt)
-        update(Zellquadrat(FLeinwand, m.Zelle)
-                   .adjusted(-MarkenRand, -MarkenRand, MarkenRand, MarkenRand));
+        geaendert |= Zellquadrat(FLeinwand, m.Zelle)
+                         .adjusted(-MarkenRand, -MarkenRand, MarkenRand, MarkenRand);
     alt = std::move(marken);
     for (const TMarke& m : alt)
-        update(Zellquadrat(FLeinwand, m.Zelle)
-                   .adjusted(-MarkenRand, -MarkenRand, MarkenRand, MarkenRand));
+        geaendert |= Zellquadrat(FLeinwand, m.Zelle)
+                         .adjusted(-MarkenRand, -MarkenRand, MarkenRand, MarkenRand);
+    Zeigen(geaendert);
 }
 
 void TPaintBox::MarkenMalen(QPainter& p) const
