@@ -9,6 +9,9 @@ cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DWENDELHAG_BENCH=
 cmake --build build-bench --target wendelhag_bench
 echo "== offscreen platform"
 QT_QPA_PLATFORM=offscreen build-bench/bench/wendelhag_bench "$@"
+# Full screen wants a projector's screen.
+QT_QPA_PLATFORM="offscreen:configfile=tests/bildschirme/1920x1080.json" \
+    build-bench/bench/wendelhag_bench --benchmark_filter=Vollbild "$@"
 
 # The same steps and waits on a real X server: the one of this session, or a virtual one of
 # its own when there is none. Drawing into images is the same on both, so only the window's

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -796,6 +797,52 @@ void ZoomWechsel(benchmark::State& state)
     state.counters["fills"] = wechsel / fuellen;
 }
 BENCHMARK(ZoomWechsel)->Name("Zoom-1920x1080")->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void VollbildWechsel(benchmark::State& state)
+{
+    // The window with a 50 × 50 maze with loops searched, so that both boxes show it, switched
+    // to full screen on a screen of 1920 × 1080 and back: the layout, both pictures drawn
+    // again at their new sizes and the window painted anew. Each switch against a fill of an
+    // image of the screen's size, measured alongside. Only on that screen (bench.sh).
+    if (QGuiApplication::primaryScreen()->size() != QSize(1920, 1080)) {
+        state.SkipWithError("needs a screen of 1920 x 1080");
+        return;
+    }
+    TF_Wendelhag w;
+    w.show();
+    const TWendelhag m = Labyrinth(50, 50, true, 9);
+    Aktuell = Kopie = m;
+    Zeichnen(Aktuell, w.PB_Wendelhag);
+    Zeichnen(Kopie, w.PB_Loesung);
+    for (const bool an : {true, false}) {
+        w.Vollbild.Einschalten(an);
+        Ausruhen(40);
+    }
+    double wechsel = 0, fuellen = 0;
+    for (auto _ : state) {
+        for (const bool an : {true, false}) {
+            const double vorher = Rechenzeit();
+            w.Vollbild.Einschalten(an);
+            QCoreApplication::processEvents();
+            wechsel += Rechenzeit() - vorher;
+            state.PauseTiming();
+            QImage bild(QSize(1920, 1080), QImage::Format_RGB32);
+            bild.fill(Qt::gray);
+            const double leer = Rechenzeit();
+            for (int i = 0; i < 10; ++i) {
+                bild.fill(i % 2 ? Qt::gray : Qt::white);
+                benchmark::DoNotOptimize(bild.constBits());
+            }
+            fuellen += (Rechenzeit() - leer) / 10;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["fills"] = wechsel / fuellen;
+}
+BENCHMARK(VollbildWechsel)
+    ->Name("Vollbild-1920x1080")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
 
 /// Keeps every run's time per iteration (or per item) for the table at the end.
 // --- the comparison ---

@@ -3,11 +3,12 @@
 # Usage: scripts/install-deps.sh [run|test|bench]
 set -euo pipefail
 
-# qt6-base-dev brings Qt PrintSupport along; qt6-svg-dev is what libqt6svg6-dev names.
-pakete=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation)
+# qt6-base-dev brings Qt PrintSupport along; qt6-svg-dev is what libqt6svg6-dev names;
+# qt6-l10n-tools (lupdate, lrelease) and qt6-tools-dev (their CMake) build the translations in.
+pakete=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev fonts-dejavu-core fonts-liberation)
 case "${1:-run}" in
     run) pakete+=(xvfb xauth) ;;
-    test) pakete+=(xvfb xauth xdotool x11-utils openbox clang libclang-rt-14-dev desktop-file-utils dpkg-dev file poppler-utils libxml2-utils shared-mime-info) ;;
+    test) pakete+=(xvfb xauth xdotool x11-utils openbox clang libclang-rt-14-dev desktop-file-utils dpkg-dev file poppler-utils libxml2-utils shared-mime-info at-spi2-core python3-pyatspi dbus) ;;
     bench) pakete+=(libbenchmark-dev xvfb xauth x11-utils) ;;
     *) echo "usage: $0 [run|test|bench]" >&2; exit 2 ;;
 esac

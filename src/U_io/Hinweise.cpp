@@ -3,8 +3,22 @@
 #include "Befehle.h"
 #include "TF_Wendelhag.h"
 
+#include <QCoreApplication>
+
 void HinweiseSetzen(TF_Wendelhag& w)
 {
+    for (const TBefehl& b : Befehle()) {
+        auto* knopf = qobject_cast<QPushButton*>(w.Steuer(b.Steuer));
+        if (!knopf) continue;
+        knopf->setText(Beschriftung(b));
+        // A caption sets its own Alt key; the keys are the German captions' in every language,
+        // and an Alt key of the row's own acts as a caption's would. Enter is the window's.
+        if (const QKeySequence taste = Taste(b);
+            !taste.isEmpty() && (taste[0].keyboardModifiers() & Qt::AltModifier))
+            knopf->setShortcut(taste);
+        knopf->setToolTip(Hinweis(b, Taste(b)));
+    }
+    w.LB_Stand.setToolTip(StandLegende());
     // A slider's row names the Alt key of its caption, which its own room gives it.
     auto setzen = [](TSteuer steuer, std::initializer_list<QWidget*> steuern,
                      const QKeySequence& taste) {
@@ -20,15 +34,17 @@ void HinweiseSetzen(TF_Wendelhag& w)
     // The pictures name the keys of the actions that act on them.
     auto name = [](const QAction& a) { return Tastenname(a.shortcut()); };
     w.PB_Wendelhag.setToolTip(
-        QStringLiteral("Der Wendelhag und die Suche darin: Wand #, Gang weiß, Weg O grün, Start "
-                       "S, Ziel Z rot. Rechtsklick: Bild kopieren (%1), speichern (%2), drucken "
-                       "(%3). Größer: %4, kleiner: %5. Hilfe: %6")
+        QCoreApplication::translate(
+            "Hinweise", "Der Wendelhag und die Suche darin: Wand #, Gang weiß, Weg O grün, Start "
+                        "S, Ziel Z rot. Rechtsklick: Bild kopieren (%1), speichern (%2), drucken "
+                        "(%3). Größer: %4, kleiner: %5. Hilfe: %6")
             .arg(name(w.Ausgabe.AktionKopieren), name(w.Ausgabe.AktionSpeichern),
                  name(w.Ausgabe.AktionDrucken), name(w.Zoom.AktionGroesser),
                  name(w.Zoom.AktionKleiner), name(w.Hilfe.AktionHilfe)));
     w.PB_Loesung.setToolTip(
-        QStringLiteral("Der beste Weg, den die Suche nach dem kürzesten Weg bisher gefunden hat. "
-                       "Rechtsklick: Bild kopieren, speichern, drucken. Hilfe: %1")
+        QCoreApplication::translate(
+            "Hinweise", "Der beste Weg, den die Suche nach dem kürzesten Weg bisher gefunden hat. "
+                        "Rechtsklick: Bild kopieren, speichern, drucken. Hilfe: %1")
             .arg(name(w.Hilfe.AktionHilfe)));
 }
 

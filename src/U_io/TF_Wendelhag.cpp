@@ -35,14 +35,10 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     for (const TBefehl& b : Befehle()) {
         auto* knopf = qobject_cast<QPushButton*>(FSteuern[std::size_t(b.Steuer)]);
         if (!knopf) continue;
-        knopf->setText(QString::fromUtf8(b.Text));
         knopf->setGeometry(Knopfplatz(b.Steuer));
         if (const auto schrift = Knopfschrift(b.Steuer)) knopf->setFont(*schrift);
-        // An Alt key of the row's own acts as a caption's would; Enter is the window's.
-        if (b.Taste.keyboardModifiers() & Qt::AltModifier) knopf->setShortcut(b.Taste);
         knopf->setIcon(b.Bild());
         knopf->setIconSize(QSize(16, 16));
-        knopf->setToolTip(Hinweis(b, Taste(b)));
         // Enter presses the button that holds the focus.
         knopf->setAutoDefault(true);
         FAnker.Setzen(*knopf, TAnker::TRegel::Rechts);
@@ -58,7 +54,6 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     LB_Stand.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LB_Stand.setWordWrap(true);
     LB_Stand.setFocusPolicy(Qt::NoFocus);
-    LB_Stand.setToolTip(StandLegende());
 
     // A larger window gives its room to the maze: the large box grows, what lies right of it
     // moves right (the small box also grows in height), what lies under it moves down.
@@ -66,7 +61,7 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     FAnker.Setzen(PB_Loesung, TAnker::TRegel::RechtsHoeher);
     FAnker.Setzen(LB_Stand, TAnker::TRegel::Unten);
     FAnker.Setzen(PN_Tempo, TAnker::TRegel::Unten);
-    FAnker.Setzen(PN_Verlauf, TAnker::TRegel::Unten);
+    FAnker.Setzen(PN_Verlauf, TAnker::TRegel::Unten, &PN_Verlauf.TB_Verlauf);
 
     // A mnemonic (Alt+A) completes its click a tenth of a second after the key, and Qt
     // delivers that click even when the button was disabled in between, e.g. by the end of
@@ -108,7 +103,8 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     Ausgabe.ZusatzSetzen(QList<QAction*>(bearbeiten)
                          << &Vorhersage.AktionVorhersage << &Besuchtwahl << &Ablauf.AktionAblauf
                          << &Vergleich.AktionVergleich << Laufwahl.menuAction()
-                         << Farbwahl.menuAction() << &Merker.AktionZuruecksetzen);
+                         << Farbwahl.menuAction() << Sprachmenue.menuAction()
+                         << &Merker.AktionZuruecksetzen);
     connect(&Bearbeitung.AktionBearbeiten, &QAction::toggled, this,
             &TF_Wendelhag::BearbeitenGeschaltet);
     // A stroke that ends may leave a change to take back, or, turned back, none.
@@ -133,6 +129,16 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
     connect(&Zoom, &TZoom::Hinweis, this, [this](const QString& h) { Hinweisen(*this, h); });
 
     BB_Ende.setFocus();
+}
+
+void TF_Wendelhag::changeEvent(QEvent* event)
+{
+    // The line is made anew from the search as it stands, in the new language.
+    if (event->type() == QEvent::LanguageChange) {
+        HinweiseSetzen(*this);
+        Suchlauf.StandNeu();
+    }
+    QWidget::changeEvent(event);
 }
 
 TF_Wendelhag::~TF_Wendelhag()
@@ -263,7 +269,7 @@ void TF_Wendelhag::BearbeitenGeschaltet(bool an)
         // What is changed is the maze itself: the marks, way and history of an earlier
         // search go, as with any change.
         Suchlauf.HinweisSetzen(
-            QStringLiteral("Bearbeiten: Klicken ändert eine Zelle, S und Z lassen sich ziehen"));
+            tr("Bearbeiten: Klicken ändert eine Zelle, S und Z lassen sich ziehen"));
         Auslegen(HatKreis(Vorlage()));
         return;
     }

@@ -17,14 +17,17 @@
 #include "TMerker.h"
 #include "TPaintBox.h"
 #include "TRahmen.h"
+#include "TSprachmenue.h"
 #include "TSuchlauf.h"
 #include "TTastatur.h"
 #include "TTempo.h"
 #include "TTextzeile.h"
 #include "TVergleich.h"
 #include "TVerlaufzeile.h"
+#include "TVollbild.h"
 #include "TVorhersage.h"
 #include "TZoom.h"
+#include "TZugang.h"
 #include "Wendelhag.h"
 #include "Zustand.h"
 
@@ -82,6 +85,8 @@ class TF_Wendelhag : public QWidget
     const TWendelhag& Vorlage() const { return Bearbeitung.Labyrinth(); }
     /// The state the window is in.
     TZustand Zustand() const { return FZustand; }
+    /// The widget of a control of the state table; none for the actions.
+    QWidget* Steuer(TSteuer steuer) const { return FSteuern[std::size_t(steuer)]; }
     /// Which of the controls that the state table switches are enabled, as they stand.
     TFreigabe Freigaben() const;
 
@@ -111,6 +116,9 @@ class TF_Wendelhag : public QWidget
                         [this]() -> const TWendelhag& { return Vorlage(); },
                         [this] { return FZustand; }, [this](TZustand z) { ZustandSetzen(z); },
                         [this] { close(); }}};
+    /// What a screen reader hears of the pictures, the sliders and the status line.
+    TZugang Zugang{{PB_Wendelhag, PB_Loesung, LB_Stand, PN_Tempo.TB_Tempo, PN_Verlauf, Suchlauf,
+                    [this]() -> const TWendelhag& { return Vorlage(); }}};
 
   public slots:
     void BB_ZufallClick();
@@ -124,6 +132,7 @@ class TF_Wendelhag : public QWidget
     void BB_BreitensucheClick();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -205,9 +214,14 @@ class TF_Wendelhag : public QWidget
                          [this]() -> const TWendelhag& { return Vorlage(); }, Labyrinthschrift()};
     /// The class predicts each step, switched by F2.
     TVorhersage Vorhersage{Suchlauf, PB_Wendelhag};
+    /// The language of the whole program and "Sprache" in the large picture's menu.
+    TSprachwahl Sprachwahl;
+    TSprachmenue Sprachmenue{Sprachwahl, this};
     /// The search's rule and memory beside the maze, switched by F4; the window grows for it.
     TAblaufanzeige Ablauf{Suchlauf, *this,
                           [this](QWidget* tafel) { FAnker.StreifenSetzen(tafel, Ablaufbreite); }};
+    /// Full screen for a projector, switched by F11 and F5.
+    TVollbild Vollbild{*this};
     /// "Farben": the scheme every picture of a maze is drawn in, the help's legend and the
     /// comparison included; made last, it tells them all of the scheme kept.
     TFarbwahl Farbwahl{[this](TFarben farben) {
@@ -221,7 +235,14 @@ class TF_Wendelhag : public QWidget
     /// The settings that stay from one run to the next, once main has read them in. Full
     /// screen is kept once the window has its presentation mode: its TVollbild's An() and
     /// Einschalten(true) go in the last two places.
-    TMerker Merker{{*this, FAnker, Zoom, PN_Tempo.TB_Tempo, Ausgabe, {&Besuchtwahl}, {}, {}}};
+    TMerker Merker{{*this,
+                    FAnker,
+                    Zoom,
+                    PN_Tempo.TB_Tempo,
+                    Ausgabe,
+                    {&Besuchtwahl},
+                    [this] { return Vollbild.An(); },
+                    [this] { Vollbild.Einschalten(true); }}};
 };
 
 /// Opens the first of the files named on the command line once the window's messages run,

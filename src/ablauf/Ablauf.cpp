@@ -5,6 +5,7 @@
 #include "Stand.h"
 #include "Suche.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace {
@@ -167,10 +168,12 @@ TAblaufstand AusVerlauf(const TSuchart& art, const TRueckblick& blick, const TVe
 
 QString Richtungen(std::uint8_t probiert)
 {
-    static constexpr std::array<const char*, 4> namen{"rechts", "oben", "links", "unten"};
+    static constexpr std::array<const char*, 4> namen{
+        QT_TRANSLATE_NOOP("Ablauf", "rechts"), QT_TRANSLATE_NOOP("Ablauf", "oben"),
+        QT_TRANSLATE_NOOP("Ablauf", "links"), QT_TRANSLATE_NOOP("Ablauf", "unten")};
     QStringList liste;
     for (std::uint8_t d = 0; d < probiert && d < 4; ++d)
-        liste << QString::fromUtf8(namen[d]);
+        liste << QCoreApplication::translate("Ablauf", namen[d]);
     return liste.join(QStringLiteral(", "));
 }
 
@@ -189,51 +192,59 @@ int MarkierteZeile(const TAblaufstand& s)
 
 QStringList Gedaechtniszeilen(const TAblaufstand& s)
 {
-    if (!s.Suche) return {QStringLiteral("Noch keine Suche.")};
+    if (!s.Suche) return {QCoreApplication::translate("Ablauf", "Noch keine Suche.")};
     if (s.Fertig)
-        return {s.Gefunden ? QStringLiteral("Fertig: Weg gefunden.")
-                           : QStringLiteral("Fertig: kein Weg zum Ziel.")};
+        return {s.Gefunden ? QCoreApplication::translate("Ablauf", "Fertig: Weg gefunden.")
+                           : QCoreApplication::translate("Ablauf", "Fertig: kein Weg zum Ziel.")};
     QStringList z;
     if (s.Suche->Schlange) {
-        z << QStringLiteral("Schlange: ") +
-                 (s.Schlange > 0 ? Zellen(s.Schlange) : QStringLiteral("leer"));
-        if (s.Aelteste >= 0) z << QStringLiteral("die älteste: ") + Zellname(s.Aelteste);
-        z << QStringLiteral("Abstand vom Start: ") + Zahl(s.Abstand);
-        if (s.Rueckweg) z << QStringLiteral("Ziel heraus: der Weg zurück wird markiert");
+        z << QCoreApplication::translate("Ablauf", "Schlange: %1")
+                 .arg(s.Schlange > 0 ? Zellen(s.Schlange)
+                                     : QCoreApplication::translate("Ablauf", "leer"));
+        if (s.Aelteste >= 0)
+            z << QCoreApplication::translate("Ablauf", "die älteste: %1").arg(Zellname(s.Aelteste));
+        z << QCoreApplication::translate("Ablauf", "Abstand vom Start: %1").arg(Zahl(s.Abstand));
+        if (s.Rueckweg)
+            z << QCoreApplication::translate("Ablauf", "Ziel heraus: der Weg zurück wird markiert");
         return z;
     }
     const std::int32_t oben = s.Oben.X * 103 + s.Oben.Y;
     if (s.Stapel > 0) {
-        z << QStringLiteral("Stapel (der Weg): ") + Zellen(s.Stapel);
-        z << QStringLiteral("oben ") + Zellname(oben) + QStringLiteral(": ") +
-                 (s.Oben.Probiert > 0 ? QStringLiteral("probiert ") + Richtungen(s.Oben.Probiert)
-                                      : QStringLiteral("noch nichts probiert"));
+        z << QCoreApplication::translate("Ablauf", "Stapel (der Weg): %1").arg(Zellen(s.Stapel));
+        z << QCoreApplication::translate("Ablauf", "oben %1: %2")
+                 .arg(Zellname(oben),
+                      s.Oben.Probiert > 0
+                          ? QCoreApplication::translate("Ablauf", "probiert %1")
+                                .arg(Richtungen(s.Oben.Probiert))
+                          : QCoreApplication::translate("Ablauf", "noch nichts probiert"));
     } else {
-        z << QStringLiteral("Stapel: leer");
+        z << QCoreApplication::translate("Ablauf", "Stapel: leer");
     }
     if (!s.Suche->Schranke) return z;
     const bool bester = s.Schranke < s.Grenze;
     if (bester) {
-        z << QStringLiteral("bester Weg: ") + Zellen(s.Schranke);
+        z << QCoreApplication::translate("Ablauf", "bester Weg: %1").arg(Zellen(s.Schranke));
     } else {
-        z << QStringLiteral("bester Weg: noch keiner");
-        z << QStringLiteral("Schranke: ") + Zellen(s.Grenze);
+        z << QCoreApplication::translate("Ablauf", "bester Weg: noch keiner");
+        z << QCoreApplication::translate("Ablauf", "Schranke: %1").arg(Zellen(s.Grenze));
     }
     if (s.Stapel == 0) return z;
     if (s.Oben.Probiert >= 4) {
-        z << QStringLiteral("alle Richtungen probiert: zurück");
+        z << QCoreApplication::translate("Ablauf", "alle Richtungen probiert: zurück");
         return z;
     }
     // The test the search makes next, for the neighbour in the next direction: a way one
     // cell longer than the stack against the bound.
     const std::int32_t laenge = s.Stapel + 1;
-    const QString gegen = bester ? QStringLiteral("bester") : QStringLiteral("Schranke");
-    z << QStringLiteral("nächster Vergleich:");
+    const QString gegen = bester
+                              ? QCoreApplication::translate("Ablauf", "bester")
+                              : QCoreApplication::translate("Ablauf", "Schranke", "im Vergleich");
+    z << QCoreApplication::translate("Ablauf", "nächster Vergleich:");
     if (laenge < s.Schranke)
-        z << QStringLiteral("  Länge %1 < %2 %3: weiter")
+        z << QCoreApplication::translate("Ablauf", "  Länge %1 < %2 %3: weiter")
                  .arg(Zahl(laenge), gegen, Zahl(s.Schranke));
     else
-        z << QStringLiteral("  Länge %1 ≥ %2 %3: abschneiden")
+        z << QCoreApplication::translate("Ablauf", "  Länge %1 ≥ %2 %3: abschneiden")
                  .arg(Zahl(laenge), gegen, Zahl(s.Schranke));
     return z;
 }

@@ -32,9 +32,6 @@ TAblauftafel::TAblauftafel(QWidget* eltern) : QFrame(eltern)
         schrift.setPointSizeF(fenster.pointSizeF());
     setFont(schrift);
     setFocusPolicy(Qt::NoFocus);
-    setToolTip(QStringLiteral("Ablauf: die Regel der Suche, die Zeile des gezeigten Schritts mit ▶ "
-                              "markiert, darunter ihr Gedächtnis bei diesem Schritt; F4 blendet "
-                              "ihn aus."));
     hide();
 }
 
@@ -56,7 +53,7 @@ void TAblauftafel::Setzen(const QString& titel, const QStringList& regel, int ma
         zeilen.push_back({(i == markiert ? QStringLiteral("▶ ") : QStringLiteral("  ")) + regel[i],
                           i == markiert, i == markiert});
     zeilen.push_back({});
-    if (!gedaechtnis.isEmpty()) zeilen.push_back({QStringLiteral("Gedächtnis"), true, false});
+    if (!gedaechtnis.isEmpty()) zeilen.push_back({TAblaufanzeige::tr("Gedächtnis"), true, false});
     for (const QString& g : gedaechtnis)
         zeilen.push_back({QStringLiteral("  ") + g, false, false});
     if (zeilen == FZeilen) return;
@@ -148,14 +145,23 @@ void TAblauftafel::paintEvent(QPaintEvent* ereignis)
 
 TAblaufanzeige::TAblaufanzeige(TSuchlauf& lauf, QWidget& fenster,
                                std::function<void(QWidget*)> platz)
-    : AktionAblauf(QStringLiteral("Ablauf")), Tafel(&fenster), FLauf(lauf), FPlatz(std::move(platz))
+    : Tafel(&fenster), FLauf(lauf), FPlatz(std::move(platz)), FBeschriftung([this] {
+          AktionAblauf.setText(tr("Ablauf"));
+          AktionAblauf.setToolTip(
+              tr("Ablauf: die Regel der Suche Zeile für Zeile, die Zeile des Schritts markiert, "
+                 "und was die Suche im Gedächtnis hat: Stapel oder Schlange (F4)"));
+          Tafel.setToolTip(tr("Ablauf: die Regel der Suche, die Zeile des gezeigten Schritts "
+                              "mit ▶ markiert, darunter ihr Gedächtnis bei diesem Schritt; F4 "
+                              "blendet ihn aus."));
+          // The rule and the memory are written anew, at the frame shown.
+          FRegel.clear();
+          FGesetzt = false;
+          Aktualisieren();
+      })
 {
     AktionAblauf.setCheckable(true);
     AktionAblauf.setShortcut(Qt::Key_F4);
     AktionAblauf.setShortcutContext(Qt::WindowShortcut);
-    AktionAblauf.setToolTip(QStringLiteral(
-        "Ablauf: die Regel der Suche Zeile für Zeile, die Zeile des Schritts markiert, und was "
-        "die Suche im Gedächtnis hat: Stapel oder Schlange (F4)"));
     connect(&AktionAblauf, &QAction::toggled, this, &TAblaufanzeige::Umschalten);
 }
 
@@ -179,7 +185,7 @@ QStringList TAblaufanzeige::Regel() const
     QStringList regel;
     if (FStand.Suche)
         for (const char* zeile : FStand.Suche->Ablauf)
-            regel << QString::fromUtf8(zeile);
+            regel << Suchtext(zeile);
     return regel;
 }
 
@@ -227,7 +233,6 @@ void TAblaufanzeige::Aktualisieren()
         FRegel = Regel();
         FRegelVon = FStand.Suche;
     }
-    const QString titel =
-        art ? QStringLiteral("Ablauf: ") + QString::fromUtf8(art->Name) : QStringLiteral("Ablauf");
+    const QString titel = art ? tr("Ablauf: %1").arg(Suchtext(art->Name)) : tr("Ablauf");
     Tafel.Setzen(titel, FRegel, Markiert(), Gedaechtnis());
 }

@@ -2,6 +2,7 @@
 
 #include "Ablauf.h"
 #include "Rueckblick.h"
+#include "TBeschriftung.h"
 #include "TSuchlauf.h"
 
 #include <QAction>
@@ -65,6 +66,8 @@ class TAblauftafel : public QFrame
 /// and hidden it costs the search nothing.
 class TAblaufanzeige : public QObject
 {
+    Q_OBJECT
+
   public:
     /// The panel in `fenster`, of the searches of `lauf`; `platz` gives it room in the
     /// window when it shows and takes that back when it hides.
@@ -101,4 +104,5 @@ class TAblaufanzeige : public QObject
     std::weak_ptr<const TVerlauf> FBlickVon;
     std::optional<TWellenspur> FSpur;
     std::weak_ptr<const TVerlauf> FSpurVon;
+    TBeschriftung FBeschriftung; ///< the texts in the program's language; last
 };

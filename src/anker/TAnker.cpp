@@ -6,14 +6,17 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+#include <tuple>
+
 TAnker::TAnker(QWidget& fenster) : QObject(&fenster), FFenster(fenster)
 {
     FFenster.installEventFilter(this);
 }
 
-void TAnker::Setzen(QWidget& steuer, TRegel regel)
+void TAnker::Setzen(QWidget& steuer, TRegel regel, QWidget* dehnbar)
 {
-    TEintrag e{&steuer, steuer.geometry(), regel, {}};
+    TEintrag e{&steuer, steuer.geometry(), regel, {}, dehnbar};
     for (QWidget* kind : steuer.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         e.Kinder.push_back({kind, kind->geometry()});
     if (regel == TRegel::Wachsen)
@@ -129,9 +132,9 @@ QSize TAnker::Platz() const
 bool TAnker::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == &FFenster) {
-        if (ereignis->type() == QEvent::Show && !FBasis.isValid())
-            BasisSetzen(FFenster.size());
-        else if (ereignis->type() == QEvent::Resize)
+        if (ereignis->type() == QEvent::Show && !FBasis.isValid()) BasisSetzen(FFenster.size());
+        // A line of text that needs another height asks for a layout.
+        else if (ereignis->type() == QEvent::Resize || ereignis->type() == QEvent::LayoutRequest)
             Anpassen();
     }
     return QObject::eventFilter(objekt, ereignis);
@@ -209,11 +212,24 @@ bool TAnker::Passt(int prozent) const
     return true;
 }
 
-TAnker::TPlan TAnker::Planen(int prozent, QSize flaeche, QSize zellen) const
+TAnker::TPlan TAnker::Planen(int prozent, QSize flaeche, QSize zellen, bool text) const
 {
     TPlan plan;
     plan.Entwurf = Entwurf(prozent);
-    const TAufteilung a = Aufteilen(plan.Entwurf, flaeche, zellen);
+    TAufteilung a = Aufteilen(plan.Entwurf, flaeche, zellen);
+    // A text under the maze that needs more lines than designed grows downwards, and the
+    // rows under it move down with it: the room comes from the boxes, which lose nothing of
+    // their pictures as long as they had room to spare.
+    int mehr = 0;
+    int textOben = 0;
+    for (const TEintrag& t : FEintraege)
+        if (text && t.Regel == TRegel::Unten && t.Kinder.empty() && t.Steuer &&
+            t.Steuer->hasHeightForWidth()) {
+            const QRect r = Skaliert(t.Lage, prozent);
+            mehr = std::max(0, t.Steuer->heightForWidth(r.width() + a.ZeilenBreiter) - r.height());
+            textOben = t.Lage.y();
+        }
+    if (mehr > 0) a = Aufteilen(plan.Entwurf, flaeche - QSize(0, mehr), zellen);
     for (const TEintrag& t : FEintraege) {
         QRect r = Skaliert(t.Lage, prozent);
         switch (t.Regel) {
@@ -229,6 +245,10 @@ TAnker::TPlan TAnker::Planen(int prozent, QSize flaeche, QSize zellen) const
         case TRegel::Unten:
             r.translate(0, a.ZeilenUnten);
             r.setWidth(r.width() + a.ZeilenBreiter);
+            if (mehr > 0 && t.Lage.y() == textOben && t.Kinder.empty())
+                r.setHeight(r.height() + mehr);
+            else if (mehr > 0 && t.Lage.y() > textOben)
+                r.translate(0, mehr);
             break;
         }
         plan.Lagen.push_back(r);
@@ -236,14 +256,25 @@ TAnker::TPlan TAnker::Planen(int prozent, QSize flaeche, QSize zellen) const
         // narrower one takes the lack from its widest child, usually a slider, and moves
         // what lies right of it.
         const int breiter = t.Regel == TRegel::Unten ? a.ZeilenBreiter : 0;
+        // The width the large picture gains goes to the dehnbar child, which then reaches
+        // under the whole maze, and what lies right of it moves on.
+        const TKind* dehnbar = nullptr;
+        for (const TKind& k : t.Kinder)
+            if (t.Dehnbar && k.Steuer == t.Dehnbar) dehnbar = &k;
+        const int gewinn = dehnbar ? std::clamp(a.Gross.width() - plan.Entwurf.Gross.width(), 0,
+                                                std::max(breiter, 0))
+                                   : 0;
         const TKind* breitestes = nullptr;
         for (const TKind& k : t.Kinder)
             if (!breitestes || k.Lage.width() > breitestes->Lage.width()) breitestes = &k;
         std::vector<QRect> kinder;
         for (const TKind& k : t.Kinder) {
             QRect kr = Skaliert(k.Lage, prozent);
+            if (&k == dehnbar) kr.setWidth(kr.width() + gewinn);
+            if (dehnbar && k.Lage.x() >= dehnbar->Lage.x() + dehnbar->Lage.width())
+                kr.translate(gewinn, 0);
             if (breiter > 0 && k.Lage.x() + k.Lage.width() == t.Lage.width())
-                kr.setWidth(kr.width() + breiter);
+                kr.setWidth(kr.width() + breiter - gewinn);
             if (breiter < 0 && &k == breitestes) kr.setWidth(std::max(0, kr.width() + breiter));
             if (breiter < 0 && k.Lage.x() >= breitestes->Lage.x() + breitestes->Lage.width())
                 kr.translate(breiter, 0);
@@ -254,10 +285,192 @@ TAnker::TPlan TAnker::Planen(int prozent, QSize flaeche, QSize zellen) const
     return plan;
 }
 
+bool TAnker::ImVollbild() const
+{
+    // Only once the window has the screen's size: the window's state changes before its size
+    // does, and a plan for the screen in a window's size would leave no room for the boxes.
+    const QScreen* schirm = FFenster.screen();
+    return (FFenster.windowState() & Qt::WindowFullScreen) && schirm &&
+           FFenster.size() == schirm->geometry().size() && FFenster.width() > FFenster.height();
+}
+
+std::pair<std::vector<QRect>, int> TAnker::Fliessen(std::size_t zeile, int prozent,
+                                                    int breite) const
+{
+    const TEintrag& t = FEintraege[zeile];
+    std::vector<QRect> kinder;
+    std::vector<std::size_t> folge;
+    for (std::size_t j = 0; j < t.Kinder.size(); ++j) {
+        kinder.push_back(Skaliert(t.Kinder[j].Lage, prozent));
+        folge.push_back(j);
+    }
+    std::sort(folge.begin(), folge.end(),
+              [&](std::size_t a, std::size_t b) { return kinder[a].x() < kinder[b].x(); });
+    const int abstand = Skaliert(4, prozent);
+    // The children in lines, each line from left to right. Where the row as designed is wider
+    // than the column, a child that does not fit beside the one before begins a new line.
+    std::vector<std::vector<std::size_t>> linien(1);
+    // A row a little wider than the column stays on one line, its widest child giving up as
+    // much as half its width, and what lies right of it moving left.
+    const int zuviel = Skaliert(t.Lage.width(), prozent) - breite;
+    std::size_t breitestes = folge.empty() ? 0 : folge.front();
+    for (const std::size_t j : folge)
+        if (kinder[j].width() > kinder[breitestes].width()) breitestes = j;
+    const bool passt = zuviel <= 0 || (!folge.empty() && 2 * zuviel <= kinder[breitestes].width());
+    if (zuviel > 0 && passt) {
+        const int rechts = kinder[breitestes].x() + kinder[breitestes].width();
+        for (const std::size_t j : folge)
+            if (kinder[j].x() >= rechts) kinder[j].translate(-zuviel, 0);
+        kinder[breitestes].setWidth(kinder[breitestes].width() - zuviel);
+    }
+    int x = 0;
+    for (const std::size_t j : folge) {
+        QRect& k = kinder[j];
+        if (!passt) {
+            const int w = std::min(k.width(), breite);
+            if (x > 0 && x + w > breite) {
+                linien.emplace_back();
+                x = 0;
+            }
+            k = QRect(x, k.y(), w, k.height());
+            x += w + abstand;
+        }
+        linien.back().push_back(j);
+    }
+    int y = 0;
+    for (const std::vector<std::size_t>& linie : linien) {
+        if (linie.empty()) continue;
+        int hoehe = 0;
+        for (const std::size_t j : linie)
+            hoehe = std::max(hoehe, kinder[j].y() + kinder[j].height());
+        // The rest of the line goes to the dehnbar child, or else to the line's last child.
+        std::size_t nimmt = linie.back();
+        for (const std::size_t j : linie)
+            if (t.Dehnbar && t.Kinder[j].Steuer == t.Dehnbar) nimmt = j;
+        const int rest = breite - (kinder[linie.back()].x() + kinder[linie.back()].width());
+        bool danach = false;
+        for (const std::size_t j : linie) {
+            if (danach) kinder[j].translate(std::max(rest, 0), 0);
+            if (j == nimmt) {
+                kinder[j].setWidth(kinder[j].width() + std::max(rest, 0));
+                danach = true;
+            }
+            kinder[j].translate(0, y);
+        }
+        y += hoehe + abstand;
+    }
+    return {kinder, std::max(0, y - abstand)};
+}
+
+TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, int zelle) const
+{
+    TPlan plan;
+    plan.Entwurf = Entwurf(prozent);
+    const TEntwurf& e = plan.Entwurf;
+    if (zellen.width() < 1 || zellen.height() < 1) zellen = QSize(11, 11);
+    // The margins stay those of 100 %: a larger zoom makes the text larger, never the maze
+    // smaller.
+    const int rand = 16;
+    const int luecke = Skaliert(8, prozent);
+    int knoepfe = 0;
+    for (const TEintrag& t : FEintraege)
+        if (t.Regel == TRegel::Rechts)
+            knoepfe = std::max(knoepfe, Skaliert(t.Lage.x() + t.Lage.width(), prozent) - e.Spalte);
+    const int s =
+        std::max(1, std::min({zelle, (flaeche.height() - 2 * rand - 1) / zellen.height(),
+                              (flaeche.width() - 3 * rand - knoepfe - 1) / zellen.width()}));
+    plan.Zelle = s;
+    const QRect gross(rand, rand, zellen.width() * s + 1, flaeche.height() - 2 * rand);
+    const int links = gross.x() + gross.width() + rand;
+    const int breite = flaeche.width() - rand - links;
+
+    // The rows stand at the column's foot, in their order, as high as their text needs.
+    std::vector<std::vector<QRect>> kinder(FEintraege.size());
+    std::vector<int> hoehen(FEintraege.size(), 0);
+    int zeilen = 0;
+    for (std::size_t i = 0; i < FEintraege.size(); ++i) {
+        const TEintrag& t = FEintraege[i];
+        if (t.Regel != TRegel::Unten) {
+            for (const TKind& k : t.Kinder)
+                kinder[i].push_back(Skaliert(k.Lage, prozent));
+            continue;
+        }
+        int h = Skaliert(t.Lage.height(), prozent);
+        if (!t.Kinder.empty()) {
+            std::tie(kinder[i], h) = Fliessen(i, prozent, breite);
+        } else if (t.Steuer && t.Steuer->hasHeightForWidth()) {
+            // The column is wider than the maze was: a text keeps two of its three lines
+            // unless it needs more, and the small picture gets the rest.
+            h = std::max(Skaliert(t.Lage.height() * 2 / 3, prozent),
+                         t.Steuer->heightForWidth(breite));
+        }
+        hoehen[i] = h;
+        zeilen += h + luecke;
+    }
+    int y = flaeche.height() - rand - zeilen + luecke;
+    int oben = 0;
+    for (const TEintrag& t : FEintraege)
+        if (t.Regel == TRegel::Rechts)
+            oben = std::max(oben, Skaliert(t.Lage.y() + t.Lage.height(), prozent) + luecke);
+    // The small box just as large as its picture, like the large one.
+    QRect klein(links, oben, breite, std::max(1, y - luecke - oben));
+    plan.Kleinraum = klein.height();
+    if (const int sk = std::min(klein.width() / zellen.width(), klein.height() / zellen.height());
+        sk >= 2)
+        klein.setSize(QSize(zellen.width() * sk + 1, zellen.height() * sk + 1));
+    // The buttons stand over the middle of the column.
+    const int dx = links + (breite - knoepfe) / 2 - e.Spalte;
+    for (std::size_t i = 0; i < FEintraege.size(); ++i) {
+        const TEintrag& t = FEintraege[i];
+        QRect r = Skaliert(t.Lage, prozent);
+        switch (t.Regel) {
+        case TRegel::Wachsen:
+            r = gross;
+            break;
+        case TRegel::RechtsHoeher:
+            r = klein;
+            break;
+        case TRegel::Rechts:
+            r.translate(dx, 0);
+            break;
+        case TRegel::Unten:
+            r = QRect(links, y, breite, hoehen[i]);
+            y += hoehen[i] + luecke;
+            break;
+        }
+        plan.Lagen.push_back(r);
+        plan.Kinder.push_back(std::move(kinder[i]));
+    }
+    return plan;
+}
+
 void TAnker::Anpassen()
 {
     if (!FBasis.isValid()) return;
-    const TPlan plan = Planen(FZoom, Flaeche(), FRaster);
+    TPlan plan = Planen(FZoom, Flaeche(), FRaster, true);
+    bool daneben = false;
+    if (ImVollbild()) {
+        const QSize zellen = FRaster.isEmpty() ? QSize(11, 11) : FRaster;
+        int unten = 1; // the pitch of the maze with the rows under it
+        for (std::size_t i = 0; i < FEintraege.size(); ++i)
+            if (FEintraege[i].Regel == TRegel::Wachsen)
+                unten = std::max(1, std::min(plan.Lagen[i].width() / zellen.width(),
+                                             plan.Lagen[i].height() / zellen.height()));
+        // A column too narrow for the rows at this zoom would leave the small picture less
+        // than half its height at 100 %: then the maze gives up a pixel of its cells at a time
+        // to widen the column, as long as it stays larger than with the rows under it.
+        for (int zelle = QWIDGETSIZE_MAX; !daneben && zelle >= unten; --zelle) {
+            TPlan p = PlanenDaneben(FZoom, FFenster.size(), FRaster, zelle);
+            daneben = true;
+            for (std::size_t i = 0; i < FEintraege.size(); ++i)
+                if (FEintraege[i].Regel == TRegel::RechtsHoeher &&
+                    2 * p.Kleinraum < FEintraege[i].Lage.height())
+                    daneben = false;
+            zelle = std::min(zelle, p.Zelle);
+            if (daneben) plan = std::move(p);
+        }
+    }
+    FZeilenDaneben = daneben;
     for (std::size_t i = 0; i < FEintraege.size(); ++i) {
         const TEintrag& t = FEintraege[i];
         if (!t.Steuer) continue;
@@ -274,7 +487,7 @@ void TAnker::Anpassen()
     QRect lage = plan.Entwurf.Klein;
     for (std::size_t i = 0; i < FEintraege.size(); ++i)
         if (FEintraege[i].Regel == TRegel::RechtsHoeher) lage = plan.Lagen[i];
-    if (FDaneben) {
+    if (FDaneben && !daneben) {
         const QSize flaeche = Flaeche();
         const int rand = Skaliert(16, FZoom);
         lage = QRect(flaeche.width(), plan.Entwurf.Gross.y(), Streifenbreite() - rand,

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 /// The controls of the window as designed for its first-shown size at 100 %, and where
@@ -33,8 +34,10 @@ class TAnker : public QObject
 
     explicit TAnker(QWidget& fenster);
 
-    /// Registers a control with its present geometry as that of the design at 100 %.
-    void Setzen(QWidget& steuer, TRegel regel);
+    /// Registers a control with its present geometry as that of the design at 100 %. In a
+    /// row, `dehnbar` is the child that takes the width the large picture gains, so that it
+    /// reaches under the whole maze; without one the child at the row's right edge widens.
+    void Setzen(QWidget& steuer, TRegel regel, QWidget* dehnbar = nullptr);
     /// Makes `basis` the client area of the first-shown size at 100 %, and gives the window
     /// that size at the zoom.
     void BasisSetzen(QSize basis);
@@ -60,6 +63,10 @@ class TAnker : public QObject
     void StreifenSetzen(QWidget* tafel, int breite);
     /// Whether the strip stands beside the rest rather than on the small picture's box.
     bool StreifenDaneben() const { return FStreifen && FDaneben; }
+    /// Whether the rows stand in the right column under the small picture: in full screen on
+    /// a screen wider than high, where the maze then takes the whole height, unless the
+    /// column at the zoom would leave the small picture less than half its height at 100 %.
+    bool Daneben() const { return FZeilenDaneben; }
     /// Whether a zoom leaves every control whole, apart from the others and inside the window,
     /// at the zoomed first-shown size as far as the window's screen has room for it; 100 %
     /// always does. Whole is at least half as wide and as high as at 100 %: where the screen
@@ -80,12 +87,24 @@ class TAnker : public QObject
         TEntwurf Entwurf;
         std::vector<QRect> Lagen;               ///< of the controls, in their order
         std::vector<std::vector<QRect>> Kinder; ///< of their children, in the control
+        int Zelle = 0;                          ///< the large picture's pitch, beside only
+        int Kleinraum = 0; ///< the height the column leaves the small box, beside only
     };
-    TPlan Planen(int prozent, QSize flaeche, QSize zellen) const;
+    /// With `text`, a text under the maze gets the height it needs for what it says now.
+    TPlan Planen(int prozent, QSize flaeche, QSize zellen, bool text = false) const;
+    /// The full screen's plan: the large picture the whole height, at a pitch of at most
+    /// `zelle`, the rest beside it.
+    TPlan PlanenDaneben(int prozent, QSize flaeche, QSize zellen, int zelle) const;
+    /// A row's children in a column `breite` wide: on one line where they fit as designed,
+    /// the dehnbar child taking the rest, or else flowing onto further lines; and the row's
+    /// height.
+    std::pair<std::vector<QRect>, int> Fliessen(std::size_t zeile, int prozent, int breite) const;
     TEntwurf Entwurf(int prozent) const;
     /// The first-shown size at 100 %, or until it is known the window's size.
     QSize BasisOderJetzt() const;
     void Anpassen();
+    /// In full screen, with the screen's size, on a screen wider than high.
+    bool ImVollbild() const;
     /// The strip's width at the present zoom; 0 without one.
     int Streifenbreite() const;
     /// The size the window takes at the present zoom, as far as the screen has room.
@@ -107,6 +126,7 @@ class TAnker : public QObject
         QRect Lage; ///< at the first-shown size at 100 %
         TRegel Regel = TRegel::Wachsen;
         std::vector<TKind> Kinder;
+        QPointer<QWidget> Dehnbar;
     };
 
     QWidget& FFenster;
@@ -117,4 +137,5 @@ class TAnker : public QObject
     QPointer<QWidget> FStreifen;
     int FStreifenBreite = 0; ///< at 100 %
     bool FDaneben = false;   ///< the screen has room for the strip beside the rest
+    bool FZeilenDaneben = false;
 };

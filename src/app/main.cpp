@@ -3,6 +3,8 @@
 #include "Programmsymbol.h"
 #include "Sprache.h"
 #include "TF_Wendelhag.h"
+#include "TSprachmenue.h"
+#include "TSprachwahl.h"
 #include "Zoom.h"
 
 #include <QApplication>
@@ -10,35 +12,61 @@
 
 #include <cstdio>
 
+namespace {
+
+/// The language to speak: the command line's, else the one chosen in the window before, else
+/// the system's.
+TSprache Startsprache(std::optional<TSprache> verlangt)
+{
+    return verlangt.value_or(GespeicherteSprache().value_or(SpracheDesSystems(QLocale::system())));
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(Programmicon());
     // Lets Wayland compositors and task bars match the window to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("wendelhag"));
-    // Installed before the first dialog exists, which takes its button texts when it is built,
-    // and before the command line is read, whose help it translates too.
-    QTranslator qtDeutsch;
-    QtDeutschEinsetzen(qtDeutsch);
+
+    // The language is known before anything is said; a word that names none is a typing error.
+    const std::optional<QString> angabe = Sprachangabe(QApplication::arguments());
+    const std::optional<TSprache> verlangt = angabe ? SpracheAusText(*angabe) : std::nullopt;
+    if (angabe && !verlangt) {
+        std::fprintf(stderr, "%s\n", Sprachfehler(*angabe).toLocal8Bit().constData());
+        return 1;
+    }
+
+    // The command line's help and refusals speak the language, Qt's own words too; the
+    // window takes the language over once it is made.
+    std::optional<TSprachwahl> vorab;
+    vorab.emplace().Setzen(Startsprache(verlangt));
 
     QCommandLineParser befehlszeile;
-    befehlszeile.setApplicationDescription(
-        QStringLiteral("Wendelhag baut zufällige Irrgärten und zeigt, wie zwei Suchen sie "
-                       "durchlaufen. Im Fenster öffnet F1 die Hilfe."));
+    befehlszeile.setApplicationDescription(QCoreApplication::translate(
+        "Befehlszeile", "Wendelhag baut zufällige Irrgärten und zeigt, wie zwei Suchen sie "
+                        "durchlaufen. Im Fenster öffnet F1 die Hilfe."));
     befehlszeile.addHelpOption();
     befehlszeile.addPositionalArgument(
-        QStringLiteral("DATEI"),
-        QStringLiteral("Ein Wendelhag (.wendelhag), der gleich geöffnet wird."),
-        QStringLiteral("[DATEI]"));
+        QCoreApplication::translate("Befehlszeile", "DATEI"),
+        QCoreApplication::translate("Befehlszeile",
+                                    "Ein Wendelhag (.wendelhag), der gleich geöffnet wird."),
+        QCoreApplication::translate("Befehlszeile", "[DATEI]"));
     const QCommandLineOption zoom = Zoomoption();
     befehlszeile.addOption(zoom);
     const QCommandLineOption farben = Farboption();
     befehlszeile.addOption(farben);
     const QCommandLineOption zuruecksetzen(
         QStringLiteral("zuruecksetzen"),
-        QStringLiteral("Vergisst die gespeicherten Einstellungen (Zoom, Tempo, Ordner, „Besuchte "
-                       "Zellen“, Größe und Platz des Fensters) und startet wie beim ersten Mal."));
+        QCoreApplication::translate(
+            "Befehlszeile",
+            "Vergisst die gespeicherten Einstellungen (Zoom, Tempo, Farben, Ordner, "
+            "„Besuchte Zellen“, Größe und Platz des Fensters) und startet wie "
+            "beim ersten Mal."));
     befehlszeile.addOption(zuruecksetzen);
+    befehlszeile.addOption(
+        QCommandLineOption(QStringLiteral("sprache"), Sprachhilfe(), QStringLiteral("de|en")));
     befehlszeile.process(app);
     // A zoom that is not one of the steps is a typing error: said, not guessed at.
     const std::optional<int> prozent = ZoomAusText(befehlszeile.value(zoom));
@@ -55,9 +83,11 @@ int main(int argc, char* argv[])
                      Farbfehler(befehlszeile.value(farben)).toLocal8Bit().constData());
         return 1;
     }
+    vorab.reset();
 
     if (befehlszeile.isSet(zuruecksetzen)) EinstellungenZuruecksetzen();
     TF_Wendelhag fenster;
+    fenster.Sprachmenue.Setzen(Startsprache(verlangt));
     // An option given wins over what was kept, for this start.
     TMerker::TVorgaben vorgaben;
     if (befehlszeile.isSet(zoom)) vorgaben.Zoom = *prozent;

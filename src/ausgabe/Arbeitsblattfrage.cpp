@@ -1,5 +1,6 @@
 #include "Arbeitsblattfrage.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -11,7 +12,7 @@ ArbeitsblattFragen(QWidget* fenster, const QString& titel, const QString& aufgab
 {
     QDialog dialog(fenster);
     dialog.setObjectName(QStringLiteral("Arbeitsblattfrage"));
-    dialog.setWindowTitle(QStringLiteral("Arbeitsblatt"));
+    dialog.setWindowTitle(QCoreApplication::translate("Arbeitsblattfrage", "Arbeitsblatt"));
     QLineEdit titelFeld(titel);
     titelFeld.setObjectName(QStringLiteral("titel"));
     QLineEdit aufgabeFeld(aufgabe);
@@ -23,13 +24,15 @@ ArbeitsblattFragen(QWidget* fenster, const QString& titel, const QString& aufgab
     }
     QDialogButtonBox knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     // The texts are the program's own, whether or not Qt's German texts are installed.
-    knoepfe.button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    knoepfe.button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    knoepfe.button(QDialogButtonBox::Ok)
+        ->setText(QCoreApplication::translate("Arbeitsblattfrage", "OK"));
+    knoepfe.button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("Arbeitsblattfrage", "Abbrechen"));
     QObject::connect(&knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(&knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     QFormLayout form(&dialog);
-    form.addRow(QStringLiteral("Überschrift:"), &titelFeld);
-    form.addRow(QStringLiteral("Aufgabe:"), &aufgabeFeld);
+    form.addRow(QCoreApplication::translate("Arbeitsblattfrage", "Überschrift:"), &titelFeld);
+    form.addRow(QCoreApplication::translate("Arbeitsblattfrage", "Aufgabe:"), &aufgabeFeld);
     form.addRow(&knoepfe);
     // Typing replaces the preset at once; Enter takes both as they stand.
     titelFeld.setFocus();

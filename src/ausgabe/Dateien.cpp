@@ -4,6 +4,7 @@
 #include "Wendelhagdatei.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPdfWriter>
@@ -71,7 +72,7 @@ QByteArray Arbeitsblatt(const TArbeitsblatt& blatt, const TMotiv& motiv, const Q
     puffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&puffer);
-        pdf.setTitle(QStringLiteral("Arbeitsblatt %1")
+        pdf.setTitle(QCoreApplication::translate("Dateien", "Arbeitsblatt %1")
                          .arg(blatt.Titel.isEmpty() ? Titel(blatt.Labyrinth) : blatt.Titel));
         pdf.setCreator(QStringLiteral("Wendelhag"));
         SeiteEinrichten(pdf);
@@ -111,8 +112,9 @@ QString Endung(TDateiart art)
 
 QStringList Dateifilter()
 {
-    return {QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("SVG-Vektorgrafik (*.svg)"),
-            QStringLiteral("PDF-Dokument, A4 (*.pdf)"), WendelhagFilter()};
+    return {QCoreApplication::translate("Dateien", "PNG-Bild (*.png)"),
+            QCoreApplication::translate("Dateien", "SVG-Vektorgrafik (*.svg)"),
+            QCoreApplication::translate("Dateien", "PDF-Dokument, A4 (*.pdf)"), WendelhagFilter()};
 }
 
 std::optional<TDateiart> DateiartVonFilter(const QString& filter)
@@ -130,7 +132,9 @@ QString Dateivorschlag(const TWendelhag& m)
 
 QString Arbeitsblattvorschlag(const TWendelhag& m)
 {
-    return QStringLiteral("arbeitsblatt-%1x%2.pdf").arg((m.Breite - 1) / 2).arg((m.Hoehe - 1) / 2);
+    return QCoreApplication::translate("Dateien", "arbeitsblatt-%1x%2.pdf")
+        .arg((m.Breite - 1) / 2)
+        .arg((m.Hoehe - 1) / 2);
 }
 
 QString Schreiben(const QString& pfad, TDateiart art, const TMotiv& motiv,
@@ -155,8 +159,10 @@ QString Schreiben(const QString& pfad, TDateiart art, const TMotiv& motiv,
     }
     if (daten.isEmpty())
         return fehler.isEmpty()
-                   ? QStringLiteral("Das Bild ließ sich nicht erzeugen.")
-                   : QStringLiteral("Das Bild ließ sich nicht erzeugen (%1).").arg(fehler);
+                   ? QCoreApplication::translate("Dateien", "Das Bild ließ sich nicht erzeugen.")
+                   : QCoreApplication::translate("Dateien",
+                                                 "Das Bild ließ sich nicht erzeugen (%1).")
+                         .arg(fehler);
     return Sichern(pfad, daten, abschluss);
 }
 
@@ -164,6 +170,7 @@ QString ArbeitsblattSchreiben(const QString& pfad, const TArbeitsblatt& blatt, c
                               const QFont& titelschrift, const TAbschluss& abschluss)
 {
     const QByteArray daten = Arbeitsblatt(blatt, motiv, titelschrift);
-    if (daten.isEmpty()) return QStringLiteral("Das Arbeitsblatt ließ sich nicht erzeugen.");
+    if (daten.isEmpty())
+        return QCoreApplication::translate("Dateien", "Das Arbeitsblatt ließ sich nicht erzeugen.");
     return Sichern(pfad, daten, abschluss);
 }

@@ -2,6 +2,7 @@
 
 #include "Zeichnen.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -165,7 +166,9 @@ QImage Dateibild(const TWendelhag& m, int s, const QFont& schrift, QColor grund,
 
 QString Titel(const TWendelhag& m)
 {
-    return QStringLiteral("Wendelhag %1 × %2").arg((m.Breite - 1) / 2).arg((m.Hoehe - 1) / 2);
+    return QCoreApplication::translate("Malen", "Wendelhag %1 × %2")
+        .arg((m.Breite - 1) / 2)
+        .arg((m.Hoehe - 1) / 2);
 }
 
 void SeiteEinrichten(QPagedPaintDevice& seite)
@@ -210,7 +213,7 @@ void SeiteMalen(QPainter& p, QPagedPaintDevice& seite, const TMotiv& motiv,
 
 QString Standardaufgabe()
 {
-    return QStringLiteral("Finde den Weg von S nach Z.");
+    return QCoreApplication::translate("Malen", "Finde den Weg von S nach Z.");
 }
 
 int Seitenzahl(const TArbeitsblatt& blatt)
@@ -261,8 +264,10 @@ void ArbeitsblattMalen(QPainter& p, QPagedPaintDevice& seite, const TArbeitsblat
             const qreal mitte = flaeche.left() + flaeche.width() * 0.6;
             const qreal luecke = ft.horizontalAdvance(QStringLiteral("  "));
             for (const auto& [wort, von, bis] :
-                 {std::tuple{QStringLiteral("Name:"), flaeche.left(), mitte - 2 * luecke},
-                  std::tuple{QStringLiteral("Datum:"), mitte, flaeche.right()}}) {
+                 {std::tuple{QCoreApplication::translate("Malen", "Name:"), flaeche.left(),
+                             mitte - 2 * luecke},
+                  std::tuple{QCoreApplication::translate("Malen", "Datum:"), mitte,
+                             flaeche.right()}}) {
                 p.drawText(QPointF(von, grundlinie), wort);
                 const qreal start = von + ft.horizontalAdvance(wort) + luecke / 2;
                 p.drawLine(QPointF(start, grundlinie + 2 * punkt),
@@ -281,5 +286,5 @@ void ArbeitsblattMalen(QPainter& p, QPagedPaintDevice& seite, const TArbeitsblat
     malen(titel, m, true);
     if (!blatt.Loesung) return;
     seite.newPage();
-    malen(QStringLiteral("Lösung – %1").arg(titel), *blatt.Loesung, false);
+    malen(QCoreApplication::translate("Malen", "Lösung – %1").arg(titel), *blatt.Loesung, false);
 }

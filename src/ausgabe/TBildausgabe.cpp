@@ -46,36 +46,39 @@ QString Bilderordner()
 }
 
 TBildausgabe::TBildausgabe(QWidget& fenster, TPaintBox& gross, TPaintBox& klein, TMeldung meldung)
-    : QObject(&fenster), FFenster(fenster), FGross(gross), FMeldung(std::move(meldung))
+    : QObject(&fenster), FFenster(fenster), FGross(gross), FMeldung(std::move(meldung)),
+      FBeschriftung([this] {
+          AktionKopieren.setText(tr("Bild kopieren"));
+          AktionSpeichern.setText(tr("Bild speichern …"));
+          AktionDrucken.setText(tr("Drucken …"));
+          AktionOeffnen.setText(tr("Wendelhag öffnen …"));
+          AktionArbeitsblattDrucken.setText(tr("Arbeitsblatt drucken …"));
+          AktionArbeitsblattSpeichern.setText(tr("Arbeitsblatt speichern …"));
+      })
 {
     struct TEintrag
     {
         QAction& aktion;
-        const char* text;
         QKeySequence::StandardKey taste;
         void (TBildausgabe::*befehl)(TPaintBox&);
     };
     const TEintrag eintraege[] = {
-        {AktionKopieren, "Bild kopieren", QKeySequence::Copy, &TBildausgabe::Kopieren},
-        {AktionSpeichern, "Bild speichern …", QKeySequence::Save, &TBildausgabe::Speichern},
-        {AktionDrucken, "Drucken …", QKeySequence::Print, &TBildausgabe::Drucken},
+        {AktionKopieren, QKeySequence::Copy, &TBildausgabe::Kopieren},
+        {AktionSpeichern, QKeySequence::Save, &TBildausgabe::Speichern},
+        {AktionDrucken, QKeySequence::Print, &TBildausgabe::Drucken},
     };
     for (const TEintrag& e : eintraege) {
-        e.aktion.setText(QString::fromUtf8(e.text));
         e.aktion.setShortcut(e.taste);
         e.aktion.setShortcutContext(Qt::WindowShortcut);
         connect(&e.aktion, &QAction::triggered, this,
                 [this, befehl = e.befehl] { (this->*befehl)(FGross); });
         fenster.addAction(&e.aktion);
     }
-    AktionOeffnen.setText(QStringLiteral("Wendelhag öffnen …"));
     AktionOeffnen.setShortcut(QKeySequence::Open);
     AktionOeffnen.setShortcutContext(Qt::WindowShortcut);
     connect(&AktionOeffnen, &QAction::triggered, this, &TBildausgabe::Oeffnen);
-    AktionArbeitsblattDrucken.setText(QStringLiteral("Arbeitsblatt drucken …"));
     connect(&AktionArbeitsblattDrucken, &QAction::triggered, this,
             &TBildausgabe::ArbeitsblattDrucken);
-    AktionArbeitsblattSpeichern.setText(QStringLiteral("Arbeitsblatt speichern …"));
     connect(&AktionArbeitsblattSpeichern, &QAction::triggered, this,
             &TBildausgabe::ArbeitsblattSpeichern);
     for (TPaintBox* pb : {&gross, &klein}) {
@@ -222,15 +225,13 @@ void TBildausgabe::Speichern(TPaintBox& pb)
     // The picture is taken as the command is chosen: a search beneath waits meanwhile.
     const std::optional<TMotiv> motiv = MotivVon(pb);
     // The small box shows a search's way, never the maze of the file.
-    if (motiv)
-        SpeichernAls(*motiv, QStringLiteral("Bild speichern"), TDateiart::Png, &pb == &FGross);
+    if (motiv) SpeichernAls(*motiv, tr("Bild speichern"), TDateiart::Png, &pb == &FGross);
 }
 
 bool TBildausgabe::WendelhagSpeichern()
 {
     const std::optional<TMotiv> motiv = MotivVon(FGross);
-    return motiv &&
-           SpeichernAls(*motiv, QStringLiteral("Wendelhag speichern"), TDateiart::Wendelhag, true);
+    return motiv && SpeichernAls(*motiv, tr("Wendelhag speichern"), TDateiart::Wendelhag, true);
 }
 
 bool TBildausgabe::SpeichernAls(const TMotiv& motiv, const QString& titel, TDateiart vorwahl,
@@ -257,24 +258,23 @@ bool TBildausgabe::SpeichernAls(const TMotiv& motiv, const QString& titel, TDate
     const std::optional<TDateiart> dateiart = DateiartVon(pfad);
     if (!dateiart) {
         const QString endung = QFileInfo(pfad).suffix();
-        const QString grund =
-            endung.isEmpty()
-                ? QStringLiteral("Der Name hat keine Endung, die den Dateityp nennt.")
-                : QStringLiteral("Der Dateityp „.%1“ wird nicht angeboten.").arg(endung);
+        const QString grund = endung.isEmpty()
+                                  ? tr("Der Name hat keine Endung, die den Dateityp nennt.")
+                                  : tr("Der Dateityp „.%1“ wird nicht angeboten.").arg(endung);
         FMeldung(QMessageBox::Warning,
-                 QStringLiteral("Das Bild wurde nicht als „%1“ gespeichert. %2 Möglich sind PNG "
-                                "(.png), SVG (.svg), PDF (.pdf) und Wendelhag (.wendelhag).")
+                 tr("Das Bild wurde nicht als „%1“ gespeichert. %2 Möglich sind PNG "
+                    "(.png), SVG (.svg), PDF (.pdf) und Wendelhag (.wendelhag).")
                      .arg(name, grund));
         return false;
     }
     if (*dateiart == TDateiart::Wendelhag) {
-        QString fehler = QStringLiteral("Es ist kein Wendelhag da.");
+        QString fehler = tr("Es ist kein Wendelhag da.");
         if (labyrinth)
             fehler = WendelhagSchreiben(pfad, *labyrinth, FAbschluss, eigene.Bemerkungen);
         if (!fehler.isEmpty()) {
-            FMeldung(QMessageBox::Critical,
-                     QStringLiteral("Der Wendelhag konnte nicht als „%1“ gespeichert werden. %2")
-                         .arg(name, fehler));
+            FMeldung(
+                QMessageBox::Critical,
+                tr("Der Wendelhag konnte nicht als „%1“ gespeichert werden. %2").arg(name, fehler));
             return false;
         }
         OrdnerMerken(pfad);
@@ -284,8 +284,7 @@ bool TBildausgabe::SpeichernAls(const TMotiv& motiv, const QString& titel, TDate
     const QString fehler = Schreiben(pfad, *dateiart, motiv, FFenster.font(), FAbschluss);
     if (!fehler.isEmpty()) {
         FMeldung(QMessageBox::Critical,
-                 QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert werden. %2")
-                     .arg(name, fehler));
+                 tr("Das Bild konnte nicht als „%1“ gespeichert werden. %2").arg(name, fehler));
         return false;
     }
     OrdnerMerken(pfad);
@@ -308,8 +307,8 @@ void TBildausgabe::Drucken(TPaintBox& pb)
         // The page leaves for the printer, or the file, only now, and may be refused here.
         if (!p.end())
             FMeldung(QMessageBox::Critical,
-                     QStringLiteral("Das Drucken ließ sich nicht abschließen. Ist der Drucker "
-                                    "bereit, und hat der Datenträger der Datei noch Platz?"));
+                     tr("Das Drucken ließ sich nicht abschließen. Ist der Drucker "
+                        "bereit, und hat der Datenträger der Datei noch Platz?"));
     };
     if (FVorschau)
         FVorschau(drucker, malen);
@@ -361,21 +360,20 @@ void TBildausgabe::ArbeitsblattSpeichern()
     if (!blatt) return;
     const TMotiv motiv = Blattmotiv(FGross, blatt->Labyrinth);
     const QString vorschlag = QDir(Ordner()).filePath(Arbeitsblattvorschlag(blatt->Labyrinth));
-    const TSpeicherart art{QStringLiteral("Arbeitsblatt speichern"),
-                           {Dateifilter().at(int(TDateiart::Pdf))},
-                           TDateiart::Pdf};
+    const TSpeicherart art{
+        tr("Arbeitsblatt speichern"), {Dateifilter().at(int(TDateiart::Pdf))}, TDateiart::Pdf};
     const QString pfad = FDateiwahl ? FDateiwahl(vorschlag) : Dateiwaehlen(art, vorschlag);
     if (pfad.isEmpty()) return;
     const QString name = QDir::toNativeSeparators(pfad);
     QString fehler;
     if (DateiartVon(pfad) != TDateiart::Pdf)
-        fehler = QStringLiteral("Ein Arbeitsblatt ist ein PDF-Dokument (.pdf).");
+        fehler = tr("Ein Arbeitsblatt ist ein PDF-Dokument (.pdf).");
     else
         fehler = ArbeitsblattSchreiben(pfad, *blatt, motiv, FFenster.font(), FAbschluss);
     if (!fehler.isEmpty()) {
-        FMeldung(QMessageBox::Critical,
-                 QStringLiteral("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden. %2")
-                     .arg(name, fehler));
+        FMeldung(
+            QMessageBox::Critical,
+            tr("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden. %2").arg(name, fehler));
         return;
     }
     OrdnerMerken(pfad);
@@ -403,9 +401,8 @@ void TBildausgabe::ArbeitsblattDrucken()
 
 void TBildausgabe::Druckfehler()
 {
-    FMeldung(QMessageBox::Critical,
-             QStringLiteral("Das Drucken ließ sich nicht beginnen. Ist der Drucker "
-                            "bereit, oder der Ordner der Datei beschreibbar?"));
+    FMeldung(QMessageBox::Critical, tr("Das Drucken ließ sich nicht beginnen. Ist der Drucker "
+                                       "bereit, oder der Ordner der Datei beschreibbar?"));
 }
 
 QString TBildausgabe::Ordner() const
@@ -456,11 +453,11 @@ QString TBildausgabe::Dateiwaehlen(const TSpeicherart& art, const QString& vorsc
 
 QString TBildausgabe::Oeffnenwaehlen(const QString& ordner)
 {
-    QFileDialog dialog(&FFenster, QStringLiteral("Wendelhag öffnen"));
+    QFileDialog dialog(&FFenster, tr("Wendelhag öffnen"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({WendelhagFilter(), QStringLiteral("Alle Dateien (*)")});
+    dialog.setNameFilters({WendelhagFilter(), tr("Alle Dateien (*)")});
     dialog.setDirectory(ordner);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();

@@ -2,6 +2,7 @@
 
 #include "Dateien.h"
 #include "Malen.h"
+#include "TBeschriftung.h"
 #include "TPaintBox.h"
 #include "Wendelhagdatei.h"
 
@@ -174,4 +175,5 @@ class TBildausgabe : public QObject
     QString FOrdner; ///< where the last file went or came from; empty: none yet
     std::function<void(const QString&)> FOrdnerwechsel;
     bool FFrei = true;
+    TBeschriftung FBeschriftung; ///< the actions' texts in the program's language; last
 };

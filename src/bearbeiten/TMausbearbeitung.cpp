@@ -4,14 +4,15 @@
 #include <QMouseEvent>
 
 TMausbearbeitung::TMausbearbeitung(TPaintBox& pb, TGeaendert geaendert, QObject* parent)
-    : QObject(parent), FBox(pb), FGeaendert(std::move(geaendert))
+    : QObject(parent), FBox(pb), FGeaendert(std::move(geaendert)), FBeschriftung([this] {
+          AktionBearbeiten.setText(tr("Bearbeiten"));
+          AktionRueckgaengig.setText(tr("Rückgängig"));
+          AktionWiederholen.setText(tr("Wiederholen"));
+      })
 {
-    AktionBearbeiten.setText(QStringLiteral("Bearbeiten"));
     AktionBearbeiten.setCheckable(true);
     AktionBearbeiten.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    AktionRueckgaengig.setText(QStringLiteral("Rückgängig"));
     AktionRueckgaengig.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    AktionWiederholen.setText(QStringLiteral("Wiederholen"));
     AktionWiederholen.setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     for (QAction* a : {&AktionBearbeiten, &AktionRueckgaengig, &AktionWiederholen})

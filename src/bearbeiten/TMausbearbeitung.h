@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bearbeitung.h"
+#include "TBeschriftung.h"
 #include "TPaintBox.h"
 
 #include <QAction>
@@ -64,4 +65,5 @@ class TMausbearbeitung : public QObject
     TPaintBox& FBox;
     TGeaendert FGeaendert;
     TBearbeitung FModell;
+    TBeschriftung FBeschriftung; ///< the actions' texts in the program's language; last
 };

@@ -33,10 +33,14 @@ const TBefehl* Befehl(TSteuer steuer);
 /// The key that gives a command: its own, else the Alt key of its caption's "&"; an empty
 /// sequence without either.
 QKeySequence Taste(const TBefehl& befehl);
-/// The command's tooltip, with the name of `taste` where it names its key.
+/// The command's caption in the program's language, "&" before the letter Alt takes.
+QString Beschriftung(const TBefehl& befehl);
+/// The command's tooltip in the program's language, with the name of `taste` where it names its
+/// key.
 QString Hinweis(const TBefehl& befehl, const QKeySequence& taste);
 
 /// A key as a German keyboard labels it, as the tooltips and the help write it: "Strg+C",
 /// "Alt+A", "Umschalt+F5", "Enter", "Bild↑", "Pos1", "Rücktaste", "Strg++"; several keys of one
-/// sequence with ", " between them.
+/// sequence with ", " between them. In English as an English keyboard labels it: "Ctrl+C",
+/// "PgUp", "Home", "Backspace".
 QString Tastenname(const QKeySequence& taste);

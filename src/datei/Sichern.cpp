@@ -1,5 +1,6 @@
 #include "Sichern.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 namespace {
@@ -11,15 +12,18 @@ QString Grund(const QSaveFile& datei)
     switch (datei.error()) {
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
-        return QStringLiteral("Die Datei lässt sich in diesem Ordner nicht anlegen (%1).")
+        return QCoreApplication::translate(
+                   "Sichern", "Die Datei lässt sich in diesem Ordner nicht anlegen (%1).")
             .arg(system);
     case QFileDevice::WriteError:
     case QFileDevice::ResourceError:
-        return QStringLiteral("Beim Schreiben trat ein Fehler auf, etwa weil der Datenträger "
+        return QCoreApplication::translate(
+                   "Sichern", "Beim Schreiben trat ein Fehler auf, etwa weil der Datenträger "
                               "voll ist (%1).")
             .arg(system);
     case QFileDevice::RenameError:
-        return QStringLiteral("Die fertige Datei ließ sich nicht unter ihren Namen stellen (%1).")
+        return QCoreApplication::translate(
+                   "Sichern", "Die fertige Datei ließ sich nicht unter ihren Namen stellen (%1).")
             .arg(system);
     default:
         return system;

@@ -2,6 +2,7 @@
 
 #include "Sichern.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +22,8 @@ TGelesen Abgelehnt(const QString& grund)
 
 QString ZuGross()
 {
-    return QStringLiteral("Die Datei ist größer als 64 KB; so groß ist kein Wendelhag.");
+    return QCoreApplication::translate(
+        "Wendelhagdatei", "Die Datei ist größer als 64 KB; so groß ist kein Wendelhag.");
 }
 
 /// Decodes one line of UTF-8 into its characters; where a byte starts no valid character,
@@ -86,20 +88,24 @@ std::optional<QString> KopfPruefen(const std::u32string& zeile)
     // Long lines are cut, so that the message box stays readable.
     auto gekuerzt = [](const QString& t) { return t.size() > 30 ? t.left(30) + "…" : t; };
     if (text.startsWith(wendelhag))
-        return QStringLiteral("Zeile 1: Die Fassung „%1“ des Formats ist unbekannt; gelesen "
-                              "wird „Wendelhag 1“.")
+        return QCoreApplication::translate(
+                   "Wendelhagdatei", "Zeile 1: Die Fassung „%1“ des Formats ist unbekannt; gelesen "
+                                     "wird „Wendelhag 1“.")
             .arg(gekuerzt(text.mid(wendelhag.size())));
     if (text.isEmpty())
-        return QStringLiteral("Zeile 1: Eine Wendelhag-Datei beginnt mit „Wendelhag 1“, diese "
+        return QCoreApplication::translate(
+            "Wendelhagdatei", "Zeile 1: Eine Wendelhag-Datei beginnt mit „Wendelhag 1“, diese "
                               "mit einer leeren Zeile.");
-    return QStringLiteral("Zeile 1: Eine Wendelhag-Datei beginnt mit „Wendelhag 1“, diese mit "
-                          "„%1“.")
+    return QCoreApplication::translate(
+               "Wendelhagdatei",
+               "Zeile 1: Eine Wendelhag-Datei beginnt mit „Wendelhag 1“, diese mit "
+               "„%1“.")
         .arg(gekuerzt(text));
 }
 
 QString Bereich()
 {
-    return QStringLiteral("ein Wendelhag hat 3 bis 101");
+    return QCoreApplication::translate("Wendelhagdatei", "ein Wendelhag hat 3 bis 101");
 }
 
 } // namespace
@@ -110,12 +116,15 @@ TGelesen WendelhagLesen(QByteArrayView daten)
     std::string_view text(daten.data(), std::size_t(daten.size()));
     // Editors on Windows offer "Unicode" beside UTF-8: the text is there, in other bytes.
     if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
-        return Abgelehnt(QStringLiteral("Die Datei ist als UTF-16 gespeichert; eine "
-                                        "Wendelhag-Datei ist UTF-8."));
+        return Abgelehnt(QCoreApplication::translate("Wendelhagdatei",
+                                                     "Die Datei ist als UTF-16 gespeichert; eine "
+                                                     "Wendelhag-Datei ist UTF-8."));
     if (text.find('\0') != std::string_view::npos)
-        return Abgelehnt(QStringLiteral("Die Datei ist keine Textdatei: sie enthält Nullbytes."));
+        return Abgelehnt(QCoreApplication::translate(
+            "Wendelhagdatei", "Die Datei ist keine Textdatei: sie enthält Nullbytes."));
     if (text.starts_with(Bom)) text.remove_prefix(Bom.size());
-    if (text.empty()) return Abgelehnt(QStringLiteral("Die Datei ist leer."));
+    if (text.empty())
+        return Abgelehnt(QCoreApplication::translate("Wendelhagdatei", "Die Datei ist leer."));
 
     TWendelhag m;
     std::int32_t reihen = 0;
@@ -135,7 +144,8 @@ TGelesen WendelhagLesen(QByteArrayView daten)
             pos = ende + (text.substr(ende, 2) == "\r\n" ? 2 : 1);
 
         if (const std::optional<int> spalte = Dekodieren(inhalt, zeichen))
-            return Abgelehnt(QStringLiteral("Zeile %1, Spalte %2: kein gültiges UTF-8.")
+            return Abgelehnt(QCoreApplication::translate(
+                                 "Wendelhagdatei", "Zeile %1, Spalte %2: kein gültiges UTF-8.")
                                  .arg(zeile)
                                  .arg(*spalte));
         if (zeile == 1) {
@@ -156,27 +166,32 @@ TGelesen WendelhagLesen(QByteArrayView daten)
             case U'Z':
                 continue;
             default:
-                return Abgelehnt(QStringLiteral("Zeile %1, Spalte %2: unbekanntes Zeichen %3.")
-                                     .arg(zeile)
-                                     .arg(i + 1)
-                                     .arg(Zeichenname(zeichen[i])));
+                return Abgelehnt(
+                    QCoreApplication::translate("Wendelhagdatei",
+                                                "Zeile %1, Spalte %2: unbekanntes Zeichen %3.")
+                        .arg(zeile)
+                        .arg(i + 1)
+                        .arg(Zeichenname(zeichen[i])));
             }
         }
         const int n = int(zeichen.size());
         if (++reihen > MaxZellen)
-            return Abgelehnt(QStringLiteral("Zeile %1: mehr als 101 Reihen von Zellen; %2.")
+            return Abgelehnt(QCoreApplication::translate(
+                                 "Wendelhagdatei", "Zeile %1: mehr als 101 Reihen von Zellen; %2.")
                                  .arg(zeile)
                                  .arg(Bereich()));
         if (reihen == 1) {
             if (n < 3 || n > MaxZellen)
-                return Abgelehnt(QStringLiteral("Zeile %1 hat %2 Zeichen; %3 je Reihe.")
+                return Abgelehnt(QCoreApplication::translate(
+                                     "Wendelhagdatei", "Zeile %1 hat %2 Zeichen; %3 je Reihe.")
                                      .arg(zeile)
                                      .arg(n)
                                      .arg(Bereich()));
             laenge = n;
             ersteReihe = zeile;
         } else if (n != laenge) {
-            return Abgelehnt(QStringLiteral("Zeile %1 hat %2 Zeichen, Zeile %3 hat %4.")
+            return Abgelehnt(QCoreApplication::translate(
+                                 "Wendelhagdatei", "Zeile %1 hat %2 Zeichen, Zeile %3 hat %4.")
                                  .arg(zeile)
                                  .arg(n)
                                  .arg(ersteReihe)
@@ -194,13 +209,17 @@ TGelesen WendelhagLesen(QByteArrayView daten)
                 int& frueherSpalte = start ? startSpalte : zielSpalte;
                 if (frueherZeile)
                     return Abgelehnt(
-                        QStringLiteral("Zeile %1, Spalte %2: %3; %4 steht in Zeile "
-                                       "%5, Spalte %6.")
+                        QCoreApplication::translate("Wendelhagdatei",
+                                                    "Zeile %1, Spalte %2: %3; %4 steht in Zeile "
+                                                    "%5, Spalte %6.")
                             .arg(zeile)
                             .arg(x)
-                            .arg(start ? QStringLiteral("ein zweiter Start „S“")
-                                       : QStringLiteral("ein zweites Ziel „Z“"))
-                            .arg(start ? QStringLiteral("der erste") : QStringLiteral("das erste"))
+                            .arg(start ? QCoreApplication::translate("Wendelhagdatei",
+                                                                     "ein zweiter Start „S“")
+                                       : QCoreApplication::translate("Wendelhagdatei",
+                                                                     "ein zweites Ziel „Z“"))
+                            .arg(start ? QCoreApplication::translate("Wendelhagdatei", "der erste")
+                                       : QCoreApplication::translate("Wendelhagdatei", "das erste"))
                             .arg(frueherZeile)
                             .arg(frueherSpalte));
                 frueherZeile = zeile;
@@ -215,14 +234,25 @@ TGelesen WendelhagLesen(QByteArrayView daten)
 
     if (reihen < 3)
         return Abgelehnt(
-            reihen == 0 ? QStringLiteral("Die Datei hat keine Reihe von Zellen; %1.").arg(Bereich())
-                        : QStringLiteral("Die Datei hat nur %1 Reihe%2 von Zellen; "
-                                         "%3.")
-                              .arg(reihen)
-                              .arg(reihen == 1 ? "" : "n")
-                              .arg(Bereich()));
-    if (!startZeile) return Abgelehnt(QStringLiteral("Der Wendelhag hat keinen Start „S“."));
-    if (!zielZeile) return Abgelehnt(QStringLiteral("Der Wendelhag hat kein Ziel „Z“."));
+            reihen == 0
+                ? QCoreApplication::translate("Wendelhagdatei",
+                                              "Die Datei hat keine Reihe von Zellen; %1.")
+                      .arg(Bereich())
+                : (reihen == 1
+                       ? QCoreApplication::translate("Wendelhagdatei",
+                                                     "Die Datei hat nur %1 Reihe von Zellen; %2.",
+                                                     nullptr, reihen)
+                       : QCoreApplication::translate("Wendelhagdatei",
+                                                     "Die Datei hat nur %1 Reihen von Zellen; %2.",
+                                                     nullptr, reihen))
+                      .arg(reihen)
+                      .arg(Bereich()));
+    if (!startZeile)
+        return Abgelehnt(
+            QCoreApplication::translate("Wendelhagdatei", "Der Wendelhag hat keinen Start „S“."));
+    if (!zielZeile)
+        return Abgelehnt(
+            QCoreApplication::translate("Wendelhagdatei", "Der Wendelhag hat kein Ziel „Z“."));
     // The cells were filled into a record of walls, so the frame around them is in place
     // already; the sizes make it the frame.
     m.Breite = laenge;
@@ -233,29 +263,36 @@ TGelesen WendelhagLesen(QByteArrayView daten)
 TGelesen WendelhagLaden(const QString& pfad)
 {
     const QFileInfo info(pfad);
-    if (!info.exists()) return Abgelehnt(QStringLiteral("Die Datei gibt es nicht."));
-    if (info.isDir()) return Abgelehnt(QStringLiteral("Das ist ein Ordner, keine Datei."));
+    if (!info.exists())
+        return Abgelehnt(QCoreApplication::translate("Wendelhagdatei", "Die Datei gibt es nicht."));
+    if (info.isDir())
+        return Abgelehnt(
+            QCoreApplication::translate("Wendelhagdatei", "Das ist ein Ordner, keine Datei."));
     // A device or a pipe might never end, or wait for a writer.
     if (!info.isFile())
-        return Abgelehnt(QStringLiteral("Das ist keine gewöhnliche Datei, sondern ein Gerät "
-                                        "oder eine Verbindung."));
+        return Abgelehnt(QCoreApplication::translate(
+            "Wendelhagdatei", "Das ist keine gewöhnliche Datei, sondern ein Gerät "
+                              "oder eine Verbindung."));
     if (info.size() > MaxDateigroesse) return Abgelehnt(ZuGross());
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return Abgelehnt(
-            QStringLiteral("Die Datei lässt sich nicht lesen (%1).").arg(datei.errorString()));
+            QCoreApplication::translate("Wendelhagdatei", "Die Datei lässt sich nicht lesen (%1).")
+                .arg(datei.errorString()));
     // One byte more than allowed tells a file that grew since it was looked at.
     const QByteArray daten = datei.read(MaxDateigroesse + 1);
     if (datei.error() != QFileDevice::NoError)
         return Abgelehnt(
-            QStringLiteral("Die Datei lässt sich nicht lesen (%1).").arg(datei.errorString()));
+            QCoreApplication::translate("Wendelhagdatei", "Die Datei lässt sich nicht lesen (%1).")
+                .arg(datei.errorString()));
     return WendelhagLesen(daten);
 }
 
 std::optional<QString> Regelverstoss(const TWendelhag& m)
 {
     if (m.Breite < 3 || m.Breite > MaxZellen || m.Hoehe < 3 || m.Hoehe > MaxZellen)
-        return QStringLiteral("Der Wendelhag hat %1 × %2 Zellen; %3 je Richtung.")
+        return QCoreApplication::translate("Wendelhagdatei",
+                                           "Der Wendelhag hat %1 × %2 Zellen; %3 je Richtung.")
             .arg(m.Breite)
             .arg(m.Hoehe)
             .arg(Bereich());
@@ -267,7 +304,8 @@ std::optional<QString> Regelverstoss(const TWendelhag& m)
         for (std::int32_t x = 1; x <= m.Breite; ++x) {
             const std::uint8_t c = m.Feld[x][y];
             if (c > Ziel)
-                return QStringLiteral("Die Zelle %1, %2 hat den unbekannten Wert %3.")
+                return QCoreApplication::translate("Wendelhagdatei",
+                                                   "Die Zelle %1, %2 hat den unbekannten Wert %3.")
                     .arg(x)
                     .arg(y)
                     .arg(c);
@@ -275,10 +313,12 @@ std::optional<QString> Regelverstoss(const TWendelhag& m)
             ziele += c == Ziel;
         }
     if (starts != 1 || !innen(m.StartX, m.StartY) || m.Feld[m.StartX][m.StartY] != Start)
-        return QStringLiteral("Der Wendelhag hat nicht genau einen Start, oder der Start steht "
+        return QCoreApplication::translate(
+            "Wendelhagdatei", "Der Wendelhag hat nicht genau einen Start, oder der Start steht "
                               "nicht, wo er vermerkt ist.");
     if (ziele != 1 || !innen(m.ZielX, m.ZielY) || m.Feld[m.ZielX][m.ZielY] != Ziel)
-        return QStringLiteral("Der Wendelhag hat nicht genau ein Ziel, oder das Ziel steht "
+        return QCoreApplication::translate(
+            "Wendelhagdatei", "Der Wendelhag hat nicht genau ein Ziel, oder das Ziel steht "
                               "nicht, wo es vermerkt ist.");
     return std::nullopt;
 }
@@ -320,7 +360,8 @@ QString WendelhagSchreiben(const QString& pfad, const TWendelhag& m, const TAbsc
 
 QString Ablehnung(const QString& pfad, const QString& grund)
 {
-    return QStringLiteral("Der Wendelhag „%1“ ließ sich nicht öffnen. %2")
+    return QCoreApplication::translate("Wendelhagdatei",
+                                       "Der Wendelhag „%1“ ließ sich nicht öffnen. %2")
         .arg(QDir::toNativeSeparators(pfad), grund);
 }
 

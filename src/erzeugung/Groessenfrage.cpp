@@ -4,6 +4,7 @@
 #include "Umwandlung.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -38,10 +39,12 @@ std::optional<std::int32_t> ZahlErfragen(const TFrage& fragen, const TMeldung& m
         return std::nullopt;
     }
     if (!GroesseGueltig(*zahl)) {
-        melden(QMessageBox::Warning, QStringLiteral("Die %1 muss zwischen %2 und %3 Räumen liegen.")
-                                         .arg(seite)
-                                         .arg(MinRaeume)
-                                         .arg(MaxRaeume));
+        melden(QMessageBox::Warning,
+               QCoreApplication::translate("Groessenfrage",
+                                           "Die %1 muss zwischen %2 und %3 Räumen liegen.")
+                   .arg(seite)
+                   .arg(MinRaeume)
+                   .arg(MaxRaeume));
         return std::nullopt;
     }
     return zahl;
@@ -52,13 +55,17 @@ std::optional<std::pair<std::int32_t, std::int32_t>> GroesseErfragen(const TFrag
 {
     // The prompts name the sizes that can be built.
     const QString bereich = QStringLiteral("(%1-%2)?").arg(MinRaeume).arg(MaxRaeume);
-    const auto w = ZahlErfragen(fragen, melden, QStringLiteral("Breite"),
-                                QStringLiteral("Wie breit soll der Wendelhag sein ") + bereich,
-                                QStringLiteral("Breite"));
+    const auto w = ZahlErfragen(
+        fragen, melden, QCoreApplication::translate("Groessenfrage", "Breite"),
+        QCoreApplication::translate("Groessenfrage", "Wie breit soll der Wendelhag sein %1")
+            .arg(bereich),
+        QCoreApplication::translate("Groessenfrage", "Breite", "im Satz"));
     if (!w) return std::nullopt;
-    const auto h = ZahlErfragen(fragen, melden, QStringLiteral("Höhe"),
-                                QStringLiteral("Wie hoch soll der Wendelhag sein ") + bereich,
-                                QStringLiteral("Höhe"));
+    const auto h = ZahlErfragen(
+        fragen, melden, QCoreApplication::translate("Groessenfrage", "Höhe"),
+        QCoreApplication::translate("Groessenfrage", "Wie hoch soll der Wendelhag sein %1")
+            .arg(bereich),
+        QCoreApplication::translate("Groessenfrage", "Höhe", "im Satz"));
     if (!h) return std::nullopt;
     return std::make_pair(*w, *h);
 }

@@ -2,6 +2,8 @@
 
 #include "Kreise.h"
 
+#include <QCoreApplication>
+
 TErzeugung::TAusgang TErzeugung::Erzeugen(TWendelhag& ziel, bool kreise)
 {
     const auto groesse = GroesseErfragen(FFrage, FUmgebung.Melden);
@@ -17,7 +19,8 @@ TErzeugung::TAusgang TErzeugung::Erzeugen(TWendelhag& ziel, bool kreise)
         // A shape that is hard to build may take seconds before it is built or refused; a
         // refused one leaves the line as it was.
         const QString zeile = FUmgebung.Zeile();
-        FUmgebung.ZeileSetzen(QStringLiteral("Der Wendelhag wird gebaut …"));
+        FUmgebung.ZeileSetzen(
+            QCoreApplication::translate("Erzeugung", "Der Wendelhag wird gebaut …"));
         ergebnis = FScheiben.Ausfuehren(ziel, 2 * w + 1, 2 * h + 1);
         FUmgebung.ZeileSetzen(zeile);
         FUmgebung.ZustandSetzen(vorher);
@@ -26,13 +29,14 @@ TErzeugung::TAusgang TErzeugung::Erzeugen(TWendelhag& ziel, bool kreise)
     case TErzeugenInScheiben::TErgebnis::Abgebrochen:
         return TAusgang::Geschlossen;
     case TErzeugenInScheiben::TErgebnis::Unbaubar:
-        FUmgebung.Melden(
-            QMessageBox::Warning,
-            QStringLiteral("Ein Wendelhag von %1 × %2 Räumen ließ sich nicht bauen: die Form ist "
-                           "zu langgestreckt. Bitte eine weniger langgestreckte Form wählen, mit "
-                           "Breite und Höhe näher beieinander.")
-                .arg(w)
-                .arg(h));
+        FUmgebung.Melden(QMessageBox::Warning,
+                         QCoreApplication::translate(
+                             "Erzeugung",
+                             "Ein Wendelhag von %1 × %2 Räumen ließ sich nicht bauen: die Form ist "
+                             "zu langgestreckt. Bitte eine weniger langgestreckte Form wählen, mit "
+                             "Breite und Höhe näher beieinander.")
+                             .arg(w)
+                             .arg(h));
         return TAusgang::Nichts;
     case TErzeugenInScheiben::TErgebnis::Gebaut:
         break;

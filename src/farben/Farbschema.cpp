@@ -1,5 +1,7 @@
 #include "Farbschema.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The two schemes beside "Standard" start from Okabe and Ito's palette for colour-blind
@@ -62,19 +64,20 @@ QString Farbname(TFarben farben)
 {
     switch (farben) {
     case TFarben::Standard:
-        return QStringLiteral("Standard");
+        return QCoreApplication::translate("Farben", "Standard");
     case TFarben::Farbenblind:
-        return QStringLiteral("Für Farbenblinde");
+        return QCoreApplication::translate("Farben", "Für Farbenblinde");
     case TFarben::Kontrast:
-        return QStringLiteral("Hoher Kontrast");
+        return QCoreApplication::translate("Farben", "Hoher Kontrast");
     }
     return {};
 }
 
 QString Farbfehler(const QString& wort)
 {
-    return QStringLiteral("wendelhag: Die Farben „%1“ gibt es nicht. Möglich sind standard, "
-                          "farbenblind und kontrast, zum Beispiel: wendelhag --farben farbenblind")
+    return QCoreApplication::translate(
+               "Farben", "wendelhag: Die Farben „%1“ gibt es nicht. Möglich sind standard, "
+                         "farbenblind und kontrast, zum Beispiel: wendelhag --farben farbenblind")
         .arg(wort);
 }
 
@@ -82,8 +85,8 @@ QCommandLineOption Farboption()
 {
     return QCommandLineOption(
         QStringLiteral("farben"),
-        QStringLiteral(
-            "Startet mit diesen Farben: standard, farbenblind (für Farbenblinde) oder "
-            "kontrast (hoher Kontrast). Das Kontextmenü „Farben“ ändert sie im Fenster."),
-        QStringLiteral("Farben"));
+        QCoreApplication::translate(
+            "Farben", "Startet mit diesen Farben: standard, farbenblind (für Farbenblinde) oder "
+                      "kontrast (hoher Kontrast). Das Kontextmenü „Farben“ ändert sie im Fenster."),
+        QCoreApplication::translate("Farben", "Farben"));
 }

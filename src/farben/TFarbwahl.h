@@ -12,6 +12,8 @@
 /// construction, of the scheme in use.
 class TFarbwahl : public QMenu
 {
+    Q_OBJECT
+
   public:
     using TAnwenden = std::function<void(TFarben)>;
     explicit TFarbwahl(TAnwenden anwenden, QWidget* parent = nullptr);
@@ -21,7 +23,12 @@ class TFarbwahl : public QMenu
     /// for this start (the command line).
     void Setzen(TFarben farben, bool merken);
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    /// The title and the schemes' names in the program's language.
+    void Beschriften();
     TAnwenden FAnwenden;
     QActionGroup FGruppe{this};
     TFarben FFarben = TFarben::Standard;

@@ -2,12 +2,14 @@
 
 #include "Malen.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 
 QString Hilfetext()
 {
-    QFile datei(QStringLiteral(":/hilfe/hilfe.md"));
+    // Each language has its own text, with the same pictures.
+    QFile datei(QCoreApplication::translate("Hilfe", ":/hilfe/hilfe.md", "die Datei der Hilfe"));
     if (!datei.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(datei.readAll());
 }

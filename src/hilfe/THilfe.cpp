@@ -64,7 +64,6 @@ THilfefenster::THilfefenster(QWidget& eltern, const QFont& textschrift,
 {
     // A window of its own that stays in front of the main window and goes with it.
     setWindowFlag(Qt::Window);
-    setWindowTitle(QStringLiteral("Wendelhag – Hilfe"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setOpenExternalLinks(true);
     // The pictures' squares stand on the window's face, as they do in the main window: a white
@@ -76,8 +75,17 @@ THilfefenster::THilfefenster(QWidget& eltern, const QFont& textschrift,
     ZoomSetzen(prozent);
 }
 
+void THilfefenster::changeEvent(QEvent* event)
+{
+    // The text of the new language, at the zoom it has.
+    if (event->type() == QEvent::LanguageChange) ZoomSetzen(FProzent);
+    QTextBrowser::changeEvent(event);
+}
+
 void THilfefenster::ZoomSetzen(int prozent)
 {
+    FProzent = prozent;
+    setWindowTitle(tr("Wendelhag – Hilfe"));
     QFont f = FTextschrift;
     // Reading from afar wants a little more than the buttons' text.
     f.setPixelSize(Skaliert(15, prozent));
@@ -128,9 +136,9 @@ void THilfefenster::keyPressEvent(QKeyEvent* ereignis)
 THilfe::THilfe(QWidget& fenster, const QFont& textschrift, const QFont& labyrinthschrift,
                const QWidget& frei)
     : QObject(&fenster), FFenster(fenster), FFrei(frei), FTextschrift(textschrift),
-      FLabyrinthschrift(labyrinthschrift)
+      FLabyrinthschrift(labyrinthschrift),
+      FBeschriftung([this] { AktionHilfe.setText(tr("Hilfe")); })
 {
-    AktionHilfe.setText(QStringLiteral("Hilfe"));
     AktionHilfe.setShortcut(QKeySequence(Qt::Key_F1));
     AktionHilfe.setShortcutContext(Qt::WindowShortcut);
     connect(&AktionHilfe, &QAction::triggered, this, &THilfe::Zeigen);

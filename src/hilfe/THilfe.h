@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Farbschema.h"
+#include "TBeschriftung.h"
 
 #include <QAction>
 #include <QColor>
@@ -18,6 +19,8 @@
 /// Esc closes it. It grows with the zoom as the main window does.
 class THilfefenster : public QTextBrowser
 {
+    Q_OBJECT
+
   public:
     THilfefenster(QWidget& eltern, const QFont& textschrift, const QFont& labyrinthschrift,
                   int prozent);
@@ -30,6 +33,7 @@ class THilfefenster : public QTextBrowser
     QSize Sollgroesse() const { return FSoll; }
 
   protected:
+    void changeEvent(QEvent* event) override;
     QVariant loadResource(int art, const QUrl& name) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
 
@@ -40,6 +44,7 @@ class THilfefenster : public QTextBrowser
     TFarbschema FSchema;
     int FZelle = 0; ///< the pictures' cell size at the zoom set
     QSize FSoll;
+    int FProzent = 100;
 };
 
 /// The window's help: F1 opens the help window, or brings it to the front; it is made the
@@ -75,4 +80,5 @@ class THilfe : public QObject
     int FProzent = 100;
     TFarbschema FSchema;
     std::optional<THilfefenster> FHilfe;
+    TBeschriftung FBeschriftung; ///< the actions' texts in the program's language; last
 };

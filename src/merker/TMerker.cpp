@@ -57,12 +57,14 @@ bool Ganz(const QByteArray& lage)
 
 } // namespace
 
-TMerker::TMerker(TTeile teile) : QObject(&teile.Fenster), F(std::move(teile))
+TMerker::TMerker(TTeile teile)
+    : QObject(&teile.Fenster), F(std::move(teile)), FBeschriftung([this] {
+          AktionZuruecksetzen.setText(tr("Einstellungen zurücksetzen"));
+          AktionZuruecksetzen.setToolTip(
+              tr("Zoom, Tempo, Farben, Ordner und Anzeige wie beim ersten Start; Größe und "
+                 "Platz des Fensters ab dem nächsten Start."));
+      })
 {
-    AktionZuruecksetzen.setText(QStringLiteral("Einstellungen zurücksetzen"));
-    AktionZuruecksetzen.setToolTip(
-        QStringLiteral("Zoom, Tempo, Ordner und Anzeige wie beim ersten Start; Größe und Platz "
-                       "des Fensters ab dem nächsten Start."));
     connect(&AktionZuruecksetzen, &QAction::triggered, this, &TMerker::Zuruecksetzen);
 }
 
@@ -139,8 +141,8 @@ void TMerker::Zuruecksetzen()
     // The defaults' own writes go too: an empty file is the defaults.
     EinstellungenZuruecksetzen();
     FFensterBehalten = false;
-    emit Hinweis(QStringLiteral("Einstellungen zurückgesetzt: Zoom 100\u00a0%, Tempo %1; Größe "
-                                "und Platz des Fensters ab dem nächsten Start.")
+    emit Hinweis(tr("Einstellungen zurückgesetzt: Zoom 100\u00a0%, Tempo %1; Größe und Platz "
+                    "des Fensters ab dem nächsten Start.")
                      .arg(TempoText(StartTempo)));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TAnker.h"
+#include "TBeschriftung.h"
 #include "TBildausgabe.h"
 #include "TZoom.h"
 
@@ -75,4 +76,5 @@ class TMerker : public QObject
     bool FEingelesen = false;
     bool FFensterBehalten = false; ///< off after a reset, until the next start
     QByteArray FNachDemRahmen;     ///< the size and place once more, after the framing
+    TBeschriftung FBeschriftung;   ///< the action's text in the program's language; last
 };

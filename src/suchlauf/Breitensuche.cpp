@@ -2,6 +2,8 @@
 #include "Suchart.h"
 #include "Wendelhag.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 TSuchende Breit(TWendelhag& bild, TWendelhag& kopie, TMelder& melder, TGedaechtnis* merken)
@@ -59,40 +61,44 @@ void Auszaehlen(TStand& s, const TWendelhag& b)
 
 QString Zahlen(const TStand& s)
 {
-    return ", Abstand " + Zahl(s.Abstand) + ", " + Zellen(s.Schlange) + " in der Schlange";
+    return QCoreApplication::translate("Stand", ", Abstand %1, %2 in der Schlange")
+        .arg(Zahl(s.Abstand), Zellen(s.Schlange));
 }
 
 QString Ende(const TStand& s)
 {
-    if (!s.Beste) return "Fertig: kein Weg zum Ziel, " + Schritte(s.Schritte);
-    return "Fertig: kürzester Weg " + Zellen(s.Beste) + ", " + Schritte(s.Schritte);
+    if (!s.Beste)
+        return QCoreApplication::translate("Stand", "Fertig: kein Weg zum Ziel, %1")
+            .arg(Schritte(s.Schritte));
+    return QCoreApplication::translate("Stand", "Fertig: kürzester Weg %1, %2")
+        .arg(Zellen(s.Beste), Schritte(s.Schritte));
 }
 
 // As BreitensucheMit runs it: a step takes one cell out and puts its open neighbours in.
 constexpr std::array<const char*, 7> Ablauf{
-    "Start in die Schlange",
-    "solange die Schlange nicht leer ist:",
-    "  nimm die älteste Zelle heraus",
-    "  Ziel? Weg zurück zum Start markieren",
-    "  sonst: besucht; offene Nachbarn",
-    "    rechts, oben, links, unten hinten an",
-    "Schlange leer: kein Weg",
+    QT_TRANSLATE_NOOP("Suchart", "Start in die Schlange"),
+    QT_TRANSLATE_NOOP("Suchart", "solange die Schlange nicht leer ist:"),
+    QT_TRANSLATE_NOOP("Suchart", "  nimm die älteste Zelle heraus"),
+    QT_TRANSLATE_NOOP("Suchart", "  Ziel? Weg zurück zum Start markieren"),
+    QT_TRANSLATE_NOOP("Suchart", "  sonst: besucht; offene Nachbarn"),
+    QT_TRANSLATE_NOOP("Suchart", "    rechts, oben, links, unten hinten an"),
+    QT_TRANSLATE_NOOP("Suchart", "Schlange leer: kein Weg"),
 };
 
 } // namespace
 
 const TSuchart Breitensuche{
-    "Breitensuche",
+    QT_TRANSLATE_NOOP("Suchart", "Breitensuche"),
     TSteuer::Breitensuche,
     Zahlen,
     Ende,
-    "kürzester Weg",
+    QT_TRANSLATE_NOOP("Suchart", "kürzester Weg"),
     false,
     true,
     Breit,
     Auszaehlen,
     true,
-    "die Breitensuche nimmt immer die älteste Zelle der Schlange",
+    QT_TRANSLATE_NOOP("Suchart", "die Breitensuche nimmt immer die älteste Zelle der Schlange"),
     "",
     Ablauf,
     // Heimweg (the goal taken out), Bester (the way back at the start), Welle, Rueckweg.

@@ -1,6 +1,8 @@
 #include "Stand.h"
 #include "Suchart.h"
 
+#include <QCoreApplication>
+
 /// The shortest-path search: every change is reported to `melder`, every new best way goes
 /// to `bestCells`.
 template <class TMerken>
@@ -38,45 +40,54 @@ TSuchende Kuerzest(TWendelhag& bild, TWendelhag& kopie, TMelder& melder, TGedaec
 QString Zahlen(const TStand& s)
 {
     // One unit for every figure, as the other searches' lines have them.
-    return ", Weg " + Zellen(s.Weg) + ", " +
-           (s.Beste ? "bester " + Zellen(s.Beste) : QStringLiteral("noch kein bester Weg")) + ", " +
-           Wege(s.Abgeschnitten) + " abgeschnitten";
+    const QString beste =
+        s.Beste ? QCoreApplication::translate("Stand", "bester %1").arg(Zellen(s.Beste))
+                : QCoreApplication::translate("Stand", "noch kein bester Weg");
+    return QCoreApplication::translate("Stand", ", Weg %1, %2, %3 abgeschnitten")
+        .arg(Zellen(s.Weg), beste, Wege(s.Abgeschnitten));
 }
 
 QString Ende(const TStand& s)
 {
-    if (!s.Beste) return "Fertig: kein Weg zum Ziel, " + Schritte(s.Schritte);
-    return "Fertig: kürzester Weg " + Zellen(s.Beste) + ", " + Zahl(s.Bessere) +
-           "-mal verbessert, " + Schritte(s.Schritte);
+    if (!s.Beste)
+        return QCoreApplication::translate("Stand", "Fertig: kein Weg zum Ziel, %1")
+            .arg(Schritte(s.Schritte));
+    return QCoreApplication::translate("Stand", "Fertig: kürzester Weg %1, %2-mal verbessert, %3",
+                                       nullptr, Anzahl(s.Bessere))
+        .arg(Zellen(s.Beste), Zahl(s.Bessere), Schritte(s.Schritte));
 }
 
 // As KuerzesterWegMit runs it: the bound is tested first, before even the goal.
 constexpr std::array<const char*, 8> Ablauf{
-    "suche(Zelle, Länge):",
-    "  Weg so lang wie der beste: abschneiden",
-    "  Ziel? neuer bester Weg, zurück",
-    "  nicht frei? zurück",
-    "  Zelle auf den Weg, auf den Stapel",
-    "  probiere rechts, oben, links, unten:",
-    "    suche(Nachbar, Länge + 1)",
-    "  Zelle frei, vom Stapel, zurück",
+    QT_TRANSLATE_NOOP("Suchart", "suche(Zelle, Länge):"),
+    QT_TRANSLATE_NOOP("Suchart", "  Weg so lang wie der beste: abschneiden"),
+    QT_TRANSLATE_NOOP("Suchart", "  Ziel? neuer bester Weg, zurück"),
+    QT_TRANSLATE_NOOP("Suchart", "  nicht frei? zurück"),
+    QT_TRANSLATE_NOOP("Suchart", "  Zelle auf den Weg, auf den Stapel"),
+    QT_TRANSLATE_NOOP("Suchart", "  probiere rechts, oben, links, unten:"),
+    QT_TRANSLATE_NOOP("Suchart", "    suche(Nachbar, Länge + 1)"),
+    QT_TRANSLATE_NOOP("Suchart", "  Zelle frei, vom Stapel, zurück"),
 };
 
 } // namespace
 
 const TSuchart Kuerzestesuche{
-    "Kürzester Weg",
+    QT_TRANSLATE_NOOP("Suchart", "Kürzester Weg"),
     TSteuer::StartKreise,
     Zahlen,
     Ende,
-    "kürzester Weg",
+    QT_TRANSLATE_NOOP("Suchart", "kürzester Weg"),
     true,
     true,
     Kuerzest,
     nullptr,
     false,
-    "die Suche nach dem kürzesten Weg probiert immer zuerst rechts, dann oben, links, unten",
-    "die Suche nach dem kürzesten Weg geht erst zurück, wenn sie jede Richtung probiert hat",
+    QT_TRANSLATE_NOOP(
+        "Suchart",
+        "die Suche nach dem kürzesten Weg probiert immer zuerst rechts, dann oben, links, unten"),
+    QT_TRANSLATE_NOOP(
+        "Suchart",
+        "die Suche nach dem kürzesten Weg geht erst zurück, wenn sie jede Richtung probiert hat"),
     Ablauf,
     // Vor, Zurueck, Bester: a way cut off is no step of its own.
     {4, 7, -1, 2, -1, -1},

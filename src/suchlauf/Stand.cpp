@@ -1,26 +1,47 @@
 #include "Stand.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+
+#include <algorithm>
+#include <limits>
+
+int Anzahl(qint64 n)
+{
+    return int(std::min(n, qint64(std::numeric_limits<int>::max())));
+}
 
 QString Zahl(qint64 n)
 {
-    static const QLocale deutsch(QLocale::German, QLocale::Germany);
-    return deutsch.toString(n);
+    // The language's own grouping: "1.234" in German, "1,234" in English.
+    return QLocale(QCoreApplication::translate("Stand", "de_DE", "die Sprache, deren Zahlen"))
+        .toString(n);
 }
 
 QString Zellen(qint64 n)
 {
-    return Zahl(n) + (n == 1 ? QStringLiteral(" Zelle") : QStringLiteral(" Zellen"));
+    // German says the one form for 1 and the other for every other count; each is a message
+    // of its own with plural forms, so that a language of more forms has them all.
+    const int m = Anzahl(n);
+    return (n == 1 ? QCoreApplication::translate("Stand", "%1 Zelle", nullptr, m)
+                   : QCoreApplication::translate("Stand", "%1 Zellen", nullptr, m))
+        .arg(Zahl(n));
 }
 
 QString Wege(qint64 n)
 {
-    return Zahl(n) + (n == 1 ? QStringLiteral(" Weg") : QStringLiteral(" Wege"));
+    const int m = Anzahl(n);
+    return (n == 1 ? QCoreApplication::translate("Stand", "%1 Weg", nullptr, m)
+                   : QCoreApplication::translate("Stand", "%1 Wege", nullptr, m))
+        .arg(Zahl(n));
 }
 
 QString Schritte(qint64 n)
 {
-    return Zahl(n) + (n == 1 ? QStringLiteral(" Schritt") : QStringLiteral(" Schritte"));
+    const int m = Anzahl(n);
+    return (n == 1 ? QCoreApplication::translate("Stand", "%1 Schritt", nullptr, m)
+                   : QCoreApplication::translate("Stand", "%1 Schritte", nullptr, m))
+        .arg(Zahl(n));
 }
 
 namespace {
@@ -31,25 +52,25 @@ QString Wort(const TStand& s)
     if (!s.Letzter) return {};
     switch (*s.Letzter) {
     case TSchritt::Vor:
-        return QStringLiteral("vorwärts");
+        return QCoreApplication::translate("Stand", "vorwärts");
     case TSchritt::Zurueck:
-        return QStringLiteral("Sackgasse, zurück");
+        return QCoreApplication::translate("Stand", "Sackgasse, zurück");
     case TSchritt::Heimweg: {
         // The depth-first search returns through every cell of its way, the start last:
         // nothing changes on the screen, so the line counts down what is left.
-        if (s.Heimwege <= 1) return QStringLiteral("Ziel gefunden");
+        if (s.Heimwege <= 1) return QCoreApplication::translate("Stand", "Ziel gefunden");
         const qint64 noch = s.Weg - 1 - s.Heimwege;
-        if (noch <= 0) return QStringLiteral("zurück am Start");
-        return QStringLiteral("zurück zum Start: noch ") + Zellen(noch);
+        if (noch <= 0) return QCoreApplication::translate("Stand", "zurück am Start");
+        return QCoreApplication::translate("Stand", "zurück zum Start: noch %1").arg(Zellen(noch));
     }
     case TSchritt::Bester:
         // The way just found, not the one it replaced.
-        return QStringLiteral("neuer bester Weg: ") + Zellen(s.Beste);
+        return QCoreApplication::translate("Stand", "neuer bester Weg: %1").arg(Zellen(s.Beste));
     case TSchritt::Welle:
         // The queue's figures say what the step did.
         return {};
     case TSchritt::Rueckweg:
-        return QStringLiteral("Weg zurück zum Start");
+        return QCoreApplication::translate("Stand", "Weg zurück zum Start");
     }
     return {};
 }
@@ -60,8 +81,8 @@ QString Laufend(const TStand& s)
     if (const QString wort = Wort(s); !wort.isEmpty()) zeile += ", " + wort;
     // Whether the search is stopped or paused stays the line's last word.
     zeile += s.Zusatz;
-    if (s.Abgebrochen) return zeile + ", abgebrochen";
-    if (s.Angehalten) zeile += ", angehalten";
+    if (s.Abgebrochen) return zeile + QCoreApplication::translate("Stand", ", abgebrochen");
+    if (s.Angehalten) zeile += QCoreApplication::translate("Stand", ", angehalten");
     return zeile;
 }
 
@@ -76,7 +97,8 @@ QString StandZeile(const TStand& s)
 
 QString StandLegende()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "Stand",
         "Schritte: wie oft die Suche angehalten hat, so oft wie Einzelschritt gedrückt wird.\n"
         "Weg: Zellen des Weges, den die Suche gerade versucht, Start und Ziel mitgezählt.\n"
         "bester, kürzester Weg: der kürzeste Weg, der bisher gefunden wurde.\n"

@@ -29,13 +29,15 @@ struct TStand
     QString Zusatz; ///< what the line adds after the search's words: ", richtig", a score
 };
 
-/// The line in German, numbers grouped the German way: while a search runs, the steps, its
+/// The line in the program's language, numbers grouped its way: while a search runs, the steps, its
 /// row's figures and what the last step did, in a class's words; at its end, the row's end
 /// line. A running search that was paused or stopped says so. Realistic figures fit two
 /// lines of the maze's width.
 QString StandZeile(const TStand& stand);
 
-/// A number grouped the German way: "1.234".
+/// The count that chooses a translation's plural form: `n`, at most the largest int.
+int Anzahl(qint64 n);
+/// A number grouped the way of the program's language: "1.234", in English "1,234".
 QString Zahl(qint64 n);
 /// "1 Zelle", "17 Zellen".
 QString Zellen(qint64 n);

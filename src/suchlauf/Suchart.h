@@ -91,3 +91,6 @@ extern const TSuchart Breitensuche;
 
 /// Every search, in the order of their buttons.
 std::span<const TSuchart* const> Sucharten();
+/// A text of a search's row, written in German (its name, its result, its rules, a line of its
+/// pseudo-code), in the program's language.
+QString Suchtext(const char* text);

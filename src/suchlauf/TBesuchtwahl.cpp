@@ -9,11 +9,13 @@ const QString Schluessel = QStringLiteral("Bild/BesuchteZellen");
 } // namespace
 
 TBesuchtwahl::TBesuchtwahl(TSuchlauf& lauf, QObject* parent)
-    : QAction(QStringLiteral("Besuchte Zellen"), parent)
+    : QAction(parent), FBeschriftung([this] {
+          setText(tr("Besuchte Zellen"));
+          setToolTip(tr("Besuchte Zellen: Zellen, die die Suche betreten und wieder aufgegeben "
+                        "hat, bleiben blass markiert (\".\")."));
+      })
 {
     setCheckable(true);
-    setToolTip(QStringLiteral("Besuchte Zellen: Zellen, die die Suche betreten und wieder "
-                              "aufgegeben hat, bleiben blass markiert (\".\")."));
     setChecked(Einstellung(Schluessel, false));
     lauf.BesuchteZeigen(isChecked());
     connect(this, &QAction::toggled, this, [&lauf](bool an) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TBeschriftung.h"
 #include "TSuchlauf.h"
 
 #include <QAction>
@@ -9,6 +10,11 @@
 /// chosen; the choice is kept for the next run of the program.
 class TBesuchtwahl : public QAction
 {
+    Q_OBJECT
+
   public:
     explicit TBesuchtwahl(TSuchlauf& lauf, QObject* parent = nullptr);
+
+  private:
+    TBeschriftung FBeschriftung; ///< its text and tool tip
 };

@@ -1,15 +1,32 @@
 #include "TLaufwahl.h"
 
+#include <QEvent>
+
 TLaufwahl::TLaufwahl(TSuchlauf& lauf, QWidget* parent) : QMenu(parent), FLauf(lauf)
 {
-    setTitle(QStringLiteral("Verlauf von"));
     for (const TSuchart* art : Sucharten()) {
-        QAction* a = addAction(QString::fromUtf8(art->Name));
+        QAction* a = addAction(QString());
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, art] { FLauf.LaufZeigen(*art); });
     }
     connect(this, &QMenu::aboutToShow, this, [this] { Auffrischen(FFrei); });
+    Beschriften();
     Auffrischen(true);
+}
+
+void TLaufwahl::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) Beschriften();
+    QMenu::changeEvent(event);
+}
+
+void TLaufwahl::Beschriften()
+{
+    setTitle(tr("Verlauf von"));
+    const auto arten = Sucharten();
+    const QList<QAction*> eintraege = actions();
+    for (std::size_t i = 0; i < arten.size(); ++i)
+        eintraege[qsizetype(i)]->setText(Suchtext(arten[i]->Name));
 }
 
 bool TLaufwahl::Waehlbar() const

@@ -9,6 +9,8 @@
 /// the class can look back through the depth-first search after the shortest way was found.
 class TLaufwahl : public QMenu
 {
+    Q_OBJECT
+
   public:
     explicit TLaufwahl(TSuchlauf& lauf, QWidget* parent = nullptr);
 
@@ -20,7 +22,12 @@ class TLaufwahl : public QMenu
     /// is being built); the window tells it with every state, before a search starts.
     void Auffrischen(bool frei);
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    /// The title and the searches' names in the program's language.
+    void Beschriften();
     TSuchlauf& FLauf;
     bool FFrei = true;
 };

@@ -404,7 +404,7 @@ QString TSuchlauf::StandText() const
         if (const std::int64_t ziel = FVerlauf->ZielBild(); z.Gefunden && z.Schritte >= ziel)
             damals.Heimwege = std::int32_t(z.Schritte - ziel + 1);
         if (damals.Suche->Auszaehlen) damals.Suche->Auszaehlen(damals, FRueckblick->Gross());
-        return StandZeile(damals) + QStringLiteral(", Rückblick");
+        return StandZeile(damals) + tr(", Rückblick");
     }
     // The way is counted only when the text is made, at most once a frame.
     TStand jetzt = FStand;

@@ -38,6 +38,8 @@ extern TWendelhag Kopie;
 /// buttons' commands run nested inside the search's waits.
 class TSuchlauf : public QObject, public TMelder
 {
+    Q_OBJECT
+
   public:
     /// What of the window the conductor works on.
     struct TAnschluss

@@ -1,5 +1,7 @@
 #include "Sperrgrund.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 /// The command as the line names it.
@@ -7,27 +9,27 @@ QString Name(TSteuer steuer)
 {
     switch (steuer) {
     case TSteuer::Zufall:
-        return QStringLiteral("Zufalls-Wendelhag");
+        return QCoreApplication::translate("Sperrgrund", "Zufalls-Wendelhag");
     case TSteuer::Kreise:
-        return QStringLiteral("„... mit Kreisen“");
+        return QCoreApplication::translate("Sperrgrund", "„... mit Kreisen“");
     case TSteuer::Start:
-        return QStringLiteral("Start (Tiefensuche)");
+        return QCoreApplication::translate("Sperrgrund", "Start (Tiefensuche)");
     case TSteuer::StartKreise:
-        return QStringLiteral("Start (kürzester Weg)");
+        return QCoreApplication::translate("Sperrgrund", "Start (kürzester Weg)");
     case TSteuer::Breitensuche:
-        return QStringLiteral("Breitensuche");
+        return QCoreApplication::translate("Sperrgrund", "Breitensuche");
     case TSteuer::Step:
-        return QStringLiteral("Einzelschritt");
+        return QCoreApplication::translate("Sperrgrund", "Einzelschritt");
     case TSteuer::Dauerlauf:
-        return QStringLiteral("automatisch");
+        return QCoreApplication::translate("Sperrgrund", "automatisch");
     case TSteuer::Reset:
-        return QStringLiteral("Reset");
+        return QCoreApplication::translate("Sperrgrund", "Reset");
     case TSteuer::Verlauf:
-        return QStringLiteral("Verlauf");
+        return QCoreApplication::translate("Sperrgrund", "Verlauf");
     case TSteuer::Oeffnen:
-        return QStringLiteral("Wendelhag öffnen");
+        return QCoreApplication::translate("Sperrgrund", "Wendelhag öffnen");
     case TSteuer::Bearbeiten:
-        return QStringLiteral("Bearbeiten");
+        return QCoreApplication::translate("Sperrgrund", "Bearbeiten");
     default:
         return {};
     }
@@ -57,34 +59,56 @@ QString Sperrgrund(TSteuer steuer, TZustand zustand)
     if (name.isEmpty() || Freigabe(zustand)[std::size_t(steuer)]) return {};
     // While a maze is being built, every command but closing waits for it.
     if (zustand == TZustand::Generieren)
-        return name + QStringLiteral(": Der Wendelhag wird gerade gebaut.");
-    if (Neu(steuer)) return name + QStringLiteral(": Erst beendet Reset die laufende Suche.");
+        return QCoreApplication::translate("Sperrgrund", "%1: Der Wendelhag wird gerade gebaut.")
+            .arg(name);
+    if (Neu(steuer))
+        return QCoreApplication::translate("Sperrgrund",
+                                           "%1: Erst beendet Reset die laufende Suche.")
+            .arg(name);
     if (Suche(steuer)) {
         switch (zustand) {
         case TZustand::NachStart:
-            return name + QStringLiteral(" ist erst nach einem neuen Wendelhag möglich.");
+            return QCoreApplication::translate("Sperrgrund",
+                                               "%1 ist erst nach einem neuen Wendelhag möglich.")
+                .arg(name);
         case TZustand::SucheLaeuft:
-            return name + QStringLiteral(": Es läuft schon eine Suche, Reset beendet sie.");
+            return QCoreApplication::translate("Sperrgrund",
+                                               "%1: Es läuft schon eine Suche, Reset beendet sie.")
+                .arg(name);
         default:
-            return name + QStringLiteral(": Erst Reset, dann lässt sich derselbe Wendelhag "
-                                         "noch einmal durchsuchen.");
+            return QCoreApplication::translate("Sperrgrund",
+                                               "%1: Erst Reset, dann lässt sich derselbe Wendelhag "
+                                               "noch einmal durchsuchen.")
+                .arg(name);
         }
     }
     if (Schritt(steuer)) {
         if (zustand == TZustand::NachSuche)
-            return name + QStringLiteral(": Die Suche ist zu Ende, Bild↑ blickt zurück.");
-        return name + QStringLiteral(": Es läuft keine Suche, Start beginnt eine.");
+            return QCoreApplication::translate("Sperrgrund",
+                                               "%1: Die Suche ist zu Ende, Bild↑ blickt zurück.")
+                .arg(name);
+        return QCoreApplication::translate("Sperrgrund",
+                                           "%1: Es läuft keine Suche, Start beginnt eine.")
+            .arg(name);
     }
     if (steuer == TSteuer::Bearbeiten) {
         switch (zustand) {
         case TZustand::NachStart:
-            return name + QStringLiteral(" ist erst nach einem neuen Wendelhag möglich.");
+            return QCoreApplication::translate("Sperrgrund",
+                                               "%1 ist erst nach einem neuen Wendelhag möglich.")
+                .arg(name);
         case TZustand::SucheLaeuft:
-            return name + QStringLiteral(": Es läuft eine Suche, Reset beendet sie.");
+            return QCoreApplication::translate("Sperrgrund",
+                                               "%1: Es läuft eine Suche, Reset beendet sie.")
+                .arg(name);
         default:
-            return name + QStringLiteral(": Erst Reset, dann lässt sich der Wendelhag ändern.");
+            return QCoreApplication::translate(
+                       "Sperrgrund", "%1: Erst Reset, dann lässt sich der Wendelhag ändern.")
+                .arg(name);
         }
     }
-    if (steuer == TSteuer::Reset) return QStringLiteral("Reset: Es läuft keine Suche.");
-    return QStringLiteral("Verlauf: Es gibt noch keine Suche zum Ansehen.");
+    if (steuer == TSteuer::Reset)
+        return QCoreApplication::translate("Sperrgrund", "Reset: Es läuft keine Suche.");
+    return QCoreApplication::translate("Sperrgrund",
+                                       "Verlauf: Es gibt noch keine Suche zum Ansehen.");
 }

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -80,8 +81,10 @@ bool TTastatur::Taste(const QKeyEvent& taste)
         if (Gesperrt(TSteuer::Verlauf)) return true;
         const bool vor = k == Qt::Key_PageDown;
         if (!F.Verlauf.ZurMarke(vor))
-            F.Sagen(vor ? QStringLiteral("Verlauf: Danach fand die Suche keinen besseren Weg.")
-                        : QStringLiteral("Verlauf: Davor fand die Suche keinen besseren Weg."));
+            F.Sagen(vor ? QCoreApplication::translate(
+                              "Tastatur", "Verlauf: Danach fand die Suche keinen besseren Weg.")
+                        : QCoreApplication::translate(
+                              "Tastatur", "Verlauf: Davor fand die Suche keinen besseren Weg."));
         return true;
     }
     // Enter presses the button with the focus; elsewhere it is "Einzelschritt", which the

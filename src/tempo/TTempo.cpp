@@ -2,6 +2,7 @@
 
 #include "Pacing.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QWheelEvent>
 
@@ -9,11 +10,14 @@
 
 QString TempoText(int n)
 {
-    if (n == SoSchnellWieMoeglich) return QStringLiteral("so schnell wie möglich");
-    if (n == Sofort) return QStringLiteral("sofort");
-    static const QLocale deutsch(QLocale::German, QLocale::Germany);
-    return deutsch.toString(n) +
-           (n == 1 ? QStringLiteral(" Schritt/s") : QStringLiteral(" Schritte/s"));
+    if (n == SoSchnellWieMoeglich) return TTempo::tr("so schnell wie möglich");
+    if (n == Sofort) return TTempo::tr("sofort");
+    const QString zahl =
+        QLocale(QCoreApplication::translate("Stand", "de_DE", "die Sprache, deren Zahlen"))
+            .toString(n);
+    return (n == 1 ? TTempo::tr("%1 Schritt/s", nullptr, n)
+                   : TTempo::tr("%1 Schritte/s", nullptr, n))
+        .arg(zahl);
 }
 
 TTempo::TTempo(QWidget* parent, QPoint lage) : QWidget(parent)
@@ -25,7 +29,7 @@ TTempo::TTempo(QWidget* parent, QPoint lage) : QWidget(parent)
     TB_Tempo.setGeometry(56, 0, 200, 25);
     LB_Wert.setGeometry(264, 0, 156, 25);
 
-    LB_Tempo.setText(QStringLiteral("&Tempo:"));
+    LB_Tempo.setText(tr("&Tempo:"));
     LB_Tempo.setBuddy(&TB_Tempo);
     LB_Wert.setTextFormat(Qt::PlainText);
 
@@ -42,6 +46,15 @@ TTempo::TTempo(QWidget* parent, QPoint lage) : QWidget(parent)
     TB_Tempo.setValue(int(start - Tempi.begin()));
     Gewaehlt(TB_Tempo.value());
     connect(&TB_Tempo, &QSlider::valueChanged, this, &TTempo::Gewaehlt);
+}
+
+void TTempo::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        LB_Tempo.setText(tr("&Tempo:"));
+        LB_Wert.setText(TempoText(Tempi[std::size_t(TB_Tempo.value())]));
+    }
+    QWidget::changeEvent(event);
 }
 
 void TTempo::Gewaehlt(int stelle)

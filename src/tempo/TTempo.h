@@ -32,6 +32,7 @@ class TTempo : public QWidget
     QLabel LB_Wert{this};
 
   protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
   private:

@@ -2,6 +2,7 @@
 
 #include "Stand.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -12,7 +13,9 @@ namespace {
 /// A power of ten as the axis names it: "1", "1.000", "1 Mio.".
 QString Zehnerpotenz(int k)
 {
-    if (k >= 6) return Zahl(qint64(std::pow(10, k - 6))) + QStringLiteral(" Mio.");
+    if (k >= 6)
+        return Zahl(qint64(std::pow(10, k - 6))) +
+               QCoreApplication::translate("Vergleich", " Mio.");
     return Zahl(qint64(std::pow(10, k)));
 }
 
@@ -23,7 +26,8 @@ constexpr QRgb Farben[] = {0xff1f4e79, 0xff5b9bd5, 0xffbdd7ee};
 
 QString Achsentext()
 {
-    return QStringLiteral("Schritte, logarithmisch: jeder Teilstrich das Zehnfache");
+    return QCoreApplication::translate("Vergleich",
+                                       "Schritte, logarithmisch: jeder Teilstrich das Zehnfache");
 }
 
 double LogAnteil(std::int64_t wert, int zehner)
@@ -96,7 +100,7 @@ void TSchrittbalken::paintEvent(QPaintEvent*)
         p.drawText(namensfeld, Qt::AlignRight | Qt::AlignVCenter, b.Name);
         if (!b.Fertig) {
             p.drawText(QRect(links, y, laenge, 2 * zeile), Qt::AlignLeft | Qt::AlignVCenter,
-                       QStringLiteral("abgebrochen"));
+                       QCoreApplication::translate("Vergleich", "abgebrochen"));
         } else {
             const int w = std::max(1, int(std::lround(LogAnteil(b.Schritte, k) * laenge)));
             const QRect balken(links, y + zeile / 4, w, 2 * zeile - zeile / 2);

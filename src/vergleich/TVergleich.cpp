@@ -3,13 +3,14 @@
 TVergleich::TVergleich(QWidget& fenster, TLaeufe& laeufe,
                        std::function<const TWendelhag&()> vorlage, const QFont& labyrinthschrift)
     : QObject(&fenster), FHaupt(fenster), FLaeufe(laeufe), FVorlage(std::move(vorlage)),
-      FSchrift(labyrinthschrift)
+      FSchrift(labyrinthschrift), FBeschriftung([this] {
+          AktionVergleich.setText(tr("Vergleich …"));
+          AktionVergleich.setToolTip(
+              tr("Alle Suchen dieses Wendelhags nebeneinander, Schritt für Schritt (F3)"));
+      })
 {
-    AktionVergleich.setText(QStringLiteral("Vergleich …"));
     AktionVergleich.setShortcut(QKeySequence(Qt::Key_F3));
     AktionVergleich.setShortcutContext(Qt::WindowShortcut);
-    AktionVergleich.setToolTip(
-        QStringLiteral("Alle Suchen dieses Wendelhags nebeneinander, Schritt für Schritt (F3)"));
     connect(&AktionVergleich, &QAction::triggered, this, &TVergleich::Zeigen);
     fenster.addAction(&AktionVergleich);
     FLaeufe.Geleert = [this] { Geleert(); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Laeufe.h"
+#include "TBeschriftung.h"
 #include "TVergleichsfenster.h"
 
 #include <QAction>
@@ -15,6 +16,8 @@
 /// computed anew when shown.
 class TVergleich : public QObject
 {
+    Q_OBJECT
+
   public:
     /// The command on `fenster`, for the runs kept in `laeufe` of the maze `vorlage()`.
     TVergleich(QWidget& fenster, TLaeufe& laeufe, std::function<const TWendelhag&()> vorlage,
@@ -51,4 +54,5 @@ class TVergleich : public QObject
     std::function<QString()> FOrdner;
     std::function<void(const QString&)> FGespeichert;
     std::optional<TVergleichsfenster> FFenster;
+    TBeschriftung FBeschriftung; ///< the action's text in the program's language; last
 };

@@ -34,7 +34,7 @@ constexpr qint64 Geduld = 500;
 /// window's history row does.
 QString Standtext(std::int64_t schritt, std::int64_t schritte)
 {
-    return QStringLiteral("Schritt %1 von %2")
+    return TVergleichsfenster::tr("Schritt %1 von %2")
         .arg(Zahl(std::min(schritt, schritte)), Zahl(schritte));
 }
 
@@ -51,14 +51,12 @@ TVergleichsfenster::TVergleichsfenster(QWidget& eltern, TLaeufe& laeufe,
           },
           [this] { SteuerungSetzen(); }, [this] { return FTempo; })
 {
-    setWindowTitle(QStringLiteral("Wendelhag – Vergleich"));
     FSchrift = font();
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     const int spalten = int(Sucharten().size());
     for (const TSuchart* art : Sucharten()) {
         auto spalte = std::make_unique<TSpalte>(this, labyrinthschrift);
-        spalte->LB_Name.setText(QString::fromUtf8(art->Name));
         spalte->LB_Name.setAlignment(Qt::AlignCenter);
         QFont fett = spalte->LB_Name.font();
         fett.setBold(true);
@@ -68,7 +66,6 @@ TVergleichsfenster::TVergleichsfenster(QWidget& eltern, TLaeufe& laeufe,
         spalte->PB_Bild.Leinwand().Ruhe = QSize(0, 0);
         spalte->PB_Bild.setMinimumSize(96, 96);
         spalte->PB_Bild.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        spalte->PB_Bild.setAccessibleName(QString::fromUtf8(art->Name));
         const int k = int(Spalten.size());
         FRaster.addWidget(&spalte->LB_Name, 0, k);
         FRaster.addWidget(&spalte->PB_Bild, 1, k);
@@ -95,7 +92,7 @@ TVergleichsfenster::TVergleichsfenster(QWidget& eltern, TLaeufe& laeufe,
     FSteuer.addWidget(&LB_Schritt);
     FSteuer.addWidget(&TB_Schritt, 3);
     LB_Stand.setMinimumWidth(
-        QFontMetrics(font()).horizontalAdvance("Schritt 10.000.000 von 10.000.000"));
+        QFontMetrics(font()).horizontalAdvance(Standtext(10'000'000, 10'000'000)));
     FSteuer.addWidget(&LB_Stand);
     TB_Schritt.setMinimumWidth(160);
     FTempozeile.setContentsMargins(0, 0, 0, 0);
@@ -124,7 +121,6 @@ TVergleichsfenster::TVergleichsfenster(QWidget& eltern, TLaeufe& laeufe,
 
     FUnten.setContentsMargins(0, 0, 0, 0);
     Tabelle.setColumnCount(int(Tabellenkopf().size()));
-    Tabelle.setHorizontalHeaderLabels(Tabellenkopf());
     Tabelle.setRowCount(spalten);
     TW_Tabelle.setModel(&Tabelle);
     TW_Tabelle.verticalHeader()->hide();
@@ -134,10 +130,9 @@ TVergleichsfenster::TVergleichsfenster(QWidget& eltern, TLaeufe& laeufe,
     TW_Tabelle.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TW_Tabelle.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TW_Tabelle.setContextMenuPolicy(Qt::NoContextMenu);
-    TW_Tabelle.setAccessibleName(QStringLiteral("Vergleichstabelle"));
     FUnten.addWidget(&TW_Tabelle, 3);
-    Balken.setAccessibleName(QStringLiteral("Schritte als Balken, logarithmisch"));
     FUnten.addWidget(&Balken, 2);
+    Beschriften();
 
     connect(&BB_Step, &QPushButton::clicked, this, [this] { Einzelschritt(); });
     connect(&BB_Dauerlauf, &QPushButton::clicked, this, [this] { Automatisch(); });
@@ -211,8 +206,7 @@ void TVergleichsfenster::Neu()
         // Nothing to compare before there is a maze.
         FOffen.clear();
         FTeilnehmer.clear();
-        LB_Fortschritt.setText(
-            QStringLiteral("Noch kein Wendelhag: erst einen erzeugen oder öffnen."));
+        LB_Fortschritt.setText(tr("Noch kein Wendelhag: erst einen erzeugen oder öffnen."));
         PB_Fortschritt.hide();
         Fortschrittzeile.show();
         Fertigmachen();
@@ -250,7 +244,7 @@ void TVergleichsfenster::Nachsehen()
     if (!FRechnung) return;
     if (!FRechnung->Fertig()) {
         if (FRechenuhr.elapsed() >= Geduld) {
-            LB_Fortschritt.setText(QStringLiteral("Die Suchen werden berechnet: %1 (Esc bricht ab)")
+            LB_Fortschritt.setText(tr("Die Suchen werden berechnet: %1 (Esc bricht ab)")
                                        .arg(Schritte(FRechnung->Schritte())));
             Fortschrittzeile.show();
         }
@@ -280,13 +274,64 @@ void TVergleichsfenster::RechnungAnhalten()
 void TVergleichsfenster::Fertigmachen()
 {
     FLetzter = 0;
-    std::vector<TSchrittbalken::TBalken> balken;
     for (std::size_t i = 0; i < Spalten.size(); ++i) {
         TSpalte& spalte = *Spalten[i];
-        if (i >= FTeilnehmer.size()) {
+        if (i >= FTeilnehmer.size() || !FTeilnehmer[i].Lauf.Verlauf) {
             spalte.Blick.reset();
             continue;
         }
+        const TVerlauf& verlauf = *FTeilnehmer[i].Lauf.Verlauf;
+        spalte.Blick.emplace(verlauf);
+        FLetzter = std::max(FLetzter, verlauf.Letztes());
+    }
+    TabelleFuellen();
+    FStill = true;
+    TB_Schritt.setRange(0, int(std::min<std::int64_t>(FLetzter, std::numeric_limits<int>::max())));
+    TB_Schritt.setPageStep(std::max(1, int(FLetzter / 10)));
+    FStill = false;
+    FSchritt = -1;
+    SchrittWaehlen(0);
+    SteuerungSetzen();
+}
+
+void TVergleichsfenster::Beschriften()
+{
+    setWindowTitle(tr("Wendelhag – Vergleich"));
+    const auto arten = Sucharten();
+    for (std::size_t i = 0; i < Spalten.size() && i < arten.size(); ++i) {
+        Spalten[i]->LB_Name.setText(Suchtext(arten[i]->Name));
+        Spalten[i]->PB_Bild.setAccessibleName(Suchtext(arten[i]->Name));
+    }
+    BB_Step.setText(tr("Einzelschritt"));
+    BB_Dauerlauf.setText(tr("&automatisch"));
+    LB_Schritt.setText(tr("&Schritt:"));
+    LB_Tempo.setText(tr("T&empo:"));
+    LB_TempoWert.setText(TempoText(FTempo));
+    Tabelle.setHorizontalHeaderLabels(Tabellenkopf());
+    TW_Tabelle.setAccessibleName(tr("Vergleichstabelle"));
+    Balken.setAccessibleName(tr("Schritte als Balken, logarithmisch"));
+}
+
+void TVergleichsfenster::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        Beschriften();
+        // The table, the chart and the lines under the pictures in the new language, at the
+        // step shown; the race goes on where it was.
+        if (!Rechnet() && !FTeilnehmer.empty()) {
+            const std::int64_t schritt = FSchritt;
+            TabelleFuellen();
+            SchrittWaehlen(schritt);
+        }
+        ZoomSetzen(FProzent);
+    }
+    QWidget::changeEvent(event);
+}
+
+void TVergleichsfenster::TabelleFuellen()
+{
+    std::vector<TSchrittbalken::TBalken> balken;
+    for (std::size_t i = 0; i < Spalten.size() && i < FTeilnehmer.size(); ++i) {
         const TTeilnehmer& t = FTeilnehmer[i];
         const QStringList zeile = Tabellenzeile(t);
         for (int k = 0; k < zeile.size(); ++k) {
@@ -299,14 +344,8 @@ void TVergleichsfenster::Fertigmachen()
                             Qt::TextAlignmentRole);
         }
         balken.push_back(
-            {QString::fromUtf8(t.Art->Name), t.Lauf.Ergebnis.Schritte, t.Lauf.Verlauf != nullptr});
-        if (!t.Lauf.Verlauf) {
-            spalte.Blick.reset();
-            spalte.LB_Fertig.setText(QStringLiteral("abgebrochen"));
-            continue;
-        }
-        spalte.Blick.emplace(*t.Lauf.Verlauf);
-        FLetzter = std::max(FLetzter, t.Lauf.Verlauf->Letztes());
+            {Suchtext(t.Art->Name), t.Lauf.Ergebnis.Schritte, t.Lauf.Verlauf != nullptr});
+        if (!t.Lauf.Verlauf) Spalten[i]->LB_Fertig.setText(tr("abgebrochen"));
     }
     if (FTeilnehmer.empty())
         for (int r = 0; r < Tabelle.rowCount(); ++r)
@@ -314,13 +353,6 @@ void TVergleichsfenster::Fertigmachen()
                 Tabelle.setData(Tabelle.index(r, k), QVariant());
     TabelleEinpassen();
     Balken.Setzen(std::move(balken));
-    FStill = true;
-    TB_Schritt.setRange(0, int(std::min<std::int64_t>(FLetzter, std::numeric_limits<int>::max())));
-    TB_Schritt.setPageStep(std::max(1, int(FLetzter / 10)));
-    FStill = false;
-    FSchritt = -1;
-    SchrittWaehlen(0);
-    SteuerungSetzen();
 }
 
 void TVergleichsfenster::TabelleEinpassen()
@@ -356,6 +388,7 @@ void TVergleichsfenster::SchemaSetzen(const TFarbschema& schema)
 
 void TVergleichsfenster::ZoomSetzen(int prozent)
 {
+    FProzent = prozent;
     // As the main window's controls grow: a projector's class reads the names, the figures
     // and the chart from afar.
     QFont f = FSchrift;
@@ -370,8 +403,7 @@ void TVergleichsfenster::ZoomSetzen(int prozent)
         fett.setBold(true);
         spalte->LB_Name.setFont(fett);
     }
-    LB_Stand.setMinimumWidth(
-        QFontMetrics(f).horizontalAdvance("Schritt 10.000.000 von 10.000.000"));
+    LB_Stand.setMinimumWidth(QFontMetrics(f).horizontalAdvance(Standtext(10'000'000, 10'000'000)));
     LB_TempoWert.setMinimumWidth(
         QFontMetrics(f).horizontalAdvance(TempoText(SoSchnellWieMoeglich)));
     TabelleEinpassen();
@@ -458,7 +490,7 @@ QString TVergleichsfenster::Speichern(const QString& pfad)
     } else if (endung == QLatin1String("png")) {
         bild.save(&puffer, "PNG");
     } else {
-        return QStringLiteral("Der Vergleich lässt sich nur als PNG oder PDF speichern.");
+        return tr("Der Vergleich lässt sich nur als PNG oder PDF speichern.");
     }
     puffer.close();
     return Sichern(pfad, daten);
@@ -467,16 +499,15 @@ QString TVergleichsfenster::Speichern(const QString& pfad)
 void TVergleichsfenster::SpeichernFragen()
 {
     const QString vorschlag =
-        QStringLiteral("vergleich-%1x%2.png").arg(FVorlage().Breite / 2).arg(FVorlage().Hoehe / 2);
+        tr("vergleich-%1x%2.png").arg(FVorlage().Breite / 2).arg(FVorlage().Hoehe / 2);
     QString pfad;
     if (FDateiwahl) {
         pfad = FDateiwahl(vorschlag);
     } else {
-        QFileDialog dialog(this, QStringLiteral("Vergleich speichern"));
+        QFileDialog dialog(this, tr("Vergleich speichern"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilters(
-            {QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("PDF-Dokument (*.pdf)")});
+        dialog.setNameFilters({tr("PNG-Bild (*.png)"), tr("PDF-Dokument (*.pdf)")});
         dialog.setDefaultSuffix(QStringLiteral("png"));
         dialog.setDirectory(FOrdner ? FOrdner() : Bilderordner());
         dialog.selectFile(vorschlag);
@@ -510,10 +541,10 @@ void TVergleichsfenster::closeEvent(QCloseEvent* event)
 void TVergleichsfenster::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menue(this);
-    QAction* kopieren = menue.addAction(QStringLiteral("Tabelle kopieren"));
+    QAction* kopieren = menue.addAction(tr("Tabelle kopieren"));
     kopieren->setShortcut(QKeySequence::Copy);
     kopieren->setEnabled(!FTeilnehmer.empty());
-    QAction* speichern = menue.addAction(QStringLiteral("Vergleich speichern …"));
+    QAction* speichern = menue.addAction(tr("Vergleich speichern …"));
     speichern->setEnabled(!FTeilnehmer.empty() && !Rechnet());
     QAction* gewaehlt = menue.exec(event->globalPos());
     if (gewaehlt == kopieren)

@@ -34,6 +34,8 @@
 /// with a table of their figures and a bar chart of their steps.
 class TVergleichsfenster : public QWidget
 {
+    Q_OBJECT
+
   public:
     /// Asks for the file to save the comparison as, given a proposed name; empty: cancelled.
     using TDateiwahl = std::function<QString(const QString& vorschlag)>;
@@ -97,12 +99,12 @@ class TVergleichsfenster : public QWidget
     QWidget Fortschrittzeile{this};
     QWidget Untenzeile{this};
 
-    QPushButton BB_Step{QStringLiteral("Einzelschritt")};
-    QPushButton BB_Dauerlauf{QStringLiteral("&automatisch")};
-    QLabel LB_Schritt{QStringLiteral("&Schritt:")};
+    QPushButton BB_Step;
+    QPushButton BB_Dauerlauf;
+    QLabel LB_Schritt;
     QSlider TB_Schritt{Qt::Horizontal};
     QLabel LB_Stand;
-    QLabel LB_Tempo{QStringLiteral("T&empo:")};
+    QLabel LB_Tempo;
     QSlider TB_Tempo{Qt::Horizontal};
     QLabel LB_TempoWert;
     QProgressBar PB_Fortschritt;
@@ -112,6 +114,7 @@ class TVergleichsfenster : public QWidget
     TSchrittbalken Balken;
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -125,6 +128,10 @@ class TVergleichsfenster : public QWidget
     void RechnungAnhalten();
     /// Shows the runs: the table, the chart, the slider, step 0.
     void Fertigmachen();
+    /// The table's rows and the chart's bars from the searches as they ended.
+    void TabelleFuellen();
+    /// The window's texts in the program's language.
+    void Beschriften();
     /// The controls as far as there is something to play.
     void SteuerungSetzen();
     void Einzelschritt();
@@ -152,6 +159,7 @@ class TVergleichsfenster : public QWidget
     std::function<QString()> FOrdner;
     std::function<void(const QString&)> FGespeichert;
     QFont FSchrift; ///< the text's font at 100 %
+    int FProzent = 100;
     QShortcut FKopieren{QKeySequence::Copy, this};
     QGridLayout FRaster{this};
     QHBoxLayout FSteuer{&Steuerzeile};

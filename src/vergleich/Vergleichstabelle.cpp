@@ -2,6 +2,8 @@
 
 #include "Stand.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString Strich = QStringLiteral("–");
@@ -12,16 +14,17 @@ template <class TZahl> QStringList Zellen(const TTeilnehmer& t, TZahl zahl)
     const TSuchart& art = *t.Art;
     const TSuchergebnis& e = t.Lauf.Ergebnis;
     if (!t.Lauf.Verlauf)
-        return {QString::fromUtf8(art.Name),
-                QStringLiteral("abgebrochen"),
+        return {Suchtext(art.Name),
+                QCoreApplication::translate("Vergleich", "abgebrochen"),
                 Strich,
                 Strich,
                 Strich,
                 Strich,
                 Strich};
     return {
-        QString::fromUtf8(art.Name),
-        e.Gefunden ? QString::fromUtf8(art.Ergebnis) : QStringLiteral("kein Weg zum Ziel"),
+        Suchtext(art.Name),
+        e.Gefunden ? Suchtext(art.Ergebnis)
+                   : QCoreApplication::translate("Vergleich", "kein Weg zum Ziel"),
         e.Gefunden ? zahl(e.Weg) : Strich,
         zahl(e.Schritte),
         zahl(e.Besucht),
@@ -34,10 +37,13 @@ template <class TZahl> QStringList Zellen(const TTeilnehmer& t, TZahl zahl)
 
 QStringList Tabellenkopf()
 {
-    return {QStringLiteral("Suche"),           QStringLiteral("Ergebnis"),
-            QStringLiteral("Weg in Zellen"),   QStringLiteral("Schritte"),
-            QStringLiteral("besuchte Zellen"), QStringLiteral("bessere Wege"),
-            QStringLiteral("abgeschnitten")};
+    return {QCoreApplication::translate("Vergleich", "Suche"),
+            QCoreApplication::translate("Vergleich", "Ergebnis"),
+            QCoreApplication::translate("Vergleich", "Weg in Zellen"),
+            QCoreApplication::translate("Vergleich", "Schritte"),
+            QCoreApplication::translate("Vergleich", "besuchte Zellen"),
+            QCoreApplication::translate("Vergleich", "bessere Wege"),
+            QCoreApplication::translate("Vergleich", "abgeschnitten")};
 }
 
 QStringList Tabellenzeile(const TTeilnehmer& t)
@@ -55,7 +61,9 @@ QString Tabellentext(std::span<const TTeilnehmer> teilnehmer)
 
 QString FertigText(qint64 schritte)
 {
-    return QStringLiteral("fertig nach %1 %2")
-        .arg(Zahl(schritte),
-             schritte == 1 ? QStringLiteral("Schritt") : QStringLiteral("Schritten"));
+    const int n = Anzahl(schritte);
+    return (schritte == 1
+                ? QCoreApplication::translate("Vergleich", "fertig nach %1 Schritt", nullptr, n)
+                : QCoreApplication::translate("Vergleich", "fertig nach %1 Schritten", nullptr, n))
+        .arg(Zahl(schritte));
 }

@@ -16,15 +16,27 @@ void TTextzeile::setText(const QString& text)
 {
     if (text == FText) return;
     QTextLayout& neu = FLayout == &FA ? FB : FA;
-    const bool einzeilig = Setzen(neu, text);
+    const int bedarf = FBedarf;
+    const bool einzeilig = Setzen(neu, text, -1, &FBedarf);
     const QRect geaendert = FEinzeilig && einzeilig && !FText.isEmpty() && !text.isEmpty()
                                 ? Unterschied(*FLayout, neu)
                                 : rect();
     FText = text;
     FLayout = &neu;
     FEinzeilig = einzeilig;
-    setAccessibleName(FText);
+    if (FNameFolgt) setAccessibleName(FText);
     update(geaendert);
+    if (FUmbrechen && FBedarf != bedarf) updateGeometry();
+    emit TextGeaendert(FText);
+}
+
+int TTextzeile::heightForWidth(int breite) const
+{
+    if (breite == width()) return FBedarf;
+    QTextLayout layout;
+    int hoehe = 0;
+    Setzen(layout, FText, breite, &hoehe);
+    return hoehe;
 }
 
 void TTextzeile::setAlignment(Qt::Alignment ausrichtung)
@@ -41,8 +53,9 @@ void TTextzeile::setWordWrap(bool umbrechen)
     Neu();
 }
 
-bool TTextzeile::Setzen(QTextLayout& layout, const QString& text) const
+bool TTextzeile::Setzen(QTextLayout& layout, const QString& text, int breite, int* bedarf) const
 {
+    if (breite < 0) breite = width();
     layout.clearLayout();
     // A text layout breaks lines only at the line separator, where a label breaks at "\n".
     QString zeilen = text;
@@ -60,13 +73,14 @@ bool TTextzeile::Setzen(QTextLayout& layout, const QString& text) const
     int anzahl = 0;
     layout.beginLayout();
     for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
-        zeile.setLineWidth(width());
+        zeile.setLineWidth(breite);
         hoehe += fuehrung;
         zeile.setPosition(QPointF(0, hoehe));
         hoehe += zeile.height();
         ++anzahl;
     }
     layout.endLayout();
+    if (bedarf) *bedarf = anzahl > 0 ? int(std::ceil(hoehe)) : 0;
     qreal oben = 0;
     if (FAusrichtung & Qt::AlignVCenter)
         oben = (height() - hoehe) / 2;
@@ -78,7 +92,7 @@ bool TTextzeile::Setzen(QTextLayout& layout, const QString& text) const
 
 void TTextzeile::Neu()
 {
-    FEinzeilig = Setzen(*FLayout, FText);
+    FEinzeilig = Setzen(*FLayout, FText, -1, &FBedarf);
     update();
 }
 

@@ -24,6 +24,17 @@ class TTextzeile : public QWidget
     Qt::Alignment alignment() const { return FAusrichtung; }
     void setWordWrap(bool umbrechen);
     bool wordWrap() const { return FUmbrechen; }
+    /// With word wrap, the height the text needs at a width; a text that comes to need
+    /// another height at the present width asks its parent for a layout.
+    bool hasHeightForWidth() const override { return FUmbrechen; }
+    int heightForWidth(int breite) const override;
+    /// Whether the accessible name follows every text (the default); off, whoever tells
+    /// assistive technology of the line names it.
+    void NameFolgen(bool an) { FNameFolgt = an; }
+
+  signals:
+    /// The line shows another text.
+    void TextGeaendert(const QString& text);
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -31,8 +42,10 @@ class TTextzeile : public QWidget
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    /// Lays `text` out in `layout` at the line's width and alignment; whether it took one line.
-    bool Setzen(QTextLayout& layout, const QString& text) const;
+    /// Lays `text` out in `layout` at `breite` (the line's width unless given) and its
+    /// alignment; whether it took one line. `hoehe` gets the height of its lines.
+    bool Setzen(QTextLayout& layout, const QString& text, int breite = -1,
+                int* hoehe = nullptr) const;
     /// Lays the text out anew and repaints it all, after a change of font, size or alignment.
     void Neu();
     /// Where the pixels differ between the text laid out in `alt` and the one in `neu`.
@@ -46,4 +59,6 @@ class TTextzeile : public QWidget
     bool FEinzeilig = true; ///< the shown text took one line
     Qt::Alignment FAusrichtung = Qt::AlignLeft | Qt::AlignVCenter;
     bool FUmbrechen = false;
+    int FBedarf = 0; ///< the height the shown text needs at the present width
+    bool FNameFolgt = true;
 };

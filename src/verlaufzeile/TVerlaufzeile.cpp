@@ -1,5 +1,7 @@
 #include "TVerlaufzeile.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLocale>
 
 #include <algorithm>
@@ -9,8 +11,9 @@ namespace {
 
 QString Zahl(qint64 n)
 {
-    static const QLocale deutsch(QLocale::German, QLocale::Germany);
-    return deutsch.toString(n);
+    // The language's own grouping, as the status line has it.
+    return QLocale(QCoreApplication::translate("Stand", "de_DE", "die Sprache, deren Zahlen"))
+        .toString(n);
 }
 
 } // namespace
@@ -24,7 +27,7 @@ TVerlaufzeile::TVerlaufzeile(QWidget* parent, QPoint lage) : QWidget(parent)
     TB_Verlauf.setGeometry(56, 0, 200, 25);
     LB_Schritt.setGeometry(264, 5, 418, 20);
 
-    LB_Verlauf.setText(QStringLiteral("&Verlauf:"));
+    Beschriften();
     LB_Verlauf.setBuddy(&TB_Verlauf);
     LB_Schritt.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -74,6 +77,17 @@ void TVerlaufzeile::Leeren()
     FStill = false;
 }
 
+void TVerlaufzeile::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) Beschriften();
+    QWidget::changeEvent(event);
+}
+
+void TVerlaufzeile::Beschriften()
+{
+    LB_Verlauf.setText(tr("&Verlauf:"));
+}
+
 bool TVerlaufzeile::ZurMarke(bool vor)
 {
     const std::vector<int>& marken = TB_Verlauf.Marken();
@@ -92,7 +106,7 @@ bool TVerlaufzeile::ZurMarke(bool vor)
 
 QString TVerlaufzeile::Text(std::int64_t ab, std::int64_t bis, std::int64_t gezeigt)
 {
-    QString text = QStringLiteral("Schritt %1 von %2").arg(Zahl(gezeigt), Zahl(bis));
-    if (ab > 0) text += QStringLiteral(", ab Schritt %1").arg(Zahl(ab));
+    QString text = tr("Schritt %1 von %2").arg(Zahl(gezeigt), Zahl(bis));
+    if (ab > 0) text += tr(", ab Schritt %1").arg(Zahl(ab));
     return text;
 }

@@ -46,7 +46,12 @@ class TVerlaufzeile : public QWidget
     TVerlaufsregler TB_Verlauf{this};
     TTextzeile LB_Schritt{this};
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    /// The row's caption in the program's language.
+    void Beschriften();
     std::int64_t FAb = 0; ///< the frame at the slider's first position
     bool FStill = false;  ///< the slider is being set, not moved by the user
     TGewaehlt FGewaehlt;

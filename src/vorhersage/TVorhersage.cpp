@@ -11,14 +11,17 @@
 #include <algorithm>
 
 TVorhersage::TVorhersage(TSuchlauf& lauf, TPaintBox& gross)
-    : AktionVorhersage(QStringLiteral("Vorhersage")), FLauf(lauf), FGross(gross)
+    : FLauf(lauf), FGross(gross), FBeschriftung([this] {
+          AktionVorhersage.setText(tr("Vorhersage"));
+          AktionVorhersage.setToolTip(
+              tr("Vorhersage: vor jedem Schritt, der mehr als einen Weg hat, fragt die Suche, "
+                 "wohin sie als Nächstes geht. Zelle anklicken oder Pfeiltaste; Enter "
+                 "überspringt. (F2)"));
+      })
 {
     AktionVorhersage.setCheckable(true);
     AktionVorhersage.setShortcut(Qt::Key_F2);
     AktionVorhersage.setShortcutContext(Qt::WindowShortcut);
-    AktionVorhersage.setToolTip(QStringLiteral(
-        "Vorhersage: vor jedem Schritt, der mehr als einen Weg hat, fragt die Suche, wohin sie "
-        "als Nächstes geht. Zelle anklicken oder Pfeiltaste; Enter überspringt. (F2)"));
     connect(&AktionVorhersage, &QAction::toggled, this, &TVorhersage::Umschalten);
     FGross.installEventFilter(this);
 }
@@ -164,23 +167,22 @@ void TVorhersage::MarkenZeigen()
 QString TVorhersage::Frage() const
 {
     if (!FrageOffen() || FImRueckblick) return {};
-    return FBitte ? QStringLiteral("Bitte eine der markierten Zellen anklicken.")
-                  : QStringLiteral("Wohin geht die Suche als Nächstes? Zelle anklicken oder "
-                                   "Pfeiltaste.");
+    return FBitte ? tr("Bitte eine der markierten Zellen anklicken.")
+                  : tr("Wohin geht die Suche als Nächstes? Zelle anklicken oder Pfeiltaste.");
 }
 
 QString TVorhersage::Zusatz() const
 {
     QString zusatz;
-    if (FUrteil == TUrteil::Richtig) zusatz += QStringLiteral(", richtig");
-    if (FUrteil == TUrteil::Falsch) zusatz += QStringLiteral(", falsch – ") + FUrteilGrund;
+    if (FUrteil == TUrteil::Richtig) zusatz += tr(", richtig");
+    if (FUrteil == TUrteil::Falsch) zusatz += tr(", falsch – %1").arg(FUrteilGrund);
     if (FGesamt > 0)
-        zusatz +=
-            QStringLiteral(", Vorhersagen: %1 von %2 richtig").arg(Zahl(FRichtig), Zahl(FGesamt));
+        zusatz += tr(", Vorhersagen: %1 von %2 richtig", nullptr, Anzahl(FGesamt))
+                      .arg(Zahl(FRichtig), Zahl(FGesamt));
     if (FZuSchnell)
-        zusatz += QStringLiteral(", Vorhersage aus: bei diesem Tempo zu schnell");
+        zusatz += tr(", Vorhersage aus: bei diesem Tempo zu schnell");
     else if (FGesamt == 0 && FUrteil == TUrteil::Keines)
-        zusatz += QStringLiteral(", Vorhersage an");
+        zusatz += tr(", Vorhersage an");
     return zusatz;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Mitdenker.h"
+#include "TBeschriftung.h"
 #include "TPaintBox.h"
 #include "TSuchlauf.h"
 
@@ -18,6 +19,8 @@
 /// the running search. Too fast a pace switches it off for the run.
 class TVorhersage : public QObject, public TMitdenker
 {
+    Q_OBJECT
+
   public:
     TVorhersage(TSuchlauf& lauf, TPaintBox& gross);
     ~TVorhersage() override;
@@ -71,4 +74,5 @@ class TVorhersage : public QObject, public TMitdenker
     TUrteil FUrteil = TUrteil::Keines; ///< how the last step's prediction went
     QString FUrteilGrund;
     std::vector<TMarke> FErgebnis; ///< the last step's right or wrong mark
+    TBeschriftung FBeschriftung;   ///< the actions' texts in the program's language; last
 };

@@ -1,5 +1,6 @@
 #include "Vorhersage.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -63,14 +64,15 @@ QString Grund(const TSuchart& art, QPoint tipp, const TGedaechtnis& g)
     if (!art.Schlange && !g.Stapel.empty()) {
         if (g.Stapel.size() >= 2) {
             const TEbene& darunter = g.Stapel[g.Stapel.size() - 2];
-            if (tipp == QPoint(darunter.X, darunter.Y)) return QString::fromUtf8(art.Rueckregel);
+            if (tipp == QPoint(darunter.X, darunter.Y)) return Suchtext(art.Rueckregel);
         }
         // A step forward makes the way one cell longer; a way as long as the best is cut off.
         if (art.Schranke && g.Schranke <= std::int32_t(g.Stapel.size()) + 1)
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "Vorhersage",
                 "dieser Weg wird abgeschnitten: er kann nicht kürzer werden als der beste");
     }
-    return QString::fromUtf8(art.Regel);
+    return Suchtext(art.Regel);
 }
 
 std::optional<QPoint> Pfeilzelle(const TSuchart& art, const TGedaechtnis& g, int richtung)

@@ -39,12 +39,16 @@ int TZoomstil::pixelMetric(PixelMetric metrik, const QStyleOption* option,
     }
 }
 
-TZoom::TZoom(QWidget& fenster, TAnker& anker) : QObject(&fenster), FFenster(fenster), FAnker(anker)
+TZoom::TZoom(QWidget& fenster, TAnker& anker)
+    : QObject(&fenster), FFenster(fenster), FAnker(anker), FBeschriftung([this] {
+          AktionGroesser.setText(tr("Größer"));
+          AktionKleiner.setText(tr("Kleiner"));
+          AktionNormal.setText(tr("Normalgröße"));
+      })
 {
     struct TEintrag
     {
         QAction& aktion;
-        const char* text;
         QList<QKeySequence> tasten;
         void (TZoom::*befehl)();
     };
@@ -52,22 +56,18 @@ TZoom::TZoom(QWidget& fenster, TAnker& anker) : QObject(&fenster), FFenster(fens
     const Qt::KeyboardModifiers Block = Qt::ControlModifier | Qt::KeypadModifier;
     const TEintrag eintraege[] = {
         {AktionGroesser,
-         "Größer",
          {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
           QKeySequence(QKeyCombination(Block, Qt::Key_Plus))},
          &TZoom::Groesser},
         {AktionKleiner,
-         "Kleiner",
          {QKeySequence(Qt::CTRL | Qt::Key_Minus),
           QKeySequence(QKeyCombination(Block, Qt::Key_Minus))},
          &TZoom::Kleiner},
         {AktionNormal,
-         "Normalgröße",
          {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(QKeyCombination(Block, Qt::Key_0))},
          &TZoom::Normal},
     };
     for (const TEintrag& e : eintraege) {
-        e.aktion.setText(QString::fromUtf8(e.text));
         e.aktion.setShortcuts(e.tasten);
         e.aktion.setShortcutContext(Qt::WindowShortcut);
         connect(&e.aktion, &QAction::triggered, this,
@@ -121,7 +121,7 @@ int TZoom::Erreichbar(int prozent) const
 
 QString TZoom::Grenze(int prozent)
 {
-    return QStringLiteral("Größer geht es auf diesem Bildschirm nicht: %1\u00a0%").arg(prozent);
+    return tr("Größer geht es auf diesem Bildschirm nicht: %1\u00a0%").arg(prozent);
 }
 
 void TZoom::Umstellen(int prozent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TAnker.h"
+#include "TBeschriftung.h"
 #include "Zoom.h"
 
 #include <QAbstractButton>
@@ -103,4 +104,5 @@ class TZoom : public QObject
     std::vector<TKlasse> FKlassen;
     std::vector<QPointer<QWidget>> FGestylt; ///< the sliders given FStil
     TZoomstil FStil;
+    TBeschriftung FBeschriftung; ///< the actions' texts in the program's language; last
 };

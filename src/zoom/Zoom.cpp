@@ -1,5 +1,6 @@
 #include "Zoom.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -38,8 +39,9 @@ QString Zoomfehler(const QString& text)
     for (const int s : Zoomstufen)
         stufen << QString::number(s);
     const QString letzte = stufen.takeLast();
-    return QStringLiteral("wendelhag: Den Zoom „%1“ gibt es nicht. Möglich sind %2 und %3 "
-                          "(Prozent), zum Beispiel: wendelhag --zoom 175")
+    return QCoreApplication::translate("Befehlszeile",
+                                       "wendelhag: Den Zoom „%1“ gibt es nicht. Möglich sind %2 "
+                                       "und %3 (Prozent), zum Beispiel: wendelhag --zoom 175")
         .arg(text, stufen.join(QStringLiteral(", ")), letzte);
 }
 
@@ -47,8 +49,9 @@ QCommandLineOption Zoomoption()
 {
     return QCommandLineOption(
         QStringLiteral("zoom"),
-        QStringLiteral("Startet mit diesem Zoom statt des gespeicherten: 100, 125, 150, 175, "
-                       "200, 250 oder 300 Prozent. Strg++, Strg+- und Strg+0 ändern ihn im "
-                       "Fenster."),
-        QStringLiteral("Prozent"), QStringLiteral("100"));
+        QCoreApplication::translate(
+            "Befehlszeile", "Startet mit diesem Zoom statt des gespeicherten: 100, 125, 150, 175, "
+                            "200, 250 oder 300 Prozent. Strg++, Strg+- und Strg+0 ändern ihn im "
+                            "Fenster."),
+        QCoreApplication::translate("Befehlszeile", "Prozent"), QStringLiteral("100"));
 }

@@ -1004,6 +1004,8 @@ class TAffe : public QObject
                  << (w.SucheLaeuft() ? "Verlauf von|aus" : "Verlauf von|?")
                  // The colours can be changed at any time, during a search too.
                  << (w.SucheLaeuft() ? "Farben|an" : "Farben|?")
+                 // The language changes at any time, also during a search.
+                 << (w.SucheLaeuft() ? "Sprache|an" : "Sprache|?")
                  // The defaults come back at any time.
                  << "Einstellungen zurücksetzen|an";
         QStringList ist;

@@ -90,6 +90,8 @@ std::optional<QKeyCombination> Taste(const QString& name)
         {"F2", Qt::Key_F2},
         {"F3", Qt::Key_F3},
         {"F4", Qt::Key_F4},
+        {"F5", Qt::Key_F5},
+        {"F11", Qt::Key_F11},
         {"+", Qt::Key_Plus},
         {"-", Qt::Key_Minus},
         {"=", Qt::Key_Equal},
@@ -454,17 +456,19 @@ class TestHilfe : public QObject
             if (!Taste(b).isEmpty() && b.Steuer != TSteuer::Ende) tasten << Tastenname(Taste(b));
         for (const QLabel* l : {&w.PN_Tempo.LB_Tempo, &w.PN_Verlauf.LB_Verlauf})
             tasten << Tastenname(QKeySequence::mnemonic(l->text()));
-        for (const QAction* a : {&w.Ausgabe.AktionKopieren, &w.Ausgabe.AktionSpeichern,
-                                 &w.Ausgabe.AktionDrucken, &w.Ausgabe.AktionOeffnen,
-                                 &w.Bearbeitung.AktionBearbeiten, &w.Bearbeitung.AktionRueckgaengig,
-                                 &w.Bearbeitung.AktionWiederholen, &w.Zoom.AktionGroesser,
-                                 &w.Zoom.AktionKleiner, &w.Zoom.AktionNormal, &w.Hilfe.AktionHilfe})
+        for (const QAction* a :
+             {&w.Ausgabe.AktionKopieren, &w.Ausgabe.AktionSpeichern, &w.Ausgabe.AktionDrucken,
+              &w.Ausgabe.AktionOeffnen, &w.Bearbeitung.AktionBearbeiten,
+              &w.Bearbeitung.AktionRueckgaengig, &w.Bearbeitung.AktionWiederholen,
+              &w.Zoom.AktionGroesser, &w.Zoom.AktionKleiner, &w.Zoom.AktionNormal,
+              &w.Hilfe.AktionHilfe, &w.Vollbild.AktionVollbild, &w.Vollbild.AktionBeginnen,
+              &w.Vollbild.AktionVerlassen})
             tasten << Tastenname(a->shortcut());
         // Written out once, so that a key lost on the way is missed too.
-        QCOMPARE(tasten,
-                 (QStringList{"Alt+Z",  "Alt+K",  "Alt+S",  "Alt+W",  "Enter",  "Alt+A",  "Alt+R",
-                              "Alt+B",  "Alt+T",  "Alt+V",  "Strg+C", "Strg+S", "Strg+P", "Strg+O",
-                              "Strg+E", "Strg+Z", "Strg+Y", "Strg++", "Strg+-", "Strg+0", "F1"}));
+        QCOMPARE(tasten, (QStringList{"Alt+Z",  "Alt+K",  "Alt+S",  "Alt+W",  "Enter",  "Alt+A",
+                                      "Alt+R",  "Alt+B",  "Alt+T",  "Alt+V",  "Strg+C", "Strg+S",
+                                      "Strg+P", "Strg+O", "Strg+E", "Strg+Z", "Strg+Y", "Strg++",
+                                      "Strg+-", "Strg+0", "F1",     "F11",    "F5",     "Esc"}));
         for (const QString& t : tasten)
             QVERIFY2(namen.contains(t), qPrintable("the help does not name " + t));
     }
@@ -704,6 +708,27 @@ class TestHilfe : public QObject
                  QVERIFY(w.Bearbeitung.Rueckgaengig());
                  Druecken(w, k);
                  QVERIFY(w.Vorlage().Feld == nachher.Feld);
+             }},
+            {"F11",
+             [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
+                 Druecken(w, k);
+                 QTRY_VERIFY(w.isFullScreen());
+                 Druecken(w, k);
+                 QTRY_VERIFY(!w.isFullScreen());
+             }},
+            {"F5",
+             [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
+                 Druecken(w, k);
+                 QTRY_VERIFY(w.isFullScreen());
+                 w.Vollbild.Einschalten(false);
+                 QTRY_VERIFY(!w.isFullScreen());
+             }},
+            {"Umschalt+F5",
+             [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {
+                 w.Vollbild.Einschalten(true);
+                 QTRY_VERIFY(w.isFullScreen());
+                 Druecken(w, k);
+                 QTRY_VERIFY(!w.isFullScreen());
              }},
             {"Esc",
              [](TF_Wendelhag& w, TDialoge&, QKeyCombination k) {

@@ -189,7 +189,7 @@ class TestBildausgabe : public QObject
                               "Bearbeiten|Ctrl+E|aus", "Rückgängig|Ctrl+Z|aus",
                               "Wiederholen|Ctrl+Y|aus", "Vorhersage|F2|an", "Besuchte Zellen||an",
                               "Ablauf|F4|an", "Vergleich …|F3|aus", "Verlauf von||aus",
-                              "Farben||an", "Einstellungen zurücksetzen||an"}));
+                              "Farben||an", "Sprache||an", "Einstellungen zurücksetzen||an"}));
         QCOMPARE(gesehen[1], QStringList({"Bild kopieren||aus", "Bild speichern …||aus",
                                           "Drucken …||aus", "-", "Wendelhag öffnen …|Ctrl+O|an"}));
         for (Qt::Key taste : {Qt::Key_C, Qt::Key_S, Qt::Key_P})

@@ -309,24 +309,23 @@ class TestTasten : public QObject
     }
     void fernbedienungNeben()
     {
-        // The remote's keys of full screen pass every control to a shortcut of the window.
+        // The remote's keys of full screen pass every control to the window's full screen:
+        // F5 switches it on, Esc and Shift+F5 off, whatever has the focus.
         QFETCH(QKeyCombination, taste);
+        const bool an = taste.key() == Qt::Key_F5 && taste.keyboardModifiers() == Qt::NoModifier;
         TF_Wendelhag w;
-        QAction aktion;
-        aktion.setShortcut(taste);
-        aktion.setShortcutContext(Qt::WindowShortcut);
-        w.addAction(&aktion);
-        int ausgeloest = 0;
-        connect(&aktion, &QAction::triggered, this, [&] { ++ausgeloest; });
         Zeigen(w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
         Vorlegen(w, Gebaut(6, 6, true, 3), true);
-        int erwartet = 0;
         for (QWidget* s : std::initializer_list<QWidget*>{&w.BB_Zufall, &w.BB_start, &w.BB_Ende,
                                                           &w.PN_Tempo.TB_Tempo, &w}) {
+            w.Vollbild.Einschalten(!an);
+            QTRY_COMPARE(w.Vollbild.An(), !an);
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
             s->setFocus(Qt::MouseFocusReason);
             QTest::keyClick(s, taste.key(), taste.keyboardModifiers());
-            QCOMPARE(ausgeloest, ++erwartet);
+            QTRY_COMPARE(w.Vollbild.An(), an);
         }
     }
 

@@ -305,6 +305,31 @@ class TestEchtesFenster : public QObject
         QVERIFY(programm.Beendet());
     }
 
+    void vollbildUndZurueck()
+    {
+        // Under a window manager F11 makes the window cover the whole screen, frame and all,
+        // and F11 again gives it back its frame, its size and its place.
+        TProgramm programm;
+        QVERIFY(programm.Starten());
+        const QString id = programm.id;
+        QVERIFY(Aktiv(id));
+        QTest::qWait(300);
+        const QPoint lage = Lage(id);
+        const QSize aussen = Aussen(id);
+        QVERIFY(aussen.isValid());
+
+        Xdotool({"key", "--window", id, "F11"});
+        QTRY_COMPARE_WITH_TIMEOUT(Innen(id), QSize(1920, 1080), 5000);
+        QCOMPARE(Lage(id), QPoint(0, 0));
+        QCOMPARE(Aussen(id), QSize(1920, 1080));
+
+        Xdotool({"key", "--window", id, "F11"});
+        QTRY_COMPARE_WITH_TIMEOUT(Aussen(id), aussen, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Lage(id), lage, 5000);
+        Klicken(id, Ende);
+        QVERIFY(programm.Beendet());
+    }
+
     void labyrinthZeigenSuchenBeenden()
     {
         // A user starts the program, asks for a maze of 7 × 5 rooms by keyboard, watches the
