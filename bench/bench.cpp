@@ -308,7 +308,7 @@ std::int64_t Schritte(const TWendelhag& m, TSuche suche)
 }
 
 /// A search's rule at machine speed, with its memory kept up to date for a class to see
-/// (range(1) 1) or without (0): what keeping it costs every search of the window.
+/// (range(1) 1) or without (0): what keeping it at every step costs.
 void RegelGedaechtnis(benchmark::State& state)
 {
     const auto suche = TSuche(state.range(0));
@@ -671,9 +671,11 @@ void Aufnahme(benchmark::State& state)
     const auto suche = TSuche(state.range(0));
     const TWendelhag& m = suche == TSuche::Tiefe ? Tiefe() : Lang();
     TVerlauf v;
-    // What a history takes before its first step: itself with the live picture, and frame 0
-    // packed. A search of a few thousand steps carries it over each of them.
+    // What a history of no step takes once it has ended: itself and frame 0 packed; the live
+    // picture it records into is given back at its end. A search of a few thousand steps
+    // carries it over each of them.
     v.Beginnen(m);
+    v.Beenden(m);
     state.counters["anfang"] = double(v.Bytes());
     v.Verwerfen();
     double ohne = 0, mit = 0;
@@ -1163,12 +1165,14 @@ int main(int argc, char** argv)
           "goal <= 0.5");
     zeile("one changed cell 11x11, small box", z("Zeichnen-eine-Zelle/5/0") / fillKlein, "fills",
           "goal <= 0.5");
-    // The memory the searches keep for the prediction and the panel, against none.
-    zeile("memory kept, depth-first rule 50x50",
+    // The memory a rule can keep for the prediction and the panel, against none. The window
+    // runs the depth-first and the shortest-path rule without it and works their stack out
+    // only when it is asked for; the breadth-first rule tells its queue as it runs.
+    zeile("memory kept, depth-first rule 50x50 (window: none)",
           z("Regel-Gedaechtnis/0/1") / z("Regel-Gedaechtnis/0/0"), "x without", "");
-    zeile("memory kept, shortest-path rule 30x30",
+    zeile("memory kept, shortest-path rule 30x30 (window: none)",
           z("Regel-Gedaechtnis/1/1") / z("Regel-Gedaechtnis/1/0"), "x without", "");
-    zeile("memory kept, breadth-first rule 50x50",
+    zeile("memory kept, breadth-first rule 50x50 (window: kept)",
           z("Regel-Gedaechtnis/2/1") / z("Regel-Gedaechtnis/2/0"), "x without", "");
     zeile("depth-first step, automatic, 50x50", d("Suche-Fenster/0/iterations:6"), "pump passes",
           "goal <= 1.3");

@@ -822,6 +822,10 @@ queue: the cells waiting for the breadth-first search to visit them.</translatio
         <source>die Tiefensuche geht erst zurück, wenn keine Richtung mehr offen ist</source>
         <translation>the depth-first search goes back only when no direction is left open</translation>
     </message>
+    <message>
+        <source>dieser Weg wird abgeschnitten: er kann nicht kürzer werden als der beste</source>
+        <translation>this way is cut off: it cannot become shorter than the best</translation>
+    </message>
 </context>
 <context>
     <name>TAblaufanzeige</name>
@@ -1154,6 +1158,17 @@ queue: the cells waiting for the breadth-first search to visit them.</translatio
     </message>
 </context>
 <context>
+    <name>TVollbild</name>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Vollbild verlassen</source>
+        <translation>Leave full screen</translation>
+    </message>
+</context>
+<context>
     <name>TVorhersage</name>
     <message>
         <source>Vorhersage</source>
@@ -1306,13 +1321,6 @@ queue: the cells waiting for the breadth-first search to visit them.</translatio
     </message>
 </context>
 <context>
-    <name>Vorhersage</name>
-    <message>
-        <source>dieser Weg wird abgeschnitten: er kann nicht kürzer werden als der beste</source>
-        <translation>this way is cut off: it cannot become shorter than the best</translation>
-    </message>
-</context>
-<context>
     <name>Wendelhagdatei</name>
     <message>
         <source>Die Datei ist größer als 64 KB; so groß ist kein Wendelhag.</source>
@@ -1447,6 +1455,116 @@ queue: the cells waiting for the breadth-first search to visit them.</translatio
     <message>
         <source>Der Wendelhag „%1“ ließ sich nicht öffnen. %2</source>
         <translation>The maze “%1” could not be opened. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zugang</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Noch nicht durchsucht</source>
+        <translation>Not searched yet</translation>
+    </message>
+    <message>
+        <source>Noch kein Verlauf</source>
+        <translation>No review yet</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>in der Mitte</source>
+        <translation>in the middle</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>waagrecht, senkrecht</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Noch kein Labyrinth</source>
+        <translation>No maze yet</translation>
+    </message>
+    <message>
+        <source>Labyrinth %1 × %2</source>
+        <translation>Maze %1 × %2</translation>
+    </message>
+    <message>
+        <source> Zellen</source>
+        <translation> cells</translation>
+    </message>
+    <message>
+        <source> mit Kreisen</source>
+        <translation> with loops</translation>
+    </message>
+    <message>
+        <source> ohne Kreise</source>
+        <translation> without loops</translation>
+    </message>
+    <message>
+        <source>, Start %1</source>
+        <translation>, start %1</translation>
+    </message>
+    <message>
+        <source>, Ziel %1</source>
+        <translation>, goal %1</translation>
+    </message>
+    <message>
+        <source>Kürzester Weg, %1</source>
+        <translation>Shortest way, %1</translation>
+    </message>
+    <message>
+        <source>Bester Weg, %1</source>
+        <translation>Best way, %1</translation>
+    </message>
+    <message>
+        <source>Kein Weg zum Ziel</source>
+        <translation>No way to the goal</translation>
+    </message>
+    <message>
+        <source>Kürzester Weg: noch keiner</source>
+        <translation>Shortest way: none yet</translation>
+    </message>
+    <message>
+        <source>Bester Weg: noch keiner</source>
+        <translation>Best way: none yet</translation>
+    </message>
+    <message>
+        <source>so schnell wie möglich</source>
+        <translation>as fast as possible</translation>
+    </message>
+    <message>
+        <source>sofort</source>
+        <translation>at once</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Schritt in der Sekunde</source>
+        <translation>
+            <numerusform>%1 step a second</numerusform>
+            <numerusform>%1 steps a second</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Schritte in der Sekunde</source>
+        <translation>
+            <numerusform>%1 step a second</numerusform>
+            <numerusform>%1 steps a second</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -56,3 +56,9 @@ void Hinweisen(TF_Wendelhag& w, const QString& hinweis)
     const QString stand = w.Suchlauf.StandText();
     w.LB_Stand.setText(stand.isEmpty() ? hinweis : hinweis + u'\n' + stand);
 }
+
+QString Bearbeitungshinweis()
+{
+    return QCoreApplication::translate(
+        "TF_Wendelhag", "Bearbeiten: Klicken ändert eine Zelle, S und Z lassen sich ziehen");
+}

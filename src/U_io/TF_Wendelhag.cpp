@@ -136,6 +136,7 @@ void TF_Wendelhag::changeEvent(QEvent* event)
     // The line is made anew from the search as it stands, in the new language.
     if (event->type() == QEvent::LanguageChange) {
         HinweiseSetzen(*this);
+        if (Bearbeitung.An()) Suchlauf.HinweisSetzen(Bearbeitungshinweis());
         Suchlauf.StandNeu();
     }
     QWidget::changeEvent(event);
@@ -268,8 +269,7 @@ void TF_Wendelhag::BearbeitenGeschaltet(bool an)
     if (an) {
         // What is changed is the maze itself: the marks, way and history of an earlier
         // search go, as with any change.
-        Suchlauf.HinweisSetzen(
-            tr("Bearbeiten: Klicken ändert eine Zelle, S und Z lassen sich ziehen"));
+        Suchlauf.HinweisSetzen(Bearbeitungshinweis());
         Auslegen(HatKreis(Vorlage()));
         return;
     }

@@ -232,9 +232,8 @@ class TF_Wendelhag : public QWidget
                            Vergleich.SchemaSetzen(schema);
                        },
                        this};
-    /// The settings that stay from one run to the next, once main has read them in. Full
-    /// screen is kept once the window has its presentation mode: its TVollbild's An() and
-    /// Einschalten(true) go in the last two places.
+    /// The settings that stay from one run to the next, once main has read them in; full
+    /// screen comes back through the presentation mode, which lays the window out for it.
     TMerker Merker{{*this,
                     FAnker,
                     Zoom,

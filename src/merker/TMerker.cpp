@@ -101,7 +101,8 @@ void TMerker::Einlesen(const TVorgaben& vorgaben)
         const std::optional<QRect> normal =
             F.Fenster.isMaximized() ? std::optional(F.Fenster.normalGeometry()) : std::nullopt;
         connect(&F.Anker, &TAnker::BasisGesetzt, this, [this, normal] {
-            if (FNachDemRahmen.isEmpty() || F.Fenster.isMaximized()) return;
+            if (FNachDemRahmen.isEmpty() || F.Fenster.isMaximized() || F.Fenster.isFullScreen())
+                return;
             const QByteArray nochmal = std::exchange(FNachDemRahmen, {});
             if (normal) {
                 F.Fenster.setGeometry(*normal);
@@ -112,13 +113,9 @@ void TMerker::Einlesen(const TVorgaben& vorgaben)
         });
     }
 
-    // Full screen once the window is framed and has its kept geometry back, which would
-    // otherwise take it out of full screen again, and its messages run.
-    if (F.VollbildEin && Einstellung(VollbildSchluessel, false))
-        connect(
-            &F.Anker, &TAnker::BasisGesetzt, this,
-            [this] { QTimer::singleShot(0, this, [this] { F.VollbildEin(); }); },
-            Qt::SingleShotConnection);
+    // Full screen once the window is on the screen: a window manager takes a window that
+    // asks for it before it is mapped out of full screen again.
+    FVollbildNachholen = F.VollbildEin && Einstellung(VollbildSchluessel, false);
 
     // What the command line set is not kept; what the user changes from here on is.
     // A smaller screen's limit is not kept: the next start on a larger one has the zoom that
@@ -155,6 +152,10 @@ bool TMerker::eventFilter(QObject* objekt, QEvent* ereignis)
     // Closed, the window is hidden; so it is when minimised, and the geometry then keeps the
     // size and place it had before.
     if (objekt == &F.Fenster && ereignis->type() == QEvent::Hide) FensterBehalten();
+    if (objekt == &F.Fenster && ereignis->type() == QEvent::Paint && FVollbildNachholen) {
+        FVollbildNachholen = false;
+        QTimer::singleShot(0, this, [this] { F.VollbildEin(); });
+    }
     return QObject::eventFilter(objekt, ereignis);
 }
 

@@ -74,7 +74,8 @@ class TMerker : public QObject
 
     TTeile F;
     bool FEingelesen = false;
-    bool FFensterBehalten = false; ///< off after a reset, until the next start
-    QByteArray FNachDemRahmen;     ///< the size and place once more, after the framing
-    TBeschriftung FBeschriftung;   ///< the action's text in the program's language; last
+    bool FFensterBehalten = false;   ///< off after a reset, until the next start
+    QByteArray FNachDemRahmen;       ///< the size and place once more, after the framing
+    bool FVollbildNachholen = false; ///< full screen once the window is first painted
+    TBeschriftung FBeschriftung;     ///< the action's text in the program's language; last
 };

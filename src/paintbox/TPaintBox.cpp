@@ -22,6 +22,7 @@ TPaintBox::TPaintBox(QWidget* parent, const QRect& lage, const QFont& schrift) :
 void TPaintBox::Refresh()
 {
     FVorgemerkt = false;
+    FQuelle = nullptr;
     FHintergrund = palette().color(QPalette::Window);
     Fuellen(FLeinwand, FHintergrund);
     Zeigen(rect());
@@ -34,6 +35,18 @@ void TPaintBox::Vormerken(const TWendelhag& m)
         emit RasterGeaendert(raster);
     }
     FNeu = m;
+    FQuelle = nullptr;
+    FVorgemerkt = true;
+    Zeigen({});
+}
+
+void TPaintBox::VormerkenAn(const TWendelhag& m)
+{
+    if (const QSize raster(m.Breite, m.Hoehe); raster != FRaster) {
+        FRaster = raster;
+        emit RasterGeaendert(raster);
+    }
+    FQuelle = &m;
     FVorgemerkt = true;
     Zeigen({});
 }
@@ -68,7 +81,8 @@ void TPaintBox::Nachholen() const
 {
     if (!FVorgemerkt) return;
     FVorgemerkt = false;
-    FOffen |= Zeichnen(FNeu, FLeinwand);
+    FOffen |= Zeichnen(FQuelle ? *FQuelle : FNeu, FLeinwand);
+    FQuelle = nullptr;
 }
 
 void TPaintBox::changeEvent(QEvent* event)
@@ -82,6 +96,56 @@ void TPaintBox::changeEvent(QEvent* event)
     Refresh();
     if (gezeigt) Zeichnen(*gezeigt, *this);
 }
+
+namespace {
+
+/// Paints a mark over the cell square q. Dark lines on a white halo read on every colour of
+/// the cells, on a projector and in grey alike; the shapes tell the marks apart.
+void MarkeMalen(QPainter& p, const QRectF& q, TMarkenart art, const TFarbschema& schema)
+{
+    const qreal s = q.width();
+    // A scheme's heavier strokes stop at a quarter of the square, so that a frame still
+    // leaves its inside free.
+    const qreal dick =
+        std::min(std::max<qreal>(1.5, s / 8) * schema.Strich, std::max<qreal>(1.5, s / 4));
+    auto zweimal = [&](auto malen, const QColor& farbe, qreal breite, Qt::PenStyle stil) {
+        p.setPen(QPen(Qt::white, breite + 2, Qt::SolidLine, Qt::RoundCap));
+        malen();
+        p.setPen(QPen(farbe, breite, stil, Qt::RoundCap));
+        malen();
+    };
+    switch (art) {
+    case TMarkenart::Moeglich: {
+        const QRectF r = q.adjusted(dick / 2 + 1, dick / 2 + 1, -dick / 2 - 1, -dick / 2 - 1);
+        zweimal([&] { p.drawRect(r); }, QColor::fromRgb(schema.Marke), std::max<qreal>(1, dick / 2),
+                Qt::DashLine);
+        break;
+    }
+    case TMarkenart::Richtig: {
+        const QRectF r = q.adjusted(dick, dick, -dick, -dick);
+        zweimal([&] { p.drawRect(r); }, QColor::fromRgb(schema.Marke), dick, Qt::SolidLine);
+        break;
+    }
+    case TMarkenart::Falsch: {
+        const QRectF r = q.adjusted(s / 5, s / 5, -s / 5, -s / 5);
+        zweimal(
+            [&] {
+                p.drawLine(r.topLeft(), r.bottomRight());
+                p.drawLine(r.topRight(), r.bottomLeft());
+            },
+            QColor::fromRgb(schema.Falschmarke), dick, Qt::SolidLine);
+        break;
+    }
+    case TMarkenart::Heimweg: {
+        const QRectF r = q.adjusted(s / 4, s / 4, -s / 4, -s / 4);
+        p.setBrush(Qt::NoBrush);
+        zweimal([&] { p.drawEllipse(r); }, QColor::fromRgb(schema.Marke), dick, Qt::SolidLine);
+        break;
+    }
+    }
+}
+
+} // namespace
 
 void TPaintBox::Zeigen(const QRect& geaendert)
 {
@@ -110,65 +174,50 @@ void TPaintBox::MarkenSetzen(std::vector<TMarke> marken, TMarkenebene ebene)
     std::vector<TMarke>& alt = FMarken[std::size_t(ebene)];
     if (marken == alt) return;
     // The squares of the old marks and of the new ones: nothing else changes on the screen.
+    // They follow the screen's pace as the cells do, so that a ring moving at every step of
+    // a search at full speed is painted once a frame, not at every step.
+    QRect geaendert;
     for (const TMarke& m : alt)
-        update(Zellquadrat(FLeinwand, m.Zelle).adjusted(-2, -2, 2, 2));
+        geaendert |= Zellquadrat(FLeinwand, m.Zelle)
+                         .adjusted(-MarkenRand, -MarkenRand, MarkenRand, MarkenRand);
     alt = std::move(marken);
     for (const TMarke& m : alt)
-        update(Zellquadrat(FLeinwand, m.Zelle).adjusted(-2, -2, 2, 2));
+        geaendert |= Zellquadrat(FLeinwand, m.Zelle)
+                         .adjusted(-MarkenRand, -MarkenRand, MarkenRand, MarkenRand);
+    Zeigen(geaendert);
 }
 
 void TPaintBox::MarkenMalen(QPainter& p) const
 {
-    // Dark lines on a white halo read on every colour of the cells, on a projector and in
-    // grey alike; the shapes tell the marks apart.
     p.setRenderHint(QPainter::Antialiasing);
     for (const auto& ebene : FMarken)
         for (const TMarke& m : ebene) {
-            const QRectF q = Zellquadrat(FLeinwand, m.Zelle);
+            const QRect q = Zellquadrat(FLeinwand, m.Zelle);
             if (q.isEmpty()) continue;
-            const qreal s = q.width();
-            // A scheme's heavier strokes stop at a quarter of the square, so that a frame
-            // still leaves its inside free.
-            const qreal dick = std::min(std::max<qreal>(1.5, s / 8) * FLeinwand.Schema.Strich,
-                                        std::max<qreal>(1.5, s / 4));
-            auto zweimal = [&](auto malen, const QColor& farbe, qreal breite, Qt::PenStyle stil) {
-                p.setPen(QPen(Qt::white, breite + 2, Qt::SolidLine, Qt::RoundCap));
-                malen();
-                p.setPen(QPen(farbe, breite, stil, Qt::RoundCap));
-                malen();
-            };
-            switch (m.Art) {
-            case TMarkenart::Moeglich: {
-                const QRectF r =
-                    q.adjusted(dick / 2 + 1, dick / 2 + 1, -dick / 2 - 1, -dick / 2 - 1);
-                zweimal([&] { p.drawRect(r); }, QColor::fromRgb(FLeinwand.Schema.Marke),
-                        std::max<qreal>(1, dick / 2), Qt::DashLine);
-                break;
+            if (m.Art != TMarkenart::Heimweg) {
+                MarkeMalen(p, q, m.Art, FLeinwand.Schema);
+                continue;
             }
-            case TMarkenart::Richtig: {
-                const QRectF r = q.adjusted(dick, dick, -dick, -dick);
-                zweimal([&] { p.drawRect(r); }, QColor::fromRgb(FLeinwand.Schema.Marke), dick,
-                        Qt::SolidLine);
-                break;
+            // The ring moves a cell every step of the depth-first search's way home, at full
+            // speed too: it is drawn once for the cells' size and scheme and then only copied.
+            // A square always starts on a whole pixel, so the copy is the same ring, an edge
+            // pixel at most one level of 255 off from drawing it in place.
+            const qreal faktor = p.device()->devicePixelRatio();
+            const QSize groesse = q.size() + QSize(2 * MarkenRand, 2 * MarkenRand);
+            if (FRing.isNull() || FRing.devicePixelRatio() != faktor ||
+                FRing.deviceIndependentSize().toSize() != groesse ||
+                !(FRingSchema == FLeinwand.Schema)) {
+                FRingSchema = FLeinwand.Schema;
+                FRing = QImage((QSizeF(groesse) * faktor).toSize(),
+                               QImage::Format_ARGB32_Premultiplied);
+                FRing.setDevicePixelRatio(faktor);
+                FRing.fill(Qt::transparent);
+                QPainter r(&FRing);
+                r.setRenderHint(QPainter::Antialiasing);
+                MarkeMalen(r, QRect(QPoint(MarkenRand, MarkenRand), q.size()), m.Art,
+                           FLeinwand.Schema);
             }
-            case TMarkenart::Falsch: {
-                const QRectF r = q.adjusted(s / 5, s / 5, -s / 5, -s / 5);
-                zweimal(
-                    [&] {
-                        p.drawLine(r.topLeft(), r.bottomRight());
-                        p.drawLine(r.topRight(), r.bottomLeft());
-                    },
-                    QColor::fromRgb(FLeinwand.Schema.Falschmarke), dick, Qt::SolidLine);
-                break;
-            }
-            case TMarkenart::Heimweg: {
-                const QRectF r = q.adjusted(s / 4, s / 4, -s / 4, -s / 4);
-                p.setBrush(Qt::NoBrush);
-                zweimal([&] { p.drawEllipse(r); }, QColor::fromRgb(FLeinwand.Schema.Marke), dick,
-                        Qt::SolidLine);
-                break;
-            }
-            }
+            p.drawImage(q.topLeft() - QPoint(MarkenRand, MarkenRand), FRing);
         }
 }
 

@@ -4,6 +4,7 @@
 #include "Wendelhag.h"
 #include "Zeichnen.h"
 
+#include <QImage>
 #include <QWidget>
 
 class QPainter;
@@ -76,6 +77,10 @@ class TPaintBox : public QWidget
     }
     /// Paints m now when the screen is due for a frame, else keeps it for the next frame.
     void Vormerken(const TWendelhag& m);
+    /// As Vormerken, but keeps only where m lies, not a copy: m must go on holding the
+    /// picture to show, as it is or changed further, until the next frame or the next
+    /// drawing into the box. A search at full speed changes its record many times a frame.
+    void VormerkenAn(const TWendelhag& m);
     /// Gives the box its place in the window, and the size up to which the maze keeps to the
     /// box's top-left corner: as the box grows beyond it, the maze moves towards the middle
     /// (Rasterversatz). Without a rest size it stays at the corner. The maze shown is drawn
@@ -124,12 +129,17 @@ class TPaintBox : public QWidget
 
     // The picture is brought up to date whenever it is looked at, also through const.
     mutable TLeinwand FLeinwand;
-    mutable TWendelhag FNeu;          ///< the record kept for the next frame
-    mutable bool FVorgemerkt = false; ///< FNeu is not yet painted
-    QColor FHintergrund;              ///< the colour the picture was last wiped with
+    mutable TWendelhag FNeu;                     ///< the record kept for the next frame
+    mutable bool FVorgemerkt = false;            ///< FNeu is not yet painted
+    mutable const TWendelhag* FQuelle = nullptr; ///< where the record lies instead of FNeu
+    QColor FHintergrund;                         ///< the colour the picture was last wiped with
     mutable QRect FOffen;
     QSize FRaster; ///< width and height in cells of the last maze given
     std::array<std::vector<TMarke>, 2> FMarken;
+    /// How far a mark may reach past its cell's square, in pixels.
+    static constexpr int MarkenRand = 2;
+    mutable QImage FRing; ///< the way home's ring, drawn for the cells' size and this scheme
+    mutable TFarbschema FRingSchema;
     TBildtakt FTakt{[this] { Ausgeben(); }};
 };
 

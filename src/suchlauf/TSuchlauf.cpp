@@ -1,5 +1,7 @@
 #include "TSuchlauf.h"
 
+#include "Stapel.h"
+
 #include "Pacing.h"
 #include "Zeichnen.h"
 
@@ -131,12 +133,14 @@ void TSuchlauf::Starten(const TSuchart& art)
     stapel.clear();
     FGedaechtnis = {};
     FGedaechtnis.Stapel = std::move(stapel);
+    FGedaechtnisBei = -1;
+    FZurueckgekehrt = false;
     if (FMitdenker) FMitdenker->Beginnen(art);
     StandZeigen(true);
     FSucheLaeuft = true;
     TSuchende ende;
     try {
-        ende = art.Suchen(Aktuell, Kopie, *this, &FGedaechtnis);
+        ende = art.Suchen(Aktuell, Kopie, *this, art.Schlange ? &FGedaechtnis : nullptr);
     } catch (const TAbbruch&) {
         // The recursion has unwound without painting anything more: the pictures keep the
         // last frame.
@@ -157,6 +161,8 @@ void TSuchlauf::Starten(const TSuchart& art)
     }
     FSucheLaeuft = false;
     FGedaechtnis.Schlange = nullptr;
+    FZurueckgekehrt = true;
+    FGedaechtnisBei = -1;
     if (FMitdenker) FMitdenker->Beenden(true);
     // At "sofort" the last steps may not have reached the pictures yet; they show what was
     // live at the steps, before the end picture's start shows "S" again.
@@ -247,6 +253,7 @@ void TSuchlauf::SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y)
     const TSuchart* suche = FStand.Suche;
     const TWendelhag& klein = suche && suche->Klein ? Kopie : Aktuell;
     FStand.Letzter = art;
+    FLetzteZelle = Zellnummer(x, y);
     FHeim = art == TSchritt::Heimweg && suche && !suche->Schlange ? Zellnummer(x, y) : -1;
     if (art == TSchritt::Bester) {
         // The goal is no cell of the way's mark, the start is: one more for the goal.
@@ -273,6 +280,27 @@ void TSuchlauf::SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y)
     Warten();
 }
 
+const TGedaechtnis& TSuchlauf::Gedaechtnis() const
+{
+    const TSuchart* suche = FStand.Suche;
+    if (!suche || suche->Schlange || FGedaechtnisBei == FStand.Schritte) return FGedaechtnis;
+    const std::int32_t ziel = Zellnummer(Aktuell.ZielX, Aktuell.ZielY);
+    if (!FStand.Letzter || FZurueckgekehrt) {
+        // Before the first step, and once the search has returned from every cell.
+        FGedaechtnis.Stapel.clear();
+    } else if (FGedaechtnisBei >= 0 && FGedaechtnisBei + 1 == FStand.Schritte) {
+        StapelNachSchritt(FGedaechtnis.Stapel, *FStand.Letzter, FLetzteZelle, ziel, FHeimOffen);
+    } else {
+        StapelAusWeg(FGedaechtnis.Stapel, FVerlauf->LaufenderWeg(), *FStand.Letzter, FLetzteZelle,
+                     ziel, FHeimOffen);
+    }
+    // The bound is the best way's length, or before the first one more than any way can have.
+    if (suche->Schranke)
+        FGedaechtnis.Schranke = FStand.Bessere > 0 ? FStand.Beste : Aktuell.Breite * Aktuell.Hoehe;
+    FGedaechtnisBei = FStand.Schritte;
+    return FGedaechtnis;
+}
+
 void TSuchlauf::MitdenkerSetzen(TMitdenker* mitdenker)
 {
     FMitdenker = mitdenker;
@@ -287,7 +315,9 @@ void TSuchlauf::Abgeschnitten()
 
 void TSuchlauf::BildZeigen()
 {
-    Zeichnen(MitBesuchten(Aktuell, FStand.Schritte), F.Gross);
+    // The live record, or the conductor's own copy with the pale cells, stays where it is
+    // until the screen's next frame: a step at full speed pays no copy of it.
+    F.Gross.VormerkenAn(MitBesuchten(Aktuell, FStand.Schritte));
     HeimZeigen(FSucheLaeuft ? FHeim : -1);
     if (std::exchange(FBesterOffen, false) && FStand.Suche && FStand.Suche->Klein)
         Zeichnen(Kopie, F.Klein);

@@ -129,7 +129,7 @@ class TSuchlauf : public QObject, public TMelder
 
     /// What the running search holds in mind, as after its last step; what the last search
     /// held at its end.
-    const TGedaechtnis& Gedaechtnis() const { return FGedaechtnis; }
+    const TGedaechtnis& Gedaechtnis() const;
     /// What the last step of the running or the last search did; nothing before its first.
     std::optional<TSchritt> LetzterSchritt() const { return FStand.Letzter; }
     /// The history of Verlauf(), to tell it from a later one that may come to lie where it lay.
@@ -194,8 +194,15 @@ class TSuchlauf : public QObject, public TMelder
                           [this] { AbspielenAmEnde(); }};
 
     TStand FStand; ///< what the line under the maze tells
-    TGedaechtnis FGedaechtnis;
-    std::int32_t FHeim = -1; ///< the cell of the way home the last step returned through
+    /// The breadth-first search keeps its queue here itself; the stack of the others is
+    /// worked out only when asked for, from the step before or from the way, at step
+    /// FGedaechtnisBei: a search that nobody watches spends nothing on it.
+    mutable TGedaechtnis FGedaechtnis;
+    mutable std::int64_t FGedaechtnisBei = -1;
+    mutable bool FHeimOffen = false;
+    std::int32_t FLetzteZelle = 0; ///< the cell of the last step
+    bool FZurueckgekehrt = false;  ///< the search ran to its end: it left every cell again
+    std::int32_t FHeim = -1;       ///< the cell of the way home the last step returned through
     bool FBesuchteZeigen = false;
     static constexpr std::int64_t NieBetreten = std::numeric_limits<std::int64_t>::max();
     /// The frame at which each cell was first entered by the way, of the history FBetretenFuer.

@@ -30,11 +30,14 @@ void TRueckblick::Gehe(std::int64_t bild)
         std::min<std::size_t>(std::size_t((bild - v.Erstes()) / v.FAbstand), stuetzen.size() - 1);
     const TVerlauf::TStuetze* start = &stuetzen[j];
     std::int64_t kosten = bild - start->Bild + LadenKostet;
-    if (j + 1 < stuetzen.size() && stuetzen[j + 1].Bild - bild + LadenKostet < kosten) {
+    // The breadth-first search's frames tell their cells only forward from a packed picture:
+    // its queue there does not know the cells taken out before it.
+    const bool wellen = v.FWellen > 0;
+    if (!wellen && j + 1 < stuetzen.size() && stuetzen[j + 1].Bild - bild + LadenKostet < kosten) {
         start = &stuetzen[j + 1];
         kosten = start->Bild - bild + LadenKostet;
     }
-    if (!Passt() || std::abs(bild - FBild) > kosten) Laden(*start);
+    if (!Passt() || std::abs(bild - FBild) > kosten || (wellen && bild < FBasis)) Laden(*start);
     while (FBild < bild)
         Hin();
     while (FBild > bild)
@@ -52,7 +55,7 @@ void TRueckblick::Vor()
 
 void TRueckblick::Zurueck()
 {
-    if (!Passt()) return Gehe(FBild - 1);
+    if (!Passt() || (FBild == FBasis && FVerlauf.FWellen > 0)) return Gehe(FBild - 1);
     if (FBild == FVerlauf.Erstes()) return;
     Her();
     KleinNachziehen();
@@ -114,7 +117,15 @@ void TRueckblick::Laden(const TVerlauf::TStuetze& s)
     FAbgeschnitten = s.Abgeschnitten;
     FBessere = s.Bessere;
     FArt = s.Art;
-    FWelle = s.Wellen;
+    FBasis = s.Bild;
+    if (s.Wellen > 0) {
+        FSchlange = s.Schlange;
+    } else {
+        FSchlange.assign(1, static_cast<std::uint16_t>(FGross.StartX * 103 + FGross.StartY));
+    }
+    FGenommen = 0;
+    FWellen = FEingereiht = 0;
+    FRueckkopf = s.Rueckkopf;
     FAmEnde = false;
     // A new history may have left a picture of the old one in the cache.
     FKleinNummer = -1;
@@ -160,7 +171,7 @@ void TRueckblick::Hin()
         FArt = TArt::Ende;
         break;
     case TVerlauf::CWelle:
-        Welle(byte, v.FWellen[std::size_t(FWelle++ - v.FErsteWelle)], true);
+        Welle(bild, byte, true);
         FArt = byte & TVerlauf::WelleRueckweg ? TArt::Rueckweg : TArt::Welle;
         break;
     default: {
@@ -200,7 +211,7 @@ void TRueckblick::Her()
         FAmEnde = false;
         break;
     case TVerlauf::CWelle:
-        Welle(byte, v.FWellen[std::size_t(--FWelle - v.FErsteWelle)], false);
+        Welle(bild, byte, false);
         break;
     case TVerlauf::CSprung: {
         const TVerlauf::TSprung& s = v.SprungBei(bild);
@@ -221,17 +232,44 @@ void TRueckblick::Her()
         FArt = v.ArtVon(v.Byte(FBild), FBild);
 }
 
-void TRueckblick::Welle(std::uint8_t byte, std::uint16_t zelle, bool vor)
+void TRueckblick::Welle(std::int64_t bild, std::uint8_t byte, bool vor)
 {
-    const std::int32_t c = zelle & TVerlauf::WelleZelle;
+    const TVerlauf::TFremd* fremd = FVerlauf.FFremd.empty() ? nullptr : FVerlauf.FremdBei(bild);
     if (byte & TVerlauf::WelleRueckweg) {
-        Setzen(c, vor ? Weg : Besucht);
-        FWeg += vor ? 1 : -1;
+        // The way back goes from the goal to the start, each cell beside the one before.
+        if (vor) {
+            FRueckkopf = fremd ? fremd->Zelle & TVerlauf::WelleZelle
+                               : FRueckkopf + TVerlauf::Versatz[(byte >> 3) & 3];
+            Setzen(FRueckkopf, Weg);
+            ++FWeg;
+        } else {
+            Setzen(FRueckkopf, Besucht);
+            --FWeg;
+            FRueckkopf = fremd ? fremd->KopfVor : FRueckkopf - TVerlauf::Versatz[(byte >> 3) & 3];
+        }
         return;
     }
-    if (zelle & TVerlauf::WelleBesucht) Setzen(c, vor ? Besucht : Rand);
+    if (!vor) --FWellen;
+    std::int32_t c = 0;
+    bool besucht = false;
+    if (fremd) {
+        c = fremd->Zelle & TVerlauf::WelleZelle;
+        besucht = fremd->Zelle & TVerlauf::WelleBesucht;
+    } else {
+        // The oldest cell of the queue; it was Rand while it waited, unless it is the start.
+        c = FSchlange[vor ? FGenommen++ : --FGenommen];
+        besucht = FGross.Feld[std::size_t(c / 103)][std::size_t(c % 103)] == (vor ? Rand : Besucht);
+    }
+    if (besucht) Setzen(c, vor ? Besucht : Rand);
     for (std::uint32_t d = 0; d < 4; ++d)
         if (byte & (1u << (3 + d))) Setzen(c + TVerlauf::Versatz[d], vor ? Rand : Frei);
+    if (vor) {
+        if (FWellen == FEingereiht) {
+            TVerlauf::Einreihen(FSchlange, c, byte);
+            ++FEingereiht;
+        }
+        ++FWellen;
+    }
 }
 
 void TRueckblick::KleinNachziehen()

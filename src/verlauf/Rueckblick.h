@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 /// A view of one frame of a history: both pictures as records and the status line's figures
 /// as they were live at that frame. A step to the next or the frame before applies one change;
@@ -53,8 +54,8 @@ class TRueckblick
     {
         FGross.Feld[std::size_t(zelle / 103)][std::size_t(zelle % 103)] = code;
     }
-    /// Applies the CWelle frame with `byte` and cell number `zelle` forward, or takes it back.
-    void Welle(std::uint8_t byte, std::uint16_t zelle, bool vor);
+    /// Applies the CWelle frame `bild` with `byte` forward, or takes it back.
+    void Welle(std::int64_t bild, std::uint8_t byte, bool vor);
     /// Brings the small picture to the better ways up to the frame.
     void KleinNachziehen();
 
@@ -67,7 +68,15 @@ class TRueckblick
     std::int64_t FAbgeschnitten = 0;
     std::int32_t FBessere = 0;
     TArt FArt = TArt::Anfang;
-    std::int64_t FWelle = 0; ///< the CWelle frames up to the frame shown
+    /// The breadth-first search's queue as its frames tell it from the packed picture the view
+    /// started from, at FBasis: every cell put in since, in order. FGenommen cells of it are
+    /// out at the frame shown; the frames before FBasis are not known to it.
+    std::vector<std::uint16_t> FSchlange;
+    std::int64_t FBasis = 0;
+    std::size_t FGenommen = 0;
+    std::int64_t FWellen = 0;     ///< the CWelle frames since FBasis up to the frame shown
+    std::int64_t FEingereiht = 0; ///< those whose neighbours FSchlange holds
+    std::int32_t FRueckkopf = TVerlauf::KeinKopf;
     bool FAmEnde = false;
     TWendelhag FEndbild;
     std::optional<TWendelhag> FKlein;

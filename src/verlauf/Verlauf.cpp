@@ -17,7 +17,9 @@ void TVerlauf::Beginnen(const TWendelhag& gross, const TWendelhag* klein)
     ++FRunde;
     // A cell that is Weg before the first step never becomes the head without being set
     // anew, so its bits 3..5 are never read.
-    FLive = gross;
+    FLive = std::make_unique<TWendelhag>(gross);
+    FSchlange = {static_cast<std::uint16_t>(gross.StartX * 103 + gross.StartY)};
+    FRueckkopf = gross.ZielX * 103 + gross.ZielY;
     if (klein) {
         FKleinAnfang = std::make_unique<const TAbbild>(Packen(*klein));
         FGespeichert += ::Bytes(*FKleinAnfang);
@@ -34,16 +36,21 @@ void TVerlauf::Verwerfen()
     FDa = FBeendet = false;
     FErstes = 0;
     FZiel = std::numeric_limits<std::int64_t>::max();
-    FZielweg = {};
-    // Every container gives its memory back: a history of millions of steps is gone.
+    FZielweg = decltype(FZielweg){};
+    // Every container gives its memory back: a history of millions of steps is gone. An
+    // assignment of "{}" would keep a vector's capacity, so each gets a new one.
     FStuecke = decltype(FStuecke){};
-    FStuetzen = {};
-    FSpruenge = {};
-    FViele = {};
-    FBessere = {};
-    FWellen = {};
-    FErsteWelle = 0;
-    FKopien = {};
+    FStuetzen = decltype(FStuetzen){};
+    FSpruenge = decltype(FSpruenge){};
+    FViele = decltype(FViele){};
+    FBessere = decltype(FBessere){};
+    FLive.reset();
+    FSchlange = decltype(FSchlange){};
+    FVorn = 0;
+    FRueckkopf = KeinKopf;
+    FWellen = 0;
+    FFremd = decltype(FFremd){};
+    FKopien = decltype(FKopien){};
     FErsteKopie = 1;
     FKleinAnfang.reset();
     FEnde = nullptr;
@@ -59,7 +66,7 @@ void TVerlauf::ZelleLangsam(std::int32_t x, std::int32_t y, std::uint8_t code,
     if (Schnell(x, y, code, schnitte)) return;
     // Anything else is kept in full: the first step off the start, the start given up at
     // the end, and whatever a caller other than the two searches does.
-    std::uint8_t& z = FLive.Feld[x][y];
+    std::uint8_t& z = FLive->Feld[x][y];
     const std::int32_t c = x * 103 + y;
     TSprung s;
     s.Bild = Letztes() + 1;
@@ -88,29 +95,44 @@ void TVerlauf::Welle(std::int32_t x, std::int32_t y, const TWendelhag& gross)
 {
     if (FSchreiben == FSchreibEnde && !Platz()) return;
     const std::int32_t c = x * 103 + y;
-    std::uint8_t& z = FLive.Feld[x][y];
-    std::uint16_t zelle = static_cast<std::uint16_t>(c);
+    TFeld& live = FLive->Feld;
+    std::uint8_t& z = live[x][y];
     std::uint8_t byte = CWelle;
+    TFremd fremd{Letztes() + 1, static_cast<std::uint16_t>(c), FRueckkopf};
+    bool bekannt = false;
     if (gross.Feld[x][y] == Weg) {
         // No step back ever starts from a cell of this way: it has no direction to keep.
         z = static_cast<std::uint8_t>(Weg | KeineRichtung << 3);
         byte |= WelleRueckweg;
+        const std::uint32_t d = Richtung(c - FRueckkopf);
+        if (d != KeineRichtung) {
+            byte |= static_cast<std::uint8_t>(d << 3);
+            bekannt = true;
+        }
+        FRueckkopf = c;
     } else {
-        if (z == Rand && gross.Feld[x][y] == Besucht) {
+        // A cell waiting in the queue is Rand until it is taken out; the start is never Rand
+        // and keeps its code. A look back tells the two apart by the cell before the frame.
+        const bool besucht = z == Rand && gross.Feld[x][y] == Besucht;
+        bekannt = FVorn < FSchlange.size() && FSchlange[FVorn] == c &&
+                  (besucht || (z != Rand && z != Besucht && gross.Feld[x][y] == z));
+        if (bekannt) ++FVorn;
+        if (besucht) {
             z = Besucht;
-            zelle |= WelleBesucht;
+            fremd.Zelle |= WelleBesucht;
         }
         for (std::uint32_t d = 0; d < 4; ++d) {
             const std::int32_t n = c + Versatz[d];
-            std::uint8_t& nachbar = FLive.Feld[std::size_t(n / 103)][std::size_t(n % 103)];
+            std::uint8_t& nachbar = live[std::size_t(n / 103)][std::size_t(n % 103)];
             if (nachbar == Frei && gross.Feld[std::size_t(n / 103)][std::size_t(n % 103)] == Rand) {
                 nachbar = Rand;
                 byte |= static_cast<std::uint8_t>(1u << (3 + d));
             }
         }
+        Einreihen(FSchlange, c, byte);
     }
-    FWellen.push_back(zelle);
-    FGespeichert += sizeof(zelle);
+    if (!bekannt) FFremd.push_back(fremd);
+    ++FWellen;
     *FSchreiben++ = byte;
 }
 
@@ -121,17 +143,12 @@ void TVerlauf::Unveraendert(TArt art, std::uint32_t schnitte, std::int32_t x, st
         FZiel = Letztes() + 1;
         // The way home returns through these cells one frame at a time without changing the
         // picture, which alone cannot tell their order where the way runs beside itself.
-        for (std::int32_t c = FKopf; c != KeinKopf;) {
-            FZielweg.push_back(static_cast<std::uint16_t>(c));
-            const std::uint32_t d = FLive.Feld[std::size_t(c / 103)][std::size_t(c % 103)] >> 3;
-            c = d < KeineRichtung ? c - Versatz[d] : KeinKopf;
-        }
-        std::reverse(FZielweg.begin(), FZielweg.end());
+        FZielweg = LaufenderWeg();
         FZielweg.shrink_to_fit();
     }
     // A cell of the way keeps the direction it was entered in; the start has none, and its
     // return is the last one.
-    const std::uint32_t d = FLive.Feld[std::size_t(x)][std::size_t(y)] >> 3;
+    const std::uint32_t d = FLive->Feld[std::size_t(x)][std::size_t(y)] >> 3;
     Schreiben(art == TArt::Ziel ? CZiel : CLeer, schnitte, d < KeineRichtung ? d : 0);
 }
 
@@ -169,17 +186,21 @@ void TVerlauf::Beenden(const TWendelhag& bild)
     Schreiben(CEnde, 0);
     FBeendet = true;
     FSchreibEnde = FSchreiben;
+    // Nothing is recorded any more: what only recording needs goes.
+    FLive.reset();
+    FSchlange = decltype(FSchlange){};
     Beschneiden();
 }
 
 bool TVerlauf::WieLive(const TWendelhag& m) const
 {
-    if (m.Breite != FLive.Breite || m.Hoehe != FLive.Hoehe || m.StartX != FLive.StartX ||
-        m.StartY != FLive.StartY || m.ZielX != FLive.ZielX || m.ZielY != FLive.ZielY)
+    const TWendelhag& live = *FLive;
+    if (m.Breite != live.Breite || m.Hoehe != live.Hoehe || m.StartX != live.StartX ||
+        m.StartY != live.StartY || m.ZielX != live.ZielX || m.ZielY != live.ZielY)
         return false;
     for (std::size_t x = 0; x < m.Feld.size(); ++x)
         for (std::size_t y = 0; y < m.Feld[x].size(); ++y)
-            if (m.Feld[x][y] != (FLive.Feld[x][y] & 7)) return false;
+            if (m.Feld[x][y] != (live.Feld[x][y] & 7)) return false;
     return true;
 }
 
@@ -209,14 +230,20 @@ void TVerlauf::Stuetzen()
 {
     TStuetze s;
     s.Bild = Letztes();
-    s.Abbild = Packen(FLive, 7);
+    s.Abbild = Packen(*FLive, 7);
     s.Kopf = FKopf;
     s.Weg = WegZellen(s.Abbild);
     s.Abgeschnitten = s.Bild > 0 ? AbgeschnittenBis(s.Bild) : 0;
     s.Bessere = static_cast<std::int32_t>(FBessere.size());
     s.Art = s.Bild > 0 ? ArtVon(FSchreiben[-1], s.Bild) : TArt::Anfang;
-    s.Wellen = FErsteWelle + std::int64_t(FWellen.size());
-    FGespeichert += sizeof(TStuetze) + ::Bytes(s.Abbild) - sizeof(TAbbild);
+    s.Wellen = FWellen;
+    if (FWellen > 0) {
+        s.Schlange.assign(FSchlange.begin() + std::ptrdiff_t(FVorn), FSchlange.end());
+        s.Schlange.shrink_to_fit();
+    }
+    s.Rueckkopf = FRueckkopf;
+    FGespeichert += sizeof(TStuetze) + ::Bytes(s.Abbild) - sizeof(TAbbild) +
+                    s.Schlange.capacity() * sizeof(std::uint16_t);
     FStuetzen.push_back(std::move(s));
 }
 
@@ -248,7 +275,8 @@ void TVerlauf::Beschneiden()
 void TVerlauf::Abwerfen()
 {
     const TStuetze& alt = FStuetzen.front();
-    FGespeichert -= sizeof(TStuetze) + ::Bytes(alt.Abbild) - sizeof(TAbbild);
+    FGespeichert -= sizeof(TStuetze) + ::Bytes(alt.Abbild) - sizeof(TAbbild) +
+                    alt.Schlange.capacity() * sizeof(std::uint16_t);
     FStuetzen.pop_front();
     const std::int64_t neu = FStuetzen.front().Bild;
     // The stretch between two packed pictures is a whole number of pieces.
@@ -263,10 +291,7 @@ void TVerlauf::Abwerfen()
     FSpruenge.erase(FSpruenge.begin(),
                     std::find_if_not(FSpruenge.begin(), FSpruenge.end(), bisHier));
     FViele.erase(FViele.begin(), std::find_if_not(FViele.begin(), FViele.end(), bisHier));
-    for (; FErsteWelle < FStuetzen.front().Wellen; ++FErsteWelle) {
-        FWellen.pop_front();
-        FGespeichert -= sizeof(std::uint16_t);
-    }
+    FFremd.erase(FFremd.begin(), std::find_if_not(FFremd.begin(), FFremd.end(), bisHier));
     // The small picture at the new earliest frame is the last better way before it.
     while (FErsteKopie < FStuetzen.front().Bessere) {
         FGespeichert -= ::Bytes(FKopien.front());
@@ -277,9 +302,23 @@ void TVerlauf::Abwerfen()
 
 std::size_t TVerlauf::Bytes() const
 {
-    return sizeof(TVerlauf) + FGespeichert + FSpruenge.capacity() * sizeof(TSprung) +
+    return sizeof(TVerlauf) + FGespeichert + (FLive ? sizeof(TWendelhag) : 0) +
+           FSchlange.capacity() * sizeof(std::uint16_t) + FSpruenge.capacity() * sizeof(TSprung) +
            FViele.capacity() * sizeof(TViele) + FBessere.capacity() * sizeof(TBesserer) +
-           FZielweg.capacity() * sizeof(std::uint16_t);
+           FZielweg.capacity() * sizeof(std::uint16_t) + FFremd.capacity() * sizeof(TFremd);
+}
+
+std::vector<std::uint16_t> TVerlauf::LaufenderWeg() const
+{
+    std::vector<std::uint16_t> weg;
+    if (!FLive) return weg;
+    for (std::int32_t c = FKopf; c != KeinKopf;) {
+        weg.push_back(static_cast<std::uint16_t>(c));
+        const std::uint32_t d = FLive->Feld[std::size_t(c / 103)][std::size_t(c % 103)] >> 3;
+        c = d < KeineRichtung ? c - Versatz[d] : KeinKopf;
+    }
+    std::reverse(weg.begin(), weg.end());
+    return weg;
 }
 
 std::vector<std::int64_t> TVerlauf::Marken() const
@@ -316,6 +355,13 @@ const TVerlauf::TSprung& TVerlauf::SprungBei(std::int64_t bild) const
 {
     return *std::partition_point(FSpruenge.begin(), FSpruenge.end(),
                                  [&](const TSprung& s) { return s.Bild < bild; });
+}
+
+const TVerlauf::TFremd* TVerlauf::FremdBei(std::int64_t bild) const
+{
+    const auto f = std::partition_point(FFremd.begin(), FFremd.end(),
+                                        [&](const TFremd& e) { return e.Bild < bild; });
+    return f != FFremd.end() && f->Bild == bild ? &*f : nullptr;
 }
 
 std::int64_t TVerlauf::SchnitteBei(std::uint8_t byte, std::int64_t bild) const

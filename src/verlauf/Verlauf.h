@@ -75,7 +75,8 @@ class TVerlauf
     /// A frame of the breadth-first search around cell (x, y), `gross` the large picture after
     /// it: either (x, y) was taken out of the queue, Rand → Besucht or the start unchanged,
     /// and the neighbours that are Rand in `gross` but Frei before were put in; or (x, y) went
-    /// Besucht → Weg on the way back. One byte and one cell number a frame.
+    /// Besucht → Weg on the way back. One byte a frame: the cell follows from the queue's
+    /// order, or on the way back from the cell before; any other cell is kept in full.
     void Welle(std::int32_t x, std::int32_t y, const TWendelhag& gross);
 
     /// A frame in which neither picture changed; `art` is Leer or Ziel. On the depth-first
@@ -110,6 +111,9 @@ class TVerlauf
     /// The way at ZielBild, from the start to the cell before the goal, as cell numbers
     /// x·103 + y; empty before, and for a search without a way on a stack.
     const std::vector<std::uint16_t>& Zielweg() const { return FZielweg; }
+    /// While the history records: the way at the last frame, from its first cell to its last,
+    /// as cell numbers x·103 + y; empty without a way, and once the history has ended.
+    std::vector<std::uint16_t> LaufenderWeg() const;
     /// The frames from Erstes on at which a better way was found, in order.
     std::vector<std::int64_t> Marken() const;
     /// The memory the history takes, itself included.
@@ -122,13 +126,15 @@ class TVerlauf
     friend class TRueckblick;
 
     // A frame's byte: bits 0..2 what it did, 3..4 a direction, 5..7 the branches cut off
-    // since the frame before (7: as many as FViele says). A CWelle byte instead holds in bits
-    // 3..6 the neighbours put into the queue, right, up, left, down, and in bit 7 whether it
-    // is a step of the way back; its cell is in FWellen. The breadth-first search cuts
+    // since the frame before (7: as many as FViele says). A CWelle byte instead holds in bit 7
+    // whether it is a step of the way back, then in bits 3..4 the direction from the cell
+    // before on that way (the goal's for the first); otherwise in bits 3..6 the neighbours
+    // put into the queue, right, up, left, down. Its cell is the oldest of the queue, which
+    // every earlier frame's neighbours tell, or FFremd's. The breadth-first search cuts
     // nothing off.
     enum TCode : std::uint8_t { CVor, CZurueck, CLeer, CZiel, CBesser, CEnde, CSprung, CWelle };
     static constexpr std::uint8_t WelleRueckweg = 0x80;
-    /// In a cell number of FWellen: the cell went Rand → Besucht.
+    /// In a cell number of FFremd: the cell went Rand → Besucht.
     static constexpr std::uint16_t WelleBesucht = 1 << 14;
     static constexpr std::uint16_t WelleZelle = WelleBesucht - 1;
     static constexpr std::uint32_t VieleSchnitte = 7;
@@ -164,7 +170,11 @@ class TVerlauf
         std::int64_t Abgeschnitten = 0;
         std::int32_t Bessere = 0;
         TArt Art = TArt::Anfang;
-        std::int64_t Wellen = 0; ///< the CWelle frames up to it: its first in FWellen
+        std::int64_t Wellen = 0; ///< the CWelle frames up to it
+        /// The cells waiting in the queue, the oldest first; with no CWelle frame before,
+        /// the queue holds the start alone.
+        std::vector<std::uint16_t> Schlange;
+        std::int32_t Rueckkopf = KeinKopf; ///< the last cell of the way back, or the goal
     };
     /// A change that no direction tells, given in full.
     struct TSprung
@@ -175,6 +185,13 @@ class TVerlauf
         std::uint8_t Neu = 0;
         std::int32_t KopfVor = KeinKopf;
         std::int32_t KopfNach = KeinKopf;
+    };
+    /// A CWelle frame whose cell neither the queue's order nor the way back tells.
+    struct TFremd
+    {
+        std::int64_t Bild = 0;
+        std::uint16_t Zelle = 0;         ///< with WelleBesucht
+        std::int32_t KopfVor = KeinKopf; ///< on the way back: the last cell before it
     };
     struct TViele
     {
@@ -192,7 +209,7 @@ class TVerlauf
     {
         // Everything is read before the first store: a byte written may be any member.
         if (schnitte >= VieleSchnitte) return false;
-        std::uint8_t* const zelle = &FLive.Feld[std::size_t(x)][std::size_t(y)];
+        std::uint8_t* const zelle = &FLive->Feld[std::size_t(x)][std::size_t(y)];
         const std::uint8_t z = *zelle;
         const std::int32_t c = x * 103 + y;
         const std::int32_t kopf = FKopf;
@@ -245,6 +262,17 @@ class TVerlauf
         return FStuecke[i >> FStueckBits][i & (FStueck - 1)];
     }
     const TSprung& SprungBei(std::int64_t bild) const;
+    /// The entry of FFremd at frame `bild`, if there is one.
+    const TFremd* FremdBei(std::int64_t bild) const;
+    /// Appends to `schlange` the neighbours of cell `zelle` that the CWelle frame with `byte`
+    /// put into the queue, in its order.
+    static void Einreihen(std::vector<std::uint16_t>& schlange, std::int32_t zelle,
+                          std::uint8_t byte)
+    {
+        for (std::uint32_t d = 0; d < 4; ++d)
+            if (byte & (1u << (3 + d)))
+                schlange.push_back(static_cast<std::uint16_t>(zelle + Versatz[d]));
+    }
     std::int64_t SchnitteBei(std::uint8_t byte, std::int64_t bild) const;
 
     std::size_t FGrenze = Obergrenze;
@@ -256,9 +284,11 @@ class TVerlauf
     std::uint8_t* FSchreiben = nullptr;
     std::uint8_t* FSchreibEnde = nullptr;
     std::int32_t FKopf = KeinKopf;
-    /// The large picture at the last frame. A Weg cell keeps in its bits 3..5 the direction
-    /// from the cell before it on the way (KeineRichtung: none), so a step back finds it.
-    TWendelhag FLive;
+    /// The large picture at the last frame, while the history records. A Weg cell keeps in
+    /// its bits 3..5 the direction from the cell before it on the way (KeineRichtung: none),
+    /// so a step back finds it. An ended history gives it back: a short search would carry it
+    /// over each of its few steps.
+    std::unique_ptr<TWendelhag> FLive;
 
     std::uint8_t* FStueckAnfang = nullptr;
     std::int64_t FBildVorStueck = 0; ///< the frame before the first byte of the last piece
@@ -273,9 +303,13 @@ class TVerlauf
     std::vector<TSprung> FSpruenge;
     std::vector<TViele> FViele;
     std::vector<TBesserer> FBessere; ///< every better way of this history
-    /// The cells of the CWelle frames from number FErsteWelle on, each with WelleBesucht.
-    std::deque<std::uint16_t> FWellen;
-    std::int64_t FErsteWelle = 0;
+    /// While recording: every cell the breadth-first search's frames put into its queue, the
+    /// start first, and the next one to be taken out; the way back's last cell.
+    std::vector<std::uint16_t> FSchlange;
+    std::size_t FVorn = 0;
+    std::int32_t FRueckkopf = KeinKopf;
+    std::int64_t FWellen = 0; ///< the CWelle frames so far
+    std::vector<TFremd> FFremd;
     std::deque<TAbbild> FKopien; ///< the better ways' pictures from number FErsteKopie on
     std::int32_t FErsteKopie = 1;
     std::unique_ptr<const TAbbild> FKleinAnfang;

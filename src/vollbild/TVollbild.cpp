@@ -6,14 +6,16 @@
 
 #include <algorithm>
 
-TVollbild::TVollbild(QWidget& fenster) : QObject(&fenster), FFenster(fenster)
+TVollbild::TVollbild(QWidget& fenster)
+    : QObject(&fenster), FFenster(fenster), FBeschriftung([this] {
+          AktionVollbild.setText(tr("Vollbild"));
+          AktionBeginnen.setText(tr("Vollbild"));
+          AktionVerlassen.setText(tr("Vollbild verlassen"));
+      })
 {
-    AktionVollbild.setText(QStringLiteral("Vollbild"));
     AktionVollbild.setShortcut(QKeySequence(Qt::Key_F11));
     AktionVollbild.setCheckable(true);
-    AktionBeginnen.setText(QStringLiteral("Vollbild"));
     AktionBeginnen.setShortcut(QKeySequence(Qt::Key_F5));
-    AktionVerlassen.setText(QStringLiteral("Vollbild verlassen"));
     AktionVerlassen.setShortcuts(
         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::SHIFT | Qt::Key_F5)});
     AktionVerlassen.setEnabled(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TBeschriftung.h"
+
 #include <QAction>
 #include <QObject>
 #include <QRect>
@@ -43,4 +45,5 @@ class TVollbild : public QObject
     QWidget& FFenster;
     QRect FVorher;                                 ///< the window's geometry before full screen
     Qt::WindowStates FZustand = Qt::WindowNoState; ///< and its state
+    TBeschriftung FBeschriftung; ///< the actions' texts in the program's language; last
 };

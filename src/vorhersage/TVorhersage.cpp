@@ -175,7 +175,7 @@ QString TVorhersage::Zusatz() const
 {
     QString zusatz;
     if (FUrteil == TUrteil::Richtig) zusatz += tr(", richtig");
-    if (FUrteil == TUrteil::Falsch) zusatz += tr(", falsch – %1").arg(FUrteilGrund);
+    if (FUrteil == TUrteil::Falsch) zusatz += tr(", falsch – %1").arg(Suchtext(FUrteilGrund));
     if (FGesamt > 0)
         zusatz += tr(", Vorhersagen: %1 von %2 richtig", nullptr, Anzahl(FGesamt))
                       .arg(Zahl(FRichtig), Zahl(FGesamt));

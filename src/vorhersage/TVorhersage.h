@@ -66,13 +66,13 @@ class TVorhersage : public QObject, public TMitdenker
     int FRichtig = 0;
     std::vector<QPoint> FMoeglich; ///< the open question's cells; empty: no question
     std::optional<QPoint> FTipp;   ///< the answer to the open question
-    QString FWarum;                ///< why the answer is wrong, should it be
+    const char* FWarum = "";       ///< why the answer is wrong, should it be
     bool FBitte = false;           ///< the last click named a cell not offered
     bool FLaufAngehalten = false;  ///< the question halted an automatic run
     bool FZuSchnell = false;       ///< the pace switched it off for this run
     bool FImRueckblick = false;
     TUrteil FUrteil = TUrteil::Keines; ///< how the last step's prediction went
-    QString FUrteilGrund;
-    std::vector<TMarke> FErgebnis; ///< the last step's right or wrong mark
-    TBeschriftung FBeschriftung;   ///< the actions' texts in the program's language; last
+    const char* FUrteilGrund = "";     ///< in German: the line says it in its language
+    std::vector<TMarke> FErgebnis;     ///< the last step's right or wrong mark
+    TBeschriftung FBeschriftung;       ///< the actions' texts in the program's language; last
 };

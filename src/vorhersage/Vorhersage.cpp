@@ -59,20 +59,20 @@ std::optional<QPoint> Schrittziel(TSchritt schritt, std::int32_t x, std::int32_t
     }
 }
 
-QString Grund(const TSuchart& art, QPoint tipp, const TGedaechtnis& g)
+const char* Grund(const TSuchart& art, QPoint tipp, const TGedaechtnis& g)
 {
     if (!art.Schlange && !g.Stapel.empty()) {
         if (g.Stapel.size() >= 2) {
             const TEbene& darunter = g.Stapel[g.Stapel.size() - 2];
-            if (tipp == QPoint(darunter.X, darunter.Y)) return Suchtext(art.Rueckregel);
+            if (tipp == QPoint(darunter.X, darunter.Y)) return art.Rueckregel;
         }
         // A step forward makes the way one cell longer; a way as long as the best is cut off.
         if (art.Schranke && g.Schranke <= std::int32_t(g.Stapel.size()) + 1)
-            return QCoreApplication::translate(
-                "Vorhersage",
+            return QT_TRANSLATE_NOOP(
+                "Suchart",
                 "dieser Weg wird abgeschnitten: er kann nicht kürzer werden als der beste");
     }
-    return Suchtext(art.Regel);
+    return art.Regel;
 }
 
 std::optional<QPoint> Pfeilzelle(const TSuchart& art, const TGedaechtnis& g, int richtung)

@@ -29,8 +29,9 @@ std::optional<QPoint> Schrittziel(TSchritt schritt, std::int32_t x, std::int32_t
                                   const TGedaechtnis& g, const TWendelhag& bild);
 
 /// Why the next step does not go to `tipp`, one of Moeglichkeiten, in the search's rule:
-/// "die Tiefensuche probiert immer zuerst rechts, dann oben, links, unten".
-QString Grund(const TSuchart& art, QPoint tipp, const TGedaechtnis& g);
+/// "die Tiefensuche probiert immer zuerst rechts, dann oben, links, unten", in German, as
+/// Suchtext translates it where it is shown.
+const char* Grund(const TSuchart& art, QPoint tipp, const TGedaechtnis& g);
 
 /// The cell an arrow key names, `richtung` right, up, left, down (0..3): the neighbour in
 /// that direction of the top of a stack, or of the cell a queue gave out last.

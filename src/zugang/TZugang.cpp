@@ -5,6 +5,7 @@
 #include "TTempo.h"
 #include "Zugangstexte.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 #include <chrono>
@@ -102,9 +103,9 @@ QString TZugang::GrossBeschreibung() const
 {
     // What the search did in it, then how to use the picture.
     const TSuchart* art = F.Suchlauf.Art();
-    QString zeile =
-        art ? QString::fromUtf8(art->Name) + QStringLiteral(": ") + F.Suchlauf.StandText()
-            : QStringLiteral("Noch nicht durchsucht");
+    QString zeile = art ? QCoreApplication::translate("Zugang", "%1: %2")
+                              .arg(Suchtext(art->Name), F.Suchlauf.StandText())
+                        : QCoreApplication::translate("Zugang", "Noch nicht durchsucht");
     if (!F.Gross.ZeigtLabyrinth()) zeile.clear();
     const QString hinweis = F.Gross.toolTip();
     if (zeile.isEmpty()) return hinweis;
@@ -134,5 +135,5 @@ QString TZugang::TempoWorte() const
 QString TZugang::VerlaufWorte() const
 {
     const QString text = F.Verlauf.LB_Schritt.text();
-    return text.isEmpty() ? QStringLiteral("Noch kein Verlauf") : text;
+    return text.isEmpty() ? QCoreApplication::translate("Zugang", "Noch kein Verlauf") : text;
 }

@@ -6,6 +6,7 @@
 #include "Suchart.h"
 #include "TSprachmenue.h"
 #include "Treiber.h"
+#include "Zugangstexte.h"
 
 #include <QApplication>
 #include <QFile>
@@ -69,6 +70,7 @@ QString Sichtbar(const QString& text)
 
 Q_DECLARE_METATYPE(TStand)
 Q_DECLARE_METATYPE(TSprache)
+Q_DECLARE_METATYPE(std::function<QString()>)
 
 class TestEnglisch : public QObject
 {
@@ -183,6 +185,33 @@ class TestEnglisch : public QObject
         TF_Wendelhag& w = Fenster();
         Sprechen(w, TSprache::Englisch);
         QCOMPARE(StandZeile(stand), zeile);
+    }
+
+    void vorgelesen_data()
+    {
+        QTest::addColumn<std::function<QString()>>("text");
+        QTest::addColumn<QString>("soll");
+        // 31 × 21 cells, as the screen reader's own test has them.
+        QTest::newRow("left") << std::function([] { return Lage(1, 10, 31, 21); }) << "left";
+        QTest::newRow("a corner") << std::function([] { return Lage(31, 20, 31, 21); })
+                                  << "bottom right";
+        QTest::newRow("middle") << std::function([] { return Lage(16, 10, 31, 21); })
+                                << "in the middle";
+        QTest::newRow("one step") << std::function([] { return TempoWorte(1); })
+                                  << "1 step a second";
+        QTest::newRow("a thousand")
+            << std::function([] { return TempoWorte(1000); }) << "1,000 steps a second";
+        QTest::newRow("no maze") << std::function([] { return LabyrinthName({}); })
+                                 << "No maze yet";
+    }
+
+    void vorgelesen()
+    {
+        // What a screen reader reads out is English too, a corner in the English order.
+        QFETCH(std::function<QString()>, text);
+        QFETCH(QString, soll);
+        Sprechen(Fenster(), TSprache::Englisch);
+        QCOMPARE(text(), soll);
     }
 
     void meldungen_data()
@@ -300,6 +329,20 @@ class TestEnglisch : public QObject
         Vorlegen(ohne, m, true);
         ohne.BB_StartKreise.click();
         QCOMPARE(Unterschiede(Anblick(ohne), ende), QStringList());
+    }
+
+    void beimBearbeiten()
+    {
+        // While the maze is edited the line says so, in the language of the moment.
+        TF_Wendelhag& w = Fenster();
+        Vorlegen(w, Gebaut(4, 4, false, 1), false);
+        w.Bearbeitung.Einschalten(true);
+        QCOMPARE(w.LB_Stand.text(),
+                 QString("Bearbeiten: Klicken ändert eine Zelle, S und Z lassen sich ziehen"));
+        Sprechen(w, TSprache::Englisch);
+        QCOMPARE(w.LB_Stand.text(),
+                 QString("Edit: a click changes a cell, S and Z can be dragged"));
+        QVERIFY(w.Bearbeitung.An());
     }
 
     void gewaehltBleibt()

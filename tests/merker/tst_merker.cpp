@@ -164,6 +164,31 @@ class TestMerker : public QObject
         QTRY_VERIFY(w.width() > 1200);
     }
 
+    void vollbildBleibt()
+    {
+        // A window closed in full screen opens in full screen, and leaving it gives back the
+        // size and place the window had before.
+        {
+            TF_Wendelhag w;
+            w.Merker.Einlesen();
+            Zeigen(w);
+            w.setGeometry(QRect(QPoint(120, 60), QSize(900, 600)));
+            QTRY_COMPARE(w.geometry(), QRect(QPoint(120, 60), QSize(900, 600)));
+            w.Vollbild.Einschalten(true);
+            QTRY_VERIFY(w.Vollbild.An());
+            w.close();
+        }
+        TF_Wendelhag w;
+        w.Merker.Einlesen();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(w.Vollbild.An());
+        QTRY_COMPARE(w.geometry(), QRect(0, 0, 1280, 800));
+        w.Vollbild.Einschalten(false);
+        QTRY_VERIFY(!w.Vollbild.An());
+        QTRY_COMPARE(w.geometry(), QRect(QPoint(120, 60), QSize(900, 600)));
+    }
+
     void zuruecksetzenImMenue()
     {
         // "Einstellungen zurücksetzen" brings back the designed zoom, the pace of 50 steps a

@@ -3,6 +3,7 @@
 #include "Globale.h"
 #include "Kreise.h"
 #include "Laufbuehne.h"
+#include "Mitdenker.h"
 #include "Pacing.h"
 #include "TBesuchtwahl.h"
 #include "TSuchlauf.h"
@@ -59,6 +60,45 @@ const std::vector<std::string> Eingemauert{
     "#############",
 };
 
+/// Hears every step the conductor shows, as a class that predicts would.
+class TZeuge : public TMitdenker
+{
+  public:
+    std::function<void()> Schritt;
+    void Beginnen(const TSuchart&) override {}
+    void Gezeigt(TSchritt, std::int32_t, std::int32_t) override { Schritt(); }
+    void Beenden(bool) override {}
+    void Rueckblick(bool) override {}
+    QString Frage() const override { return {}; }
+    QString Zusatz() const override { return {}; }
+};
+
+/// What the rule itself holds in mind at each of its frames, run on m alone.
+struct TMerkstand
+{
+    std::vector<TEbene> Stapel;
+    std::int32_t Schranke = 0;
+};
+std::vector<TMerkstand> RegelGedaechtnis(const TWendelhag& m, bool kuerzeste)
+{
+    TWendelhag a = m, k = m;
+    TGedaechtnis g;
+    std::vector<TMerkstand> staende;
+    auto zeigen = [&](TSchritt, std::int32_t, std::int32_t) {
+        staende.push_back({g.Stapel, g.Schranke});
+    };
+    auto nichts = [] {};
+    if (kuerzeste) {
+        std::int32_t beste = m.Breite * m.Hoehe;
+        g.SchrankeSetzen(beste);
+        KuerzesterWegMit(k.Feld, beste, m.StartX, m.StartY, a.Feld, 1, zeigen, nichts, g);
+    } else {
+        bool gefunden = false;
+        SuchenMit(a.Feld, m.StartX, m.StartY, gefunden, zeigen, g);
+    }
+    return staende;
+}
+
 } // namespace
 
 class TestSuchlauf : public QObject
@@ -68,6 +108,79 @@ class TestSuchlauf : public QObject
   private slots:
     void init() { FGlobale.emplace(SoSchnellWieMoeglich); }
     void cleanup() { FGlobale.reset(); }
+
+    void gedaechtnisWannImmerGefragt_data()
+    {
+        QTest::addColumn<bool>("kuerzeste");
+        QTest::addColumn<bool>("kreise");
+        QTest::addColumn<int>("saat");
+        QTest::addColumn<int>("jedes"); // asked at about every n-th step; 1: at every one
+        QTest::addColumn<int>("ab");    // and not before this share of the steps, in percent
+        for (const int saat : {1, 2, 3})
+            for (const bool kreise : {false, true})
+                for (const bool kuerzeste : {false, true}) {
+                    const QString n = QStringLiteral("%1, saat %2%3")
+                                          .arg(kuerzeste ? "shortest" : "depth-first")
+                                          .arg(saat)
+                                          .arg(kreise ? ", loops" : "");
+                    QTest::newRow(qPrintable(n + ", every step"))
+                        << kuerzeste << kreise << saat << 1 << 0;
+                    QTest::newRow(qPrintable(n + ", now and then"))
+                        << kuerzeste << kreise << saat << 5 << 0;
+                    QTest::newRow(qPrintable(n + ", from the middle on"))
+                        << kuerzeste << kreise << saat << 1 << 50;
+                    QTest::newRow(qPrintable(n + ", now and then from near the end"))
+                        << kuerzeste << kreise << saat << 2 << 75;
+                }
+    }
+    void gedaechtnisWannImmerGefragt()
+    {
+        // Whenever the conductor is asked what the search holds in mind, at every step, now
+        // and then, or first in the middle of the search as when the prediction or the panel
+        // is switched on then, it is what the rule itself holds at that step: its stack, what
+        // each level has tried, and the bound; after the end the stack is empty.
+        QFETCH(bool, kuerzeste);
+        QFETCH(bool, kreise);
+        QFETCH(int, saat);
+        QFETCH(int, jedes);
+        QFETCH(int, ab);
+        const TWendelhag m = Labyrinth(kuerzeste && kreise ? 5 : 9, kuerzeste && kreise ? 4 : 7,
+                                       kreise, std::uint64_t(saat));
+        const std::vector<TMerkstand> soll = RegelGedaechtnis(m, kuerzeste);
+        QVERIFY(soll.size() > 50);
+        const std::size_t erster = soll.size() * std::size_t(ab) / 100;
+        TBuehne b(m);
+        TZeuge zeuge;
+        std::mt19937 zufall(std::uint32_t(saat * 100 + jedes + ab));
+        std::size_t schritt = 0;
+        int gefragt = 0;
+        QString fehler;
+        zeuge.Schritt = [&] {
+            const std::size_t i = schritt++;
+            if (i < erster || zufall() % std::uint32_t(jedes) != 0 || !fehler.isEmpty()) return;
+            ++gefragt;
+            const TGedaechtnis& g = b.lauf.Gedaechtnis();
+            if (i >= soll.size())
+                fehler = QStringLiteral("more steps than the rule's");
+            else if (g.Stapel != soll[i].Stapel)
+                fehler = QStringLiteral("the stack at step %1").arg(i + 1);
+            else if (kuerzeste && g.Schranke != soll[i].Schranke)
+                fehler = QStringLiteral("the bound at step %1: %2 instead of %3")
+                             .arg(i + 1)
+                             .arg(g.Schranke)
+                             .arg(soll[i].Schranke);
+        };
+        b.lauf.MitdenkerSetzen(&zeuge);
+        {
+            TFahrer f(b.lauf);
+            b.lauf.Starten(kuerzeste ? Kuerzestesuche : Tiefensuche);
+        }
+        b.lauf.MitdenkerSetzen(nullptr);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        QCOMPARE(schritt, soll.size());
+        QVERIFY(gefragt > 3);
+        QVERIFY(b.lauf.Gedaechtnis().Stapel.empty());
+    }
 
     void keineSpurDerAbgebrochenenSuche()
     {

@@ -746,6 +746,21 @@ class TestVerlauf : public QObject
         QCOMPARE(r.Bild(), std::int64_t(6));
     }
 
+    void verworfenGibtAllesZurueck()
+    {
+        // A discarded history takes no more memory than one that never recorded: the ceiling
+        // of the next one counts no leftovers of the searches before.
+        std::mt19937 zufall(11);
+        const TVerlauf neu;
+        for (const bool kuerzeste : {false, true}) {
+            TVerlauf v(TVerlauf::Obergrenze, 8);
+            Aufnehmen(v, Labyrinth({}, 9, 9, true, 41), kuerzeste, true, zufall);
+            QVERIFY(v.Bytes() > neu.Bytes());
+            v.Verwerfen();
+            QCOMPARE(v.Bytes(), neu.Bytes());
+        }
+    }
+
     void einByteJeSchritt()
     {
         // The steps of a search to a neighbour and back take one byte each: the history
@@ -918,6 +933,69 @@ class TestVerlauf : public QObject
         if (abstand == TVerlauf::Abstand)
             QVERIFY2(v.Bytes() - sizeof(TVerlauf) <= 3 * std::size_t(v.Letztes()) + 8192,
                      qPrintable(QString::number(v.Bytes())));
+    }
+
+    void welleAusserDerReihe_data()
+    {
+        QTest::addColumn<int>("abstand");
+        QTest::addColumn<unsigned>("saat");
+        QTest::newRow("every frame packed") << 1 << 1u;
+        QTest::newRow("every 8") << 8 << 2u;
+        QTest::newRow("default spacing") << int(TVerlauf::Abstand) << 3u;
+    }
+    void welleAusserDerReihe()
+    {
+        // A history told of breadth-first frames in no search's order, cells taken out of
+        // turn, a way back that jumps, a start taken out twice, shows every frame as it was
+        // live all the same: what the queue's order cannot tell is kept in full.
+        QFETCH(int, abstand);
+        QFETCH(unsigned, saat);
+        const TWendelhag m = Labyrinth(Schleifen, 0, 0, false, 0);
+        TVerlauf v(TVerlauf::Obergrenze, abstand);
+        TWendelhag a = m;
+        std::vector<TFeld> gross{a.Feld};
+        v.Beginnen(a);
+        std::mt19937 zufall(saat);
+        std::vector<std::pair<int, int>> offen;
+        for (int x = 1; x <= m.Breite; ++x)
+            for (int y = 1; y <= m.Hoehe; ++y)
+                if (m.Feld[x][y] != Wand) offen.emplace_back(x, y);
+        const std::array<int, 4> dx{1, 0, -1, 0}, dy{0, -1, 0, 1};
+        for (int i = 0; i < 200; ++i) {
+            const auto [x, y] = offen[zufall() % offen.size()];
+            std::uint8_t& z = a.Feld[x][y];
+            if (z == Weg) continue; // no frame makes a cell of the way back again
+            if (z == Besucht && zufall() % 2) {
+                z = Weg;
+            } else {
+                if (z == Rand) z = Besucht;
+                for (int d = 0; d < 4; ++d)
+                    if (a.Feld[x + dx[d]][y + dy[d]] == Frei && zufall() % 2)
+                        a.Feld[x + dx[d]][y + dy[d]] = Rand;
+            }
+            v.Welle(x, y, a);
+            gross.push_back(a.Feld);
+        }
+        v.Beenden(a);
+        gross.push_back(a.Feld);
+        QCOMPARE(v.Letztes() + 1, std::int64_t(gross.size()));
+        TRueckblick r(v);
+        std::vector<std::int64_t> reihe(gross.size());
+        std::iota(reihe.begin(), reihe.end(), 0);
+        std::shuffle(reihe.begin(), reihe.end(), zufall);
+        for (const std::int64_t i : reihe) {
+            r.Gehe(i);
+            QVERIFY2(r.Gross().Feld == gross[std::size_t(i)], qPrintable(QString::number(i)));
+        }
+        r.Gehe(0);
+        for (std::size_t i = 1; i < gross.size(); ++i) {
+            r.Vor();
+            QVERIFY2(r.Gross().Feld == gross[i], qPrintable(QString::number(i)));
+        }
+        for (std::size_t i = gross.size() - 1; i-- > 0;) {
+            r.Zurueck();
+            QVERIFY2(r.Gross().Feld == gross[i], qPrintable(QString::number(i)));
+        }
     }
 };
 

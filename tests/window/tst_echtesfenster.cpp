@@ -268,6 +268,34 @@ class TestEchtesFenster : public QObject
         QVERIFY(programm.Beendet());
     }
 
+    void vollbildWiederGestartet()
+    {
+        // Closed in full screen, the program starts in full screen again and stays so, as
+        // the window manager has it; Escape gives back the window's designed size.
+        {
+            TProgramm programm;
+            QVERIFY(programm.Starten());
+            const QString id = programm.id;
+            QTRY_COMPARE_WITH_TIMEOUT(Aussen(id), QSize(754, 523), 5000);
+            Xdotool({"windowactivate", "--sync", id});
+            Xdotool({"key", "F11"});
+            QTRY_COMPARE_WITH_TIMEOUT(Innen(id), QSize(1920, 1080), 5000);
+            Xdotool({"key", "alt+F4"});
+            QVERIFY(programm.Beendet());
+        }
+        TProgramm programm;
+        QVERIFY(programm.Starten());
+        const QString id = programm.id;
+        QTRY_COMPARE_WITH_TIMEOUT(Innen(id), QSize(1920, 1080), 5000);
+        QTest::qWait(1500);
+        QCOMPARE(Innen(id), QSize(1920, 1080));
+        Xdotool({"windowactivate", "--sync", id});
+        Xdotool({"key", "Escape"});
+        QTRY_COMPARE_WITH_TIMEOUT(Aussen(id), QSize(754, 523), 5000);
+        Xdotool({"key", "alt+F4"});
+        QVERIFY(programm.Beendet());
+    }
+
     void maximiertWiederGestartet()
     {
         // A window made larger, then maximised and closed, opens maximised at the next
