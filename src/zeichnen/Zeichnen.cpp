@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -175,8 +176,13 @@ std::optional<TWendelhag> Gezeigt(const TLeinwand& l)
 void GroesseSetzen(TLeinwand& l, QSize groesse)
 {
     const std::optional<TWendelhag> m = Gezeigt(l);
-    l.Bild = QImage(groesse * l.Faktor, QImage::Format_RGB32);
-    l.Bild.setDevicePixelRatio(l.Faktor);
+    // Swapped, not copied: whoever holds a copy of either picture keeps it as it was, since
+    // painting into a shared picture gives it bytes of its own first.
+    if (l.Bild.size() != groesse * l.Faktor) std::swap(l.Bild, l.Vorrat);
+    if (l.Bild.size() != groesse * l.Faktor) {
+        l.Bild = QImage(groesse * l.Faktor, QImage::Format_RGB32);
+        l.Bild.setDevicePixelRatio(l.Faktor);
+    }
     Fuellen(l, QColor::fromRgb(l.Hintergrund));
     if (m) Zeichnen(*m, l);
 }

@@ -43,7 +43,12 @@ struct TSchnitt
 /// the cells as it last painted them. Anything else that paints into Bild must clear Gueltig.
 struct TLeinwand
 {
-    QImage Bild;                   ///< the picture in device pixels (RGB32)
+    QImage Bild; ///< the picture in device pixels (RGB32)
+    /// The picture of the size before the last change of size, kept to be painted into again
+    /// when the size comes back: a window switched to full screen and back would otherwise
+    /// free and allocate both pictures at every switch, and the system hands out fresh
+    /// pages only after zeroing them.
+    QImage Vorrat;
     int Faktor = 1;                ///< device pixels per logical pixel
     QFont Schrift;                 ///< face and style of the letters; the size is fitted
     QRgb Hintergrund = 0xfff0f0f0; ///< the colour of the last wipe: the grid lines' colour
@@ -148,7 +153,8 @@ std::array<QRect, Zellarten> Buchstabenkaesten(const QFont& schrift, int s, int 
 std::optional<TWendelhag> Gezeigt(const TLeinwand& l);
 
 /// Gives the picture a new logical size, wiped in its background colour, and paints the
-/// record it showed again at the cell size that fits the new size.
+/// record it showed again at the cell size that fits the new size. The picture of the size
+/// before is kept in Vorrat, and the one kept there is taken back when its size returns.
 void GroesseSetzen(TLeinwand& l, QSize groesse);
 
 /// Paints m's grid area (Breite·s + 1 by Hoehe·s + 1 pixels from Rasterversatz) as a wipe
