@@ -719,6 +719,37 @@ class TestZeichnen : public QObject
         QVERIFY(!Gezeigt(l));
     }
 
+    void zurueckZurAltenGroesse()
+    {
+        // A size that comes back shows the record drawn last, as a fresh picture of that size
+        // would, not what was painted there before; and a copy of the picture taken before a
+        // change of size stays as it was, whatever is painted afterwards.
+        TWendelhag m = AusBild({"#######", "S     #", "# ### #", "#     Z", "#######"});
+        TLeinwand l = NeueLeinwand(QSize(377, 337), Arial(), QColor::fromRgb(Marke));
+        Zeichnen(m, l);
+        const QImage frueher = l.Bild;
+        const QImage frueherKopie = l.Bild.copy();
+        GroesseSetzen(l, QSize(700, 500));
+        m.Feld[2][1] = Weg;
+        m.Feld[3][3] = Weg;
+        Zeichnen(m, l);
+        GroesseSetzen(l, QSize(377, 337));
+        TLeinwand neu = NeueLeinwand(QSize(377, 337), Arial(), QColor::fromRgb(Marke));
+        Zeichnen(m, neu);
+        QCOMPARE(l.Bild, neu.Bild);
+        QCOMPARE(frueher, frueherKopie);
+        QVERIFY(l.Bild != frueher);
+        // Wiped in another colour at one size, the picture is that colour at the other too.
+        Fuellen(l, QColor(Qt::white));
+        GroesseSetzen(l, QSize(700, 500));
+        QImage weiss(QSize(700, 500), QImage::Format_RGB32);
+        weiss.fill(Qt::white);
+        QCOMPARE(l.Bild, weiss);
+        GroesseSetzen(l, QSize(377, 337));
+        QCOMPARE(l.Bild.pixel(376, 336), QColor(Qt::white).rgb());
+        QCOMPARE(l.Bild.pixel(0, 0), QColor(Qt::white).rgb());
+    }
+
     void fuellenErzwingtVollbild()
     {
         // After a wipe the next drawing paints every cell, even those that did not change.
