@@ -267,8 +267,8 @@
 <context>
     <name>Befehlszeile</name>
     <message>
-        <source>Wendelhag baut zufällige Irrgärten und zeigt, wie zwei Suchen sie durchlaufen. Im Fenster öffnet F1 die Hilfe.</source>
-        <translation>Wendelhag builds random mazes and shows how searches walk through them. In the window, F1 opens the help.</translation>
+        <source>Wendelhag baut zufällige Irrgärten und zeigt, wie drei Suchen sie durchlaufen. Im Fenster öffnet F1 die Hilfe.</source>
+        <translation>Wendelhag builds random mazes and shows how three searches walk through them. In the window, F1 opens the help.</translation>
     </message>
     <message>
         <source>DATEI</source>

@@ -45,7 +45,7 @@ int main(int argc, char* argv[])
 
     QCommandLineParser befehlszeile;
     befehlszeile.setApplicationDescription(QCoreApplication::translate(
-        "Befehlszeile", "Wendelhag baut zufällige Irrgärten und zeigt, wie zwei Suchen sie "
+        "Befehlszeile", "Wendelhag baut zufällige Irrgärten und zeigt, wie drei Suchen sie "
                         "durchlaufen. Im Fenster öffnet F1 die Hilfe."));
     befehlszeile.addHelpOption();
     befehlszeile.addPositionalArgument(
