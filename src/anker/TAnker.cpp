@@ -362,7 +362,8 @@ std::pair<std::vector<QRect>, int> TAnker::Fliessen(std::size_t zeile, int proze
     return {kinder, std::max(0, y - abstand)};
 }
 
-TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, int zelle) const
+TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, int zelle,
+                                    bool einspaltig) const
 {
     TPlan plan;
     plan.Entwurf = Entwurf(prozent);
@@ -375,7 +376,10 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
     int knoepfe = 0;
     for (const TEintrag& t : FEintraege)
         if (t.Regel == TRegel::Rechts)
-            knoepfe = std::max(knoepfe, Skaliert(t.Lage.x() + t.Lage.width(), prozent) - e.Spalte);
+            knoepfe =
+                einspaltig
+                    ? std::max(knoepfe, Skaliert(t.Lage.width(), prozent))
+                    : std::max(knoepfe, Skaliert(t.Lage.x() + t.Lage.width(), prozent) - e.Spalte);
     const int s =
         std::max(1, std::min({zelle, (flaeche.height() - 2 * rand - 1) / zellen.height(),
                               (flaeche.width() - 3 * rand - knoepfe - 1) / zellen.width()}));
@@ -408,10 +412,25 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
         zeilen += h + luecke;
     }
     int y = flaeche.height() - rand - zeilen + luecke;
+    // One under the other, the buttons keep their order from the top button's place down.
+    std::vector<QRect> spalte(FEintraege.size());
     int oben = 0;
-    for (const TEintrag& t : FEintraege)
-        if (t.Regel == TRegel::Rechts)
-            oben = std::max(oben, Skaliert(t.Lage.y() + t.Lage.height(), prozent) + luecke);
+    if (einspaltig) {
+        int knopfY = QWIDGETSIZE_MAX;
+        for (const TEintrag& t : FEintraege)
+            if (t.Regel == TRegel::Rechts) knopfY = std::min(knopfY, Skaliert(t.Lage.y(), prozent));
+        for (std::size_t i = 0; i < FEintraege.size(); ++i)
+            if (const TEintrag& t = FEintraege[i]; t.Regel == TRegel::Rechts) {
+                const QSize g = Skaliert(t.Lage, prozent).size();
+                spalte[i] = QRect(QPoint(links + (breite - g.width()) / 2, knopfY), g);
+                knopfY += g.height() + luecke;
+                oben = knopfY;
+            }
+    } else {
+        for (const TEintrag& t : FEintraege)
+            if (t.Regel == TRegel::Rechts)
+                oben = std::max(oben, Skaliert(t.Lage.y() + t.Lage.height(), prozent) + luecke);
+    }
     // The small box just as large as its picture, like the large one.
     QRect klein(links, oben, breite, std::max(1, y - luecke - oben));
     plan.Kleinraum = klein.height();
@@ -431,7 +450,7 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
             r = klein;
             break;
         case TRegel::Rechts:
-            r.translate(dx, 0);
+            r = einspaltig ? spalte[i] : r.translated(dx, 0);
             break;
         case TRegel::Unten:
             r = QRect(links, y, breite, hoehen[i]);
@@ -468,6 +487,24 @@ void TAnker::Anpassen()
                     daneben = false;
             zelle = std::min(zelle, p.Zelle);
             if (daneben) plan = std::move(p);
+        }
+        // Where the two columns of buttons keep the maze narrower than the screen's height
+        // allows, the buttons one under the other give it the whole height, as long as the
+        // small picture keeps its room under them.
+        TPlan p = PlanenDaneben(FZoom, FFenster.size(), FRaster, QWIDGETSIZE_MAX, true);
+        // The narrower column must still hold every part of a row at least half as wide as
+        // designed, as the zoom's layout does.
+        bool passt = p.Zelle > (daneben ? plan.Zelle : unten);
+        for (std::size_t i = 0; i < FEintraege.size(); ++i) {
+            const TEintrag& t = FEintraege[i];
+            if (t.Regel == TRegel::RechtsHoeher && 2 * p.Kleinraum < t.Lage.height()) passt = false;
+            if (t.Regel == TRegel::Unten)
+                for (const TKind& k : t.Kinder)
+                    if (2 * p.Lagen[i].width() < k.Lage.width()) passt = false;
+        }
+        if (passt) {
+            plan = std::move(p);
+            daneben = true;
         }
     }
     FZeilenDaneben = daneben;

@@ -93,8 +93,9 @@ class TAnker : public QObject
     /// With `text`, a text under the maze gets the height it needs for what it says now.
     TPlan Planen(int prozent, QSize flaeche, QSize zellen, bool text = false) const;
     /// The full screen's plan: the large picture the whole height, at a pitch of at most
-    /// `zelle`, the rest beside it.
-    TPlan PlanenDaneben(int prozent, QSize flaeche, QSize zellen, int zelle) const;
+    /// `zelle`, the rest beside it; with `einspaltig` the buttons stand one under the other.
+    TPlan PlanenDaneben(int prozent, QSize flaeche, QSize zellen, int zelle,
+                        bool einspaltig = false) const;
     /// A row's children in a column `breite` wide: on one line where they fit as designed,
     /// the dehnbar child taking the rest, or else flowing onto further lines; and the row's
     /// height.

@@ -57,16 +57,16 @@ class TestVollbild : public QObject
         const int hoch = QGuiApplication::primaryScreen()->size().height();
         if (hoch == 1080) {
             // A maze of 101 × 101 cells gets the 10-pixel cells that 1080 rows allow at every
-            // zoom; one of 31 × 21 cells the 49 pixels of the height at 100 %, at 175 % what
-            // the width beside the larger buttons allows, and at 250 % three pixels less, so
-            // that the column holds the pace's row on one line and the small picture keeps
-            // half its height.
+            // zoom; one of 31 × 21 cells the 49 pixels of the height at 100 % and at 175 %,
+            // where the buttons stand one under the other to leave the maze its width, and at
+            // 250 % what the width beside the larger buttons allows, so that the column holds
+            // the pace's row on one line and the small picture keeps half its height.
             QTest::newRow("50 x 50, 100 %") << QSize(50, 50) << 100 << 10;
             QTest::newRow("50 x 50, 175 %") << QSize(50, 50) << 175 << 10;
             QTest::newRow("50 x 50, 250 %") << QSize(50, 50) << 250 << 10;
             QTest::newRow("15 x 15, 250 %") << QSize(15, 15) << 250 << 33;
             QTest::newRow("15 x 10, 100 %") << QSize(15, 10) << 100 << 49;
-            QTest::newRow("15 x 10, 175 %") << QSize(15, 10) << 175 << 44;
+            QTest::newRow("15 x 10, 175 %") << QSize(15, 10) << 175 << 49;
             QTest::newRow("15 x 10, 250 %") << QSize(15, 10) << 250 << 34;
         } else {
             // 800 rows give 101 cells 7 pixels; at 175 % one pixel less widens the column
@@ -112,6 +112,8 @@ class TestVollbild : public QObject
         const bool klein = QGuiApplication::primaryScreen()->size().height() < 1080;
         QTest::newRow("100 %, 50 x 50") << 100 << QSize(50, 50) << true << true;
         QTest::newRow("175 %, 25 x 25") << 175 << QSize(25, 25) << false << true;
+        QTest::newRow("175 %, 15 x 10") << 175 << QSize(15, 10) << true << true;
+        QTest::newRow("100 %, 15 x 10") << 100 << QSize(15, 10) << true << true;
         QTest::newRow("250 % or the most the screen allows, 15 x 10")
             << 250 << QSize(15, 10) << true << !klein;
     }
