@@ -375,7 +375,6 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
 {
     TPlan plan;
     plan.Entwurf = Entwurf(prozent);
-    const TEntwurf& e = plan.Entwurf;
     if (zellen.width() < 1 || zellen.height() < 1) zellen = QSize(11, 11);
     // The margins stay those of 100 %: a larger zoom makes the text larger, never the maze
     // smaller.
@@ -390,15 +389,11 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
     const int links = gross.x() + gross.width() + rand;
     const int breite = flaeche.width() - rand - links;
 
-    // Two columns of buttons as designed where the column has room for them, else one under
-    // the other.
-    int knoepfe = 0, knopf = 0;
+    // The buttons two in a line where the column has room for them, else one under the other.
+    int knopf = 0;
     for (const TEintrag& t : FEintraege)
-        if (t.Regel == TRegel::Rechts) {
-            knoepfe = std::max(knoepfe, Skaliert(t.Lage.x() + t.Lage.width(), prozent) - e.Spalte);
-            knopf = std::max(knopf, Skaliert(t.Lage.width(), prozent));
-        }
-    const bool einspaltig = breite < knoepfe;
+        if (t.Regel == TRegel::Rechts) knopf = std::max(knopf, Skaliert(t.Lage.width(), prozent));
+    const int nebeneinander = breite >= 2 * knopf + luecke ? 2 : 1;
     plan.Passt = breite >= knopf;
 
     // The rows stand at the column's foot, in their order, as high as their text needs.
@@ -429,25 +424,28 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
         zeilen += h + luecke;
     }
     int y = flaeche.height() - rand - zeilen + luecke;
-    // One under the other, the buttons keep their order from the top button's place down.
+    // The buttons keep their order, line by line from the top button's place down; a button
+    // alone in its line stands in the middle, as in the design.
     std::vector<QRect> spalte(FEintraege.size());
+    int knopfY = QWIDGETSIZE_MAX, knoepfe = 0;
+    for (const TEintrag& t : FEintraege)
+        if (t.Regel == TRegel::Rechts) {
+            knopfY = std::min(knopfY, Skaliert(t.Lage.y(), prozent));
+            ++knoepfe;
+        }
     int oben = 0;
-    if (einspaltig) {
-        int knopfY = QWIDGETSIZE_MAX;
-        for (const TEintrag& t : FEintraege)
-            if (t.Regel == TRegel::Rechts) knopfY = std::min(knopfY, Skaliert(t.Lage.y(), prozent));
-        for (std::size_t i = 0; i < FEintraege.size(); ++i)
-            if (const TEintrag& t = FEintraege[i]; t.Regel == TRegel::Rechts) {
-                const QSize g = Skaliert(t.Lage, prozent).size();
-                spalte[i] = QRect(QPoint(links + (breite - g.width()) / 2, knopfY), g);
+    for (std::size_t i = 0, n = 0; i < FEintraege.size(); ++i)
+        if (const TEintrag& t = FEintraege[i]; t.Regel == TRegel::Rechts) {
+            const QSize g = Skaliert(t.Lage, prozent).size();
+            const int inDerLinie = std::min<int>(nebeneinander, knoepfe - n / nebeneinander * nebeneinander);
+            const int linie = inDerLinie * knopf + (inDerLinie - 1) * luecke;
+            const int x = links + (breite - linie) / 2 + int(n % nebeneinander) * (knopf + luecke);
+            spalte[i] = QRect(QPoint(x + (knopf - g.width()) / 2, knopfY), g);
+            if (++n % nebeneinander == 0 || int(n) == knoepfe) {
                 knopfY += g.height() + luecke;
                 oben = knopfY;
             }
-    } else {
-        for (const TEintrag& t : FEintraege)
-            if (t.Regel == TRegel::Rechts)
-                oben = std::max(oben, Skaliert(t.Lage.y() + t.Lage.height(), prozent) + luecke);
-    }
+        }
     // The small box just as large as its picture, like the large one. It keeps half its
     // height at 100 %, or else squares of 3 pixels or more, so that a class still sees its
     // walls beside a wide maze.
@@ -458,8 +456,6 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
         if (t.Regel == TRegel::RechtsHoeher) halb = 2 * (y - luecke - oben) >= t.Lage.height();
     if ((sk < 3 && !halb) || y - luecke - oben < 1) plan.Passt = false;
     if (sk >= 2) klein.setSize(QSize(zellen.width() * sk + 1, zellen.height() * sk + 1));
-    // The buttons stand over the middle of the column.
-    const int dx = links + (breite - knoepfe) / 2 - e.Spalte;
     for (std::size_t i = 0; i < FEintraege.size(); ++i) {
         const TEintrag& t = FEintraege[i];
         QRect r = Skaliert(t.Lage, prozent);
@@ -471,7 +467,7 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
             r = klein;
             break;
         case TRegel::Rechts:
-            r = einspaltig ? spalte[i] : r.translated(dx, 0);
+            r = spalte[i];
             break;
         case TRegel::Unten:
             r = QRect(links, y, breite, hoehen[i]);
