@@ -382,9 +382,8 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
     // The grid fills the box at a pitch between two whole ones, as high as the screen and as
     // wide as that height or the cap allow.
     const int hoehe = flaeche.height() - 2 * rand;
-    plan.Spanne = std::max(
-        0, std::min({spanne, int(static_cast<long long>(hoehe - 1) * zellen.width() /
-                                 zellen.height())}));
+    plan.Spanne = std::max(0, std::min({spanne, int(static_cast<long long>(hoehe - 1) *
+                                                    zellen.width() / zellen.height())}));
     const QRect gross(rand, rand, plan.Spanne + 1, hoehe);
     const int links = gross.x() + gross.width() + rand;
     const int breite = flaeche.width() - rand - links;
@@ -437,7 +436,8 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
     for (std::size_t i = 0, n = 0; i < FEintraege.size(); ++i)
         if (const TEintrag& t = FEintraege[i]; t.Regel == TRegel::Rechts) {
             const QSize g = Skaliert(t.Lage, prozent).size();
-            const int inDerLinie = std::min<int>(nebeneinander, knoepfe - n / nebeneinander * nebeneinander);
+            const int inDerLinie =
+                std::min<int>(nebeneinander, knoepfe - n / nebeneinander * nebeneinander);
             const int linie = inDerLinie * knopf + (inDerLinie - 1) * luecke;
             const int x = links + (breite - linie) / 2 + int(n % nebeneinander) * (knopf + luecke);
             spalte[i] = QRect(QPoint(x + (knopf - g.width()) / 2, knopfY), g);

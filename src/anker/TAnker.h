@@ -89,7 +89,7 @@ class TAnker : public QObject
         TEntwurf Entwurf;
         std::vector<QRect> Lagen;               ///< of the controls, in their order
         std::vector<std::vector<QRect>> Kinder; ///< of their children, in the control
-        int Spanne = 0;     ///< the large grid's span across, beside only
+        int Spanne = 0;                         ///< the large grid's span across, beside only
         bool Passt = false; ///< the column holds every control whole, beside only
     };
     /// With `text`, a text under the maze gets the height it needs for what it says now.
