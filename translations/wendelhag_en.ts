@@ -556,6 +556,22 @@
         <source>%1: Erst Reset, dann lässt sich der Wendelhag ändern.</source>
         <translation>%1: first Reset, then the maze can be changed.</translation>
     </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Rückgängig: Es gibt keine Änderung zum Zurücknehmen.</source>
+        <translation>Undo: there is no change to take back.</translation>
+    </message>
+    <message>
+        <source>Wiederholen: Es gibt keine zurückgenommene Änderung.</source>
+        <translation>Redo: there is no change taken back to do again.</translation>
+    </message>
 </context>
 <context>
     <name>Stand</name>

@@ -2,6 +2,7 @@
 
 #include "Aussehen.h"
 #include "Hinweise.h"
+#include "Sperrgrund.h"
 #include "TAblage.h"
 #include "TAblaufanzeige.h"
 #include "TAnker.h"
@@ -189,16 +190,22 @@ class TF_Wendelhag : public QWidget
     TEntersperre FEntersperre{BB_Ende};
     /// The remote's keys and the automatic run's, whatever holds the focus, and why a key
     /// whose command is off does nothing.
-    TTastatur FTastatur{{*this,
-                         Suchlauf,
-                         BB_Step,
-                         BB_Dauerlauf,
-                         PN_Tempo.TB_Tempo,
-                         PN_Verlauf,
-                         [this] { return FZustand; },
-                         [this](const QString& hinweis) { Hinweisen(*this, hinweis); },
-                         {{&Ausgabe.AktionOeffnen, TSteuer::Oeffnen},
-                          {&Bearbeitung.AktionBearbeiten, TSteuer::Bearbeiten}}}};
+    TTastatur FTastatur{
+        {*this,
+         Suchlauf,
+         BB_Step,
+         BB_Dauerlauf,
+         PN_Tempo.TB_Tempo,
+         PN_Verlauf,
+         [this] { return FZustand; },
+         [this](const QString& hinweis) { Hinweisen(*this, hinweis); },
+         {{&Ausgabe.AktionOeffnen, TSteuer::Oeffnen},
+          {&Bearbeitung.AktionBearbeiten, TSteuer::Bearbeiten}},
+         {{&Bearbeitung.AktionRueckgaengig,
+           [this] { return Umkehrgrund(true, FZustand, Bearbeitung.Modell().KannRueckgaengig()); }},
+          {&Bearbeitung.AktionWiederholen, [this] {
+               return Umkehrgrund(false, FZustand, Bearbeitung.Modell().KannWiederholen());
+           }}}}};
 
   public:
     /// The zoom of everything in the window: Ctrl++, Ctrl+-, Ctrl+0, Ctrl with the wheel.

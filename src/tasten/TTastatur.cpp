@@ -100,5 +100,10 @@ bool TTastatur::Taste(const QKeyEvent& taste)
     for (const auto& [aktion, steuer] : F.Aktionen)
         if (!aktion->isEnabled() && aktion->shortcuts().contains(gedrueckt))
             return Gesperrt(steuer);
+    for (const auto& [aktion, warum] : F.Eigene)
+        if (!aktion->isEnabled() && aktion->shortcuts().contains(gedrueckt)) {
+            if (const QString grund = warum(); !grund.isEmpty()) F.Sagen(grund);
+            return true;
+        }
     return false;
 }

@@ -41,6 +41,9 @@ class TTastatur : public QObject
         std::function<void(const QString&)> Sagen;
         /// The commands without a button whose keys say why too: their actions and columns.
         std::vector<std::pair<const QAction*, TSteuer>> Aktionen;
+        /// Commands off for a reason of their own, not only the state's: undo with nothing to
+        /// take back. Their actions and that reason, empty while the command is on.
+        std::vector<std::pair<const QAction*, std::function<QString()>>> Eigene;
     };
 
     explicit TTastatur(TAnschluss anschluss);

@@ -55,7 +55,7 @@ TVergleichsfenster::TVergleichsfenster(QWidget& eltern, TLaeufe& laeufe,
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     const int spalten = int(Sucharten().size());
-    for (const TSuchart* art : Sucharten()) {
+    for ([[maybe_unused]] const TSuchart* art : Sucharten()) {
         auto spalte = std::make_unique<TSpalte>(this, labyrinthschrift);
         spalte->LB_Name.setAlignment(Qt::AlignCenter);
         QFont fett = spalte->LB_Name.font();

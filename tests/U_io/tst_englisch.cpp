@@ -285,7 +285,7 @@ class TestEnglisch : public QObject
         const QStringList namen = Tastennamen(Hilfetext());
         for (const QString& t : tasten)
             QVERIFY2(namen.contains(t), qPrintable("the English help does not name " + t));
-        for (const QString& t : {"PgUp", "PgDown", "Home", "End", "Backspace", "Space", "Esc"})
+        for (const char* t : {"PgUp", "PgDown", "Home", "End", "Backspace", "Space", "Esc"})
             QVERIFY2(namen.contains(t), qPrintable("the English help does not name " + QString(t)));
     }
 

@@ -73,6 +73,42 @@ class TestSperrgrund : public QObject
         QFETCH(QString, text);
         QCOMPARE(Sperrgrund(TSteuer(steuer), TZustand(zustand)), text);
     }
+
+    void umkehren_data()
+    {
+        QTest::addColumn<bool>("rueckwaerts");
+        QTest::addColumn<int>("zustand");
+        QTest::addColumn<bool>("aenderung");
+        QTest::addColumn<QString>("text");
+        auto zeile = [](const char* name, bool r, TZustand z, bool a, const char* text) {
+            QTest::newRow(name) << r << int(z) << a << QString::fromUtf8(text);
+        };
+        zeile("Rückgängig, geändert", true, TZustand::OhneKreise, true, "");
+        zeile("Wiederholen, zurückgenommen", false, TZustand::NachReset, true, "");
+        zeile("Rückgängig, nichts geändert", true, TZustand::MitKreisen, false,
+              "Rückgängig: Es gibt keine Änderung zum Zurücknehmen.");
+        zeile("Wiederholen, nichts zurückgenommen", false, TZustand::OhneKreise, false,
+              "Wiederholen: Es gibt keine zurückgenommene Änderung.");
+        // The state's reason comes first: a change there is, but the search holds the maze.
+        zeile("Rückgängig, Suche", true, TZustand::SucheLaeuft, true,
+              "Rückgängig: Es läuft eine Suche, Reset beendet sie.");
+        zeile("Wiederholen, nach der Suche", false, TZustand::NachSuche, true,
+              "Wiederholen: Erst Reset, dann lässt sich der Wendelhag ändern.");
+        zeile("Rückgängig, Bauen", true, TZustand::Generieren, true,
+              "Rückgängig: Der Wendelhag wird gerade gebaut.");
+        zeile("Wiederholen, leer", false, TZustand::NachStart, false,
+              "Wiederholen ist erst nach einem neuen Wendelhag möglich.");
+    }
+    void umkehren()
+    {
+        // Undo and redo say why exactly where they are off: the state forbids a change, or
+        // there is none to take back or do again.
+        QFETCH(bool, rueckwaerts);
+        QFETCH(int, zustand);
+        QFETCH(bool, aenderung);
+        QFETCH(QString, text);
+        QCOMPARE(Umkehrgrund(rueckwaerts, TZustand(zustand), aenderung), text);
+    }
 };
 
 QTEST_MAIN(TestSperrgrund)

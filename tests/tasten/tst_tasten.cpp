@@ -110,6 +110,19 @@ class TestTasten : public QObject
         zeile("Strg+E", Qt::CTRL | Qt::Key_E,
               {b + " ist erst nach einem neuen Wendelhag möglich.", b, b,
                b + ": Es läuft eine Suche, Reset beendet sie.", bNachSuche, b, bNachSuche, b});
+        // Nothing was edited in any of these states: undo and redo have nothing to act on.
+        for (const auto& [name, k, befehl, nichts] :
+             {std::tuple{"Strg+Z", Qt::Key_Z, "Rückgängig",
+                         "Rückgängig: Es gibt keine Änderung zum Zurücknehmen."},
+              std::tuple{"Strg+Y", Qt::Key_Y, "Wiederholen",
+                         "Wiederholen: Es gibt keine zurückgenommene Änderung."}}) {
+            const QString u = QString::fromUtf8(befehl), leer = QString::fromUtf8(nichts);
+            const QString uNachSuche = u + ": Erst Reset, dann lässt sich der Wendelhag ändern.";
+            zeile(name, Qt::CTRL | k,
+                  {u + " ist erst nach einem neuen Wendelhag möglich.", leer, leer,
+                   u + ": Es läuft eine Suche, Reset beendet sie.", uNachSuche, leer, uNachSuche,
+                   leer});
+        }
         zeile("Umschalt+Bild↓", Qt::SHIFT | Qt::Key_PageDown,
               {Leer, Leer, Leer, Danach, Danach, Danach, Marke, Marke});
         zeile("Umschalt+Bild↑", Qt::SHIFT | Qt::Key_PageUp,
