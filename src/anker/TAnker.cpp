@@ -2,11 +2,13 @@
 
 #include "TPaintBox.h"
 
+#include <QAbstractSlider>
 #include <QEvent>
 #include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 TAnker::TAnker(QWidget& fenster) : QObject(&fenster), FFenster(fenster)
@@ -327,7 +329,13 @@ std::pair<std::vector<QRect>, int> TAnker::Fliessen(std::size_t zeile, int proze
     for (const std::size_t j : folge) {
         QRect& k = kinder[j];
         if (!passt) {
-            const int w = std::min(k.width(), breite);
+            int w = std::min(k.width(), breite);
+            // A slider gives up as much as half its width at 100 % to stay beside the label
+            // before it: a line fewer in a narrow column.
+            const int schmal = (t.Kinder[j].Lage.width() + 1) / 2;
+            if (x > 0 && x + w > breite && breite - x >= schmal &&
+                qobject_cast<QAbstractSlider*>(t.Kinder[j].Steuer.data()))
+                w = breite - x;
             if (x > 0 && x + w > breite) {
                 linien.emplace_back();
                 x = 0;
@@ -362,31 +370,30 @@ std::pair<std::vector<QRect>, int> TAnker::Fliessen(std::size_t zeile, int proze
     return {kinder, std::max(0, y - abstand)};
 }
 
-TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, int zelle,
-                                    bool einspaltig) const
+TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, int spanne,
+                                    int luecke) const
 {
     TPlan plan;
     plan.Entwurf = Entwurf(prozent);
-    const TEntwurf& e = plan.Entwurf;
     if (zellen.width() < 1 || zellen.height() < 1) zellen = QSize(11, 11);
     // The margins stay those of 100 %: a larger zoom makes the text larger, never the maze
     // smaller.
     const int rand = 16;
-    const int luecke = Skaliert(8, prozent);
-    int knoepfe = 0;
-    for (const TEintrag& t : FEintraege)
-        if (t.Regel == TRegel::Rechts)
-            knoepfe =
-                einspaltig
-                    ? std::max(knoepfe, Skaliert(t.Lage.width(), prozent))
-                    : std::max(knoepfe, Skaliert(t.Lage.x() + t.Lage.width(), prozent) - e.Spalte);
-    const int s =
-        std::max(1, std::min({zelle, (flaeche.height() - 2 * rand - 1) / zellen.height(),
-                              (flaeche.width() - 3 * rand - knoepfe - 1) / zellen.width()}));
-    plan.Zelle = s;
-    const QRect gross(rand, rand, zellen.width() * s + 1, flaeche.height() - 2 * rand);
+    // The grid fills the box at a pitch between two whole ones, as high as the screen and as
+    // wide as that height or the cap allow.
+    const int hoehe = flaeche.height() - 2 * rand;
+    plan.Spanne = std::max(0, std::min({spanne, int(static_cast<long long>(hoehe - 1) *
+                                                    zellen.width() / zellen.height())}));
+    const QRect gross(rand, rand, plan.Spanne + 1, hoehe);
     const int links = gross.x() + gross.width() + rand;
     const int breite = flaeche.width() - rand - links;
+
+    // The buttons two in a line where the column has room for them, else one under the other.
+    int knopf = 0;
+    for (const TEintrag& t : FEintraege)
+        if (t.Regel == TRegel::Rechts) knopf = std::max(knopf, Skaliert(t.Lage.width(), prozent));
+    const int nebeneinander = breite >= 2 * knopf + luecke ? 2 : 1;
+    plan.Passt = breite >= knopf;
 
     // The rows stand at the column's foot, in their order, as high as their text needs.
     std::vector<std::vector<QRect>> kinder(FEintraege.size());
@@ -402,6 +409,10 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
         int h = Skaliert(t.Lage.height(), prozent);
         if (!t.Kinder.empty()) {
             std::tie(kinder[i], h) = Fliessen(i, prozent, breite);
+            // Every part of a row at least half as wide as designed, as the zoom's layout
+            // keeps them.
+            for (const TKind& k : t.Kinder)
+                if (2 * breite < k.Lage.width()) plan.Passt = false;
         } else if (t.Steuer && t.Steuer->hasHeightForWidth()) {
             // The column is wider than the maze was: a text keeps two of its three lines
             // unless it needs more, and the small picture gets the rest.
@@ -412,33 +423,39 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
         zeilen += h + luecke;
     }
     int y = flaeche.height() - rand - zeilen + luecke;
-    // One under the other, the buttons keep their order from the top button's place down.
+    // The buttons keep their order, line by line from the top button's place down; a button
+    // alone in its line stands in the middle, as in the design.
     std::vector<QRect> spalte(FEintraege.size());
+    int knopfY = QWIDGETSIZE_MAX, knoepfe = 0;
+    for (const TEintrag& t : FEintraege)
+        if (t.Regel == TRegel::Rechts) {
+            knopfY = std::min(knopfY, Skaliert(t.Lage.y(), prozent));
+            ++knoepfe;
+        }
     int oben = 0;
-    if (einspaltig) {
-        int knopfY = QWIDGETSIZE_MAX;
-        for (const TEintrag& t : FEintraege)
-            if (t.Regel == TRegel::Rechts) knopfY = std::min(knopfY, Skaliert(t.Lage.y(), prozent));
-        for (std::size_t i = 0; i < FEintraege.size(); ++i)
-            if (const TEintrag& t = FEintraege[i]; t.Regel == TRegel::Rechts) {
-                const QSize g = Skaliert(t.Lage, prozent).size();
-                spalte[i] = QRect(QPoint(links + (breite - g.width()) / 2, knopfY), g);
+    for (std::size_t i = 0, n = 0; i < FEintraege.size(); ++i)
+        if (const TEintrag& t = FEintraege[i]; t.Regel == TRegel::Rechts) {
+            const QSize g = Skaliert(t.Lage, prozent).size();
+            const int inDerLinie =
+                std::min<int>(nebeneinander, knoepfe - n / nebeneinander * nebeneinander);
+            const int linie = inDerLinie * knopf + (inDerLinie - 1) * luecke;
+            const int x = links + (breite - linie) / 2 + int(n % nebeneinander) * (knopf + luecke);
+            spalte[i] = QRect(QPoint(x + (knopf - g.width()) / 2, knopfY), g);
+            if (++n % nebeneinander == 0 || int(n) == knoepfe) {
                 knopfY += g.height() + luecke;
                 oben = knopfY;
             }
-    } else {
-        for (const TEintrag& t : FEintraege)
-            if (t.Regel == TRegel::Rechts)
-                oben = std::max(oben, Skaliert(t.Lage.y() + t.Lage.height(), prozent) + luecke);
-    }
-    // The small box just as large as its picture, like the large one.
+        }
+    // The small box just as large as its picture, like the large one. It keeps half its
+    // height at 100 %, or else squares of 3 pixels or more, so that a class still sees its
+    // walls beside a wide maze.
     QRect klein(links, oben, breite, std::max(1, y - luecke - oben));
-    plan.Kleinraum = klein.height();
-    if (const int sk = std::min(klein.width() / zellen.width(), klein.height() / zellen.height());
-        sk >= 2)
-        klein.setSize(QSize(zellen.width() * sk + 1, zellen.height() * sk + 1));
-    // The buttons stand over the middle of the column.
-    const int dx = links + (breite - knoepfe) / 2 - e.Spalte;
+    const int sk = std::min(klein.width() / zellen.width(), klein.height() / zellen.height());
+    bool halb = false;
+    for (const TEintrag& t : FEintraege)
+        if (t.Regel == TRegel::RechtsHoeher) halb = 2 * (y - luecke - oben) >= t.Lage.height();
+    if ((sk < 3 && !halb) || y - luecke - oben < 1) plan.Passt = false;
+    if (sk >= 2) klein.setSize(QSize(zellen.width() * sk + 1, zellen.height() * sk + 1));
     for (std::size_t i = 0; i < FEintraege.size(); ++i) {
         const TEintrag& t = FEintraege[i];
         QRect r = Skaliert(t.Lage, prozent);
@@ -450,7 +467,7 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
             r = klein;
             break;
         case TRegel::Rechts:
-            r = einspaltig ? spalte[i] : r.translated(dx, 0);
+            r = spalte[i];
             break;
         case TRegel::Unten:
             r = QRect(links, y, breite, hoehen[i]);
@@ -470,41 +487,34 @@ void TAnker::Anpassen()
     bool daneben = false;
     if (ImVollbild()) {
         const QSize zellen = FRaster.isEmpty() ? QSize(11, 11) : FRaster;
-        int unten = 1; // the pitch of the maze with the rows under it
+        int unten = 1; // the span across of the maze with the rows under it
         for (std::size_t i = 0; i < FEintraege.size(); ++i)
             if (FEintraege[i].Regel == TRegel::Wachsen)
-                unten = std::max(1, std::min(plan.Lagen[i].width() / zellen.width(),
+                unten = zellen.width() *
+                        std::max(1, std::min(plan.Lagen[i].width() / zellen.width(),
                                              plan.Lagen[i].height() / zellen.height()));
-        // A column too narrow for the rows at this zoom would leave the small picture less
-        // than half its height at 100 %: then the maze gives up a pixel of its cells at a time
-        // to widen the column, as long as it stays larger than with the rows under it.
-        for (int zelle = QWIDGETSIZE_MAX; !daneben && zelle >= unten; --zelle) {
-            TPlan p = PlanenDaneben(FZoom, FFenster.size(), FRaster, zelle);
-            daneben = true;
-            for (std::size_t i = 0; i < FEintraege.size(); ++i)
-                if (FEintraege[i].Regel == TRegel::RechtsHoeher &&
-                    2 * p.Kleinraum < FEintraege[i].Lage.height())
-                    daneben = false;
-            zelle = std::min(zelle, p.Zelle);
-            if (daneben) plan = std::move(p);
-        }
-        // Where the two columns of buttons keep the maze narrower than the screen's height
-        // allows, the buttons one under the other give it the whole height, as long as the
-        // small picture keeps its room under them.
-        TPlan p = PlanenDaneben(FZoom, FFenster.size(), FRaster, QWIDGETSIZE_MAX, true);
-        // The narrower column must still hold every part of a row at least half as wide as
-        // designed, as the zoom's layout does.
-        bool passt = p.Zelle > (daneben ? plan.Zelle : unten);
-        for (std::size_t i = 0; i < FEintraege.size(); ++i) {
-            const TEintrag& t = FEintraege[i];
-            if (t.Regel == TRegel::RechtsHoeher && 2 * p.Kleinraum < t.Lage.height()) passt = false;
-            if (t.Regel == TRegel::Unten)
-                for (const TKind& k : t.Kinder)
-                    if (2 * p.Lagen[i].width() < k.Lage.width()) passt = false;
-        }
-        if (passt) {
-            plan = std::move(p);
-            daneben = true;
+        // The widest maze whose column still holds every control: a narrower column holds
+        // less, so halving the range finds it. The gaps in the column are as designed where
+        // that costs the maze nothing, else a quarter of that.
+        for (const int luecke : {Skaliert(8, FZoom), Skaliert(2, FZoom)}) {
+            int von = (daneben ? plan.Spanne : unten) + 1;
+            int bis = PlanenDaneben(FZoom, FFenster.size(), zellen, QWIDGETSIZE_MAX, luecke).Spanne;
+            if (von > bis) continue;
+            std::optional<TPlan> bester;
+            while (von <= bis) {
+                const int mitte = von + (bis - von) / 2;
+                TPlan p = PlanenDaneben(FZoom, FFenster.size(), zellen, mitte, luecke);
+                if (p.Passt) {
+                    von = mitte + 1;
+                    bester = std::move(p);
+                } else {
+                    bis = mitte - 1;
+                }
+            }
+            if (bester) {
+                plan = std::move(*bester);
+                daneben = true;
+            }
         }
     }
     FZeilenDaneben = daneben;
@@ -512,7 +522,7 @@ void TAnker::Anpassen()
         const TEintrag& t = FEintraege[i];
         if (!t.Steuer) continue;
         if (auto* pb = qobject_cast<TPaintBox*>(t.Steuer.data()); pb && t.Regel == TRegel::Wachsen)
-            pb->LageSetzen(plan.Lagen[i], plan.Entwurf.Gross.size());
+            pb->LageSetzen(plan.Lagen[i], plan.Entwurf.Gross.size(), daneben);
         else
             t.Steuer->setGeometry(plan.Lagen[i]);
         for (std::size_t j = 0; j < t.Kinder.size(); ++j)

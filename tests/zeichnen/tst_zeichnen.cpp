@@ -673,6 +673,85 @@ class TestZeichnen : public QObject
         QVERIFY(Zellquadrat(l, QPoint(1, 1)).isEmpty());
     }
 
+    void gebrochenesRaster_data()
+    {
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<bool>("gebrochen");
+        QTest::addColumn<int>("faktor");
+        QTest::addColumn<QList<int>>("spalten"); // the grid lines across, from the grid's left
+        QTest::addColumn<QList<int>>("zeilen");  // and down
+        // 5 × 3 cells. 37 × 20: the height limits the span to 19 rows and 19 · 5 / 3 = 31
+        // columns, cells of 6 and 7 pixels; at the whole pitch 6 every cell has 6.
+        QTest::newRow("37 x 20") << QSize(37, 20) << true << 1 << QList<int>{0, 6, 12, 18, 24, 31}
+                                 << QList<int>{0, 6, 12, 19};
+        QTest::newRow("37 x 20, two device pixels a pixel")
+            << QSize(37, 20) << true << 2 << QList<int>{0, 6, 12, 18, 24, 31}
+            << QList<int>{0, 6, 12, 19};
+        QTest::newRow("37 x 20, whole pitch")
+            << QSize(37, 20) << false << 1 << QList<int>{0, 6, 12, 18, 24, 30}
+            << QList<int>{0, 6, 12, 18};
+        // 50 × 23: 22 rows, 36 columns; pitch 7.2 across and 7.33 down.
+        QTest::newRow("50 x 23") << QSize(50, 23) << true << 1 << QList<int>{0, 7, 14, 21, 28, 36}
+                                 << QList<int>{0, 7, 14, 22};
+        // 30 × 40: the width limits it, 29 columns and 29 · 3 / 5 = 17 rows.
+        QTest::newRow("30 x 40") << QSize(30, 40) << true << 1 << QList<int>{0, 5, 11, 17, 23, 29}
+                                 << QList<int>{0, 5, 11, 17};
+    }
+    void gebrochenesRaster()
+    {
+        // A grid of two pitches has its grid lines at i · span / n: every square lies between
+        // them in its cell's colour, the lines in the background, with no gap and no overlap;
+        // a point at each square's corners and on the lines left of and above it names that
+        // cell; a changed cell repaints the rows of its square only, and leaves the picture a
+        // full painting would give.
+        QFETCH(QSize, box);
+        QFETCH(bool, gebrochen);
+        QFETCH(int, faktor);
+        QFETCH(QList<int>, spalten);
+        QFETCH(QList<int>, zeilen);
+        TWendelhag m = AusBild({"#######", "#S  x #", "#~# #.#", "# o  Z#", "#######"});
+        QCOMPARE(m.Breite, 5);
+        QCOMPARE(m.Hoehe, 3);
+        const QRgb grund = 0xfff0f0f0;
+        TLeinwand l = NeueLeinwand(box, Arial(), QColor::fromRgb(grund), faktor);
+        l.Gebrochen = gebrochen;
+        Zeichnen(m, l);
+        QCOMPARE(l.Spanne, QSize(spalten.back(), zeilen.back()));
+        QCOMPARE(l.s, std::min(spalten[1], zeilen[1]));
+        const QPoint v = l.Versatz;
+        auto pixel = [&](int x, int y) { // a logical pixel's last device pixel
+            return QColor(l.Bild.pixel(x * faktor + faktor - 1, y * faktor + faktor - 1));
+        };
+        for (int y = 1; y <= 3; ++y)
+            for (int x = 1; x <= 5; ++x) {
+                const QRect q = Zellquadrat(l, QPoint(x, y));
+                QCOMPARE(q, QRect(v + QPoint(spalten[x - 1] + 1, zeilen[y - 1] + 1),
+                                  QPoint(v.x() + spalten[x] - 1, v.y() + zeilen[y] - 1)));
+                QCOMPARE(pixel(q.right(), q.bottom()), QColor::fromRgb(Farben[m.Feld[x][y]]));
+                QCOMPARE(pixel(q.left(), q.bottom()), QColor::fromRgb(Farben[m.Feld[x][y]]));
+                // Below the letters the line right of the square is the background.
+                QCOMPARE(pixel(q.right() + 1, q.bottom()), QColor::fromRgb(grund));
+                for (const QPoint p : {q.topLeft(), q.topRight(), q.bottomLeft(), q.bottomRight(),
+                                       q.topLeft() - QPoint(1, 1)})
+                    QCOMPARE(ZelleAn(l, p), std::optional<QPoint>(QPoint(x, y)));
+            }
+        for (const int zeile : zeilen)
+            for (int x = 0; x <= spalten.back(); ++x)
+                QCOMPARE(pixel(v.x() + x, v.y() + zeile), QColor::fromRgb(grund));
+        QVERIFY(!ZelleAn(l, v + QPoint(spalten.back(), 0)));
+        QVERIFY(!ZelleAn(l, v + QPoint(0, zeilen.back())));
+        QVERIFY(!ZelleAn(l, v - QPoint(1, 0)));
+
+        m.Feld[3][3] = Besucht;
+        const QRect geaendert = Zeichnen(m, l);
+        QCOMPARE(geaendert, QRect(v.x(), v.y() + zeilen[2] + 1, spalten.back() + 1,
+                                  zeilen[3] - zeilen[2] - 1));
+        TLeinwand neu = NeueLeinwand(box, Arial(), QColor::fromRgb(grund), faktor);
+        neu.Gebrochen = gebrochen;
+        Zeichnen(m, neu);
+        QCOMPARE(l.Bild, neu.Bild);
+    }
+
     void buchstabeGehtLinieBleibtNicht()
     {
         // A letter whose box covers the grid line to its right leaves nothing there when its
