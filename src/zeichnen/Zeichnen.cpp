@@ -195,6 +195,7 @@ void GroesseSetzen(TLeinwand& l, QSize groesse)
                       l.Hintergrund,
                       l.Versatz,
                       l.s,
+                      l.Spanne,
                       l.Breite,
                       l.Hoehe,
                       l.Zellen};
@@ -208,6 +209,7 @@ void GroesseSetzen(TLeinwand& l, QSize groesse)
             l.Gueltig = l.Zeigt = true;
             l.Versatz = jetzt.Versatz;
             l.s = jetzt.s;
+            l.Spanne = jetzt.Spanne;
             l.Breite = jetzt.Breite;
             l.Hoehe = jetzt.Hoehe;
             l.Zellen = jetzt.Zellen;

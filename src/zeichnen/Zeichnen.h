@@ -51,6 +51,7 @@ struct TVorrat
     QRgb Hintergrund = 0;
     QPoint Versatz;
     int s = 0;
+    QSize Spanne;
     std::int32_t Breite = 0;
     std::int32_t Hoehe = 0;
     TFeld Zellen{};

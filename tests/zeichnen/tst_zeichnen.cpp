@@ -836,6 +836,7 @@ class TestZeichnen : public QObject
         QTest::addColumn<bool>("unberuehrt");
         QTest::newRow("nichts") << "nichts" << 1 << true;
         QTest::newRow("nichts, 2 Bildpunkte") << "nichts" << 2 << true;
+        QTest::newRow("nichts, zwei Teilungen") << "gebrochen" << 1 << true;
         QTest::newRow("eine Zelle") << "zelle" << 1 << false;
         QTest::newRow("Schema") << "schema" << 1 << false;
         QTest::newRow("Schrift") << "schrift" << 1 << false;
@@ -855,6 +856,7 @@ class TestZeichnen : public QObject
         TWendelhag m = Zufaellig(21, 15, zufall);
         const QSize klein(377, 337), gross(700, 500);
         TLeinwand l = NeueLeinwand(klein, Arial(), QColor::fromRgb(Marke), faktor);
+        l.Gebrochen = was == "gebrochen";
         Zeichnen(m, l);
         GroesseSetzen(l, gross);
         QFont schrift = Arial();
@@ -882,6 +884,7 @@ class TestZeichnen : public QObject
         const QImage beiseite = l.Vorrat.Bild;
         GroesseSetzen(l, klein);
         TLeinwand neu = NeueLeinwand(klein, schrift, grund, faktor);
+        neu.Gebrochen = l.Gebrochen;
         SchemaSetzen(neu, schema);
         if (was != "leer") Zeichnen(m, neu);
         QCOMPARE(l.Bild, neu.Bild);
