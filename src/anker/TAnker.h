@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -101,8 +102,9 @@ class TAnker : public QObject
     TPlan PlanenDaneben(int prozent, QSize flaeche, QSize zellen, int spanne, int luecke) const;
     /// A row's children in a column `breite` wide: on one line where they fit as designed,
     /// the dehnbar child taking the rest, or else flowing onto further lines; and the row's
-    /// height.
-    std::pair<std::vector<QRect>, int> Fliessen(std::size_t zeile, int prozent, int breite) const;
+    /// height; `abstand` apart.
+    std::pair<std::vector<QRect>, int> Fliessen(std::size_t zeile, int prozent, int breite,
+                                                int abstand) const;
     TEntwurf Entwurf(int prozent) const;
     /// The first-shown size at 100 %, or until it is known the window's size.
     QSize BasisOderJetzt() const;
@@ -142,4 +144,8 @@ class TAnker : public QObject
     int FStreifenBreite = 0; ///< at 100 %
     bool FDaneben = false;   ///< the screen has room for the strip beside the rest
     bool FZeilenDaneben = false;
+    /// The widest the large grid may be across in full screen, for the maze size, zoom and
+    /// window size it was found for.
+    int FHoechstens = QWIDGETSIZE_MAX;
+    std::tuple<QSize, int, QSize> FHoechstensFuer;
 };
