@@ -467,7 +467,12 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
             };
             if (!genug(raum + mehr, 3) || !genug(raum + mehr - std::max(mehr, dritte), 2))
                 plan.Passt = false;
+            // A panel on the small picture's box needs room for its lines at the zoom.
+            if (FStreifen && (2 * breite < Skaliert(t.Lage.width(), prozent) ||
+                              2 * raum < Skaliert(t.Lage.height(), prozent)))
+                plan.Passt = false;
         }
+    plan.Kleinraum = QRect(links, oben, breite, std::max(1, raum));
     if (sk >= 2) klein.setSize(QSize(zellen.width() * sk + 1, zellen.height() * sk + 1));
     for (std::size_t i = 0; i < FEintraege.size(); ++i) {
         const TEintrag& t = FEintraege[i];
@@ -499,8 +504,8 @@ void TAnker::Anpassen()
     TPlan plan = Planen(FZoom, Flaeche(), FRaster, true);
     bool daneben = false;
     // A text longer than its lines makes the maze give way; it grows again only for another
-    // maze size, zoom or screen, so that it does not jump with the text at every step.
-    const auto fuer = std::make_tuple(FRaster, FZoom, FFenster.size());
+    // maze size, zoom, screen or panel, so that it does not jump with the text at every step.
+    const auto fuer = std::make_tuple(FRaster, FZoom, FFenster.size(), bool(FStreifen));
     if (!ImVollbild() || fuer != FHoechstensFuer) FHoechstens = QWIDGETSIZE_MAX;
     FHoechstensFuer = fuer;
     if (ImVollbild()) {
@@ -567,6 +572,8 @@ void TAnker::Anpassen()
     QRect lage = plan.Entwurf.Klein;
     for (std::size_t i = 0; i < FEintraege.size(); ++i)
         if (FEintraege[i].Regel == TRegel::RechtsHoeher) lage = plan.Lagen[i];
+    // In full screen it takes all the room the column leaves the small picture.
+    if (daneben) lage = plan.Kleinraum;
     if (FDaneben && !daneben) {
         const QSize flaeche = Flaeche();
         const int rand = Skaliert(16, FZoom);

@@ -92,6 +92,7 @@ class TAnker : public QObject
         std::vector<std::vector<QRect>> Kinder; ///< of their children, in the control
         int Spanne = 0;                         ///< the large grid's span across, beside only
         bool Passt = false; ///< the column holds every control whole, beside only
+        QRect Kleinraum;    ///< the room the column leaves the small picture, beside only
     };
     /// With `text`, a text under the maze gets the height it needs for what it says now.
     TPlan Planen(int prozent, QSize flaeche, QSize zellen, bool text = false) const;
@@ -144,8 +145,8 @@ class TAnker : public QObject
     int FStreifenBreite = 0; ///< at 100 %
     bool FDaneben = false;   ///< the screen has room for the strip beside the rest
     bool FZeilenDaneben = false;
-    /// The widest the large grid may be across in full screen, for the maze size, zoom and
-    /// window size it was found for.
+    /// The widest the large grid may be across in full screen, for the maze size, zoom,
+    /// window size and panel it was found for.
     int FHoechstens = QWIDGETSIZE_MAX;
-    std::tuple<QSize, int, QSize> FHoechstensFuer;
+    std::tuple<QSize, int, QSize, bool> FHoechstensFuer;
 };
