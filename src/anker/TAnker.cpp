@@ -467,8 +467,9 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
             };
             if (!genug(raum + mehr, 3) || !genug(raum + mehr - std::max(mehr, dritte), 2))
                 plan.Passt = false;
-            // A panel on the small picture's box needs room for its lines at the zoom.
-            if (FStreifen && (2 * breite < Skaliert(t.Lage.width(), prozent) ||
+            // A panel on the small picture's box needs room for its lines at the zoom: two
+            // thirds of its width beside the window, half the small box's height.
+            if (FStreifen && (3 * breite < 2 * Skaliert(FStreifenBreite, prozent) ||
                               2 * raum < Skaliert(t.Lage.height(), prozent)))
                 plan.Passt = false;
         }
