@@ -1166,13 +1166,13 @@ int main(int argc, char** argv)
     zeile("one changed cell 11x11, small box", z("Zeichnen-eine-Zelle/5/0") / fillKlein, "fills",
           "goal <= 0.5");
     // The memory a rule can keep for the prediction and the panel, against none. The window
-    // runs the depth-first and the shortest-path rule without it and works their stack out
-    // only when it is asked for; the breadth-first rule tells its queue as it runs.
+    // runs every rule without it and works the stack or the queue out only when it is asked
+    // for.
     zeile("memory kept, depth-first rule 50x50 (window: none)",
           z("Regel-Gedaechtnis/0/1") / z("Regel-Gedaechtnis/0/0"), "x without", "");
     zeile("memory kept, shortest-path rule 30x30 (window: none)",
           z("Regel-Gedaechtnis/1/1") / z("Regel-Gedaechtnis/1/0"), "x without", "");
-    zeile("memory kept, breadth-first rule 50x50 (window: kept)",
+    zeile("memory kept, breadth-first rule 50x50 (window: none)",
           z("Regel-Gedaechtnis/2/1") / z("Regel-Gedaechtnis/2/0"), "x without", "");
     zeile("depth-first step, automatic, 50x50", d("Suche-Fenster/0/iterations:6"), "pump passes",
           "goal <= 1.3");

@@ -2,11 +2,14 @@
 
 #include "TPaintBox.h"
 
+#include <QAbstractSlider>
 #include <QEvent>
 #include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <tuple>
 
 TAnker::TAnker(QWidget& fenster) : QObject(&fenster), FFenster(fenster)
@@ -294,8 +297,8 @@ bool TAnker::ImVollbild() const
            FFenster.size() == schirm->geometry().size() && FFenster.width() > FFenster.height();
 }
 
-std::pair<std::vector<QRect>, int> TAnker::Fliessen(std::size_t zeile, int prozent,
-                                                    int breite) const
+std::pair<std::vector<QRect>, int> TAnker::Fliessen(std::size_t zeile, int prozent, int breite,
+                                                    int abstand) const
 {
     const TEintrag& t = FEintraege[zeile];
     std::vector<QRect> kinder;
@@ -306,7 +309,6 @@ std::pair<std::vector<QRect>, int> TAnker::Fliessen(std::size_t zeile, int proze
     }
     std::sort(folge.begin(), folge.end(),
               [&](std::size_t a, std::size_t b) { return kinder[a].x() < kinder[b].x(); });
-    const int abstand = Skaliert(4, prozent);
     // The children in lines, each line from left to right. Where the row as designed is wider
     // than the column, a child that does not fit beside the one before begins a new line.
     std::vector<std::vector<std::size_t>> linien(1);
@@ -327,7 +329,13 @@ std::pair<std::vector<QRect>, int> TAnker::Fliessen(std::size_t zeile, int proze
     for (const std::size_t j : folge) {
         QRect& k = kinder[j];
         if (!passt) {
-            const int w = std::min(k.width(), breite);
+            int w = std::min(k.width(), breite);
+            // A slider gives up as much as half its width at 100 % to stay beside the label
+            // before it: a line fewer in a narrow column.
+            const int schmal = (t.Kinder[j].Lage.width() + 1) / 2;
+            if (x > 0 && x + w > breite && breite - x >= schmal &&
+                qobject_cast<QAbstractSlider*>(t.Kinder[j].Steuer.data()))
+                w = breite - x;
             if (x > 0 && x + w > breite) {
                 linien.emplace_back();
                 x = 0;
@@ -362,36 +370,37 @@ std::pair<std::vector<QRect>, int> TAnker::Fliessen(std::size_t zeile, int proze
     return {kinder, std::max(0, y - abstand)};
 }
 
-TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, int zelle,
-                                    bool einspaltig) const
+TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, int spanne,
+                                    int luecke) const
 {
     TPlan plan;
     plan.Entwurf = Entwurf(prozent);
-    const TEntwurf& e = plan.Entwurf;
     if (zellen.width() < 1 || zellen.height() < 1) zellen = QSize(11, 11);
     // The margins stay those of 100 %: a larger zoom makes the text larger, never the maze
     // smaller.
     const int rand = 16;
-    const int luecke = Skaliert(8, prozent);
-    int knoepfe = 0;
-    for (const TEintrag& t : FEintraege)
-        if (t.Regel == TRegel::Rechts)
-            knoepfe =
-                einspaltig
-                    ? std::max(knoepfe, Skaliert(t.Lage.width(), prozent))
-                    : std::max(knoepfe, Skaliert(t.Lage.x() + t.Lage.width(), prozent) - e.Spalte);
-    const int s =
-        std::max(1, std::min({zelle, (flaeche.height() - 2 * rand - 1) / zellen.height(),
-                              (flaeche.width() - 3 * rand - knoepfe - 1) / zellen.width()}));
-    plan.Zelle = s;
-    const QRect gross(rand, rand, zellen.width() * s + 1, flaeche.height() - 2 * rand);
+    // The grid fills the box at a pitch between two whole ones, as high as the screen and as
+    // wide as that height or the cap allow.
+    const int hoehe = flaeche.height() - 2 * rand;
+    plan.Spanne = std::max(0, std::min({spanne, int(static_cast<long long>(hoehe - 1) *
+                                                    zellen.width() / zellen.height())}));
+    const QRect gross(rand, rand, plan.Spanne + 1, hoehe);
     const int links = gross.x() + gross.width() + rand;
     const int breite = flaeche.width() - rand - links;
+
+    // The buttons two in a line where the column has room for them, else one under the other.
+    int knopf = 0;
+    for (const TEintrag& t : FEintraege)
+        if (t.Regel == TRegel::Rechts) knopf = std::max(knopf, Skaliert(t.Lage.width(), prozent));
+    const int nebeneinander = breite >= 2 * knopf + luecke ? 2 : 1;
+    plan.Passt = breite >= knopf;
 
     // The rows stand at the column's foot, in their order, as high as their text needs.
     std::vector<std::vector<QRect>> kinder(FEintraege.size());
     std::vector<int> hoehen(FEintraege.size(), 0);
     int zeilen = 0;
+    int mehr = 0;   // the rows a text needs beyond two lines
+    int dritte = 0; // and those that its third line would take
     for (std::size_t i = 0; i < FEintraege.size(); ++i) {
         const TEintrag& t = FEintraege[i];
         if (t.Regel != TRegel::Unten) {
@@ -401,44 +410,71 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
         }
         int h = Skaliert(t.Lage.height(), prozent);
         if (!t.Kinder.empty()) {
-            std::tie(kinder[i], h) = Fliessen(i, prozent, breite);
+            std::tie(kinder[i], h) = Fliessen(i, prozent, breite, luecke);
+            // Every part of a row at least half as wide as designed, as the zoom's layout
+            // keeps them.
+            for (const TKind& k : t.Kinder)
+                if (2 * breite < k.Lage.width()) plan.Passt = false;
         } else if (t.Steuer && t.Steuer->hasHeightForWidth()) {
             // The column is wider than the maze was: a text keeps two of its three lines
             // unless it needs more, and the small picture gets the rest.
-            h = std::max(Skaliert(t.Lage.height() * 2 / 3, prozent),
-                         t.Steuer->heightForWidth(breite));
+            const int zwei = Skaliert(t.Lage.height() * 2 / 3, prozent);
+            h = std::max(zwei, t.Steuer->heightForWidth(breite));
+            mehr += h - zwei;
+            dritte += Skaliert(t.Lage.height(), prozent) - zwei;
         }
         hoehen[i] = h;
         zeilen += h + luecke;
     }
     int y = flaeche.height() - rand - zeilen + luecke;
-    // One under the other, the buttons keep their order from the top button's place down.
+    // The buttons keep their order, line by line from the top button's place down; a button
+    // alone in its line stands in the middle, as in the design.
     std::vector<QRect> spalte(FEintraege.size());
+    int knopfY = QWIDGETSIZE_MAX, knoepfe = 0;
+    for (const TEintrag& t : FEintraege)
+        if (t.Regel == TRegel::Rechts) {
+            knopfY = std::min(knopfY, Skaliert(t.Lage.y(), prozent));
+            ++knoepfe;
+        }
     int oben = 0;
-    if (einspaltig) {
-        int knopfY = QWIDGETSIZE_MAX;
-        for (const TEintrag& t : FEintraege)
-            if (t.Regel == TRegel::Rechts) knopfY = std::min(knopfY, Skaliert(t.Lage.y(), prozent));
-        for (std::size_t i = 0; i < FEintraege.size(); ++i)
-            if (const TEintrag& t = FEintraege[i]; t.Regel == TRegel::Rechts) {
-                const QSize g = Skaliert(t.Lage, prozent).size();
-                spalte[i] = QRect(QPoint(links + (breite - g.width()) / 2, knopfY), g);
+    for (std::size_t i = 0, n = 0; i < FEintraege.size(); ++i)
+        if (const TEintrag& t = FEintraege[i]; t.Regel == TRegel::Rechts) {
+            const QSize g = Skaliert(t.Lage, prozent).size();
+            const int inDerLinie =
+                std::min<int>(nebeneinander, knoepfe - n / nebeneinander * nebeneinander);
+            const int linie = inDerLinie * knopf + (inDerLinie - 1) * luecke;
+            const int x = links + (breite - linie) / 2 + int(n % nebeneinander) * (knopf + luecke);
+            spalte[i] = QRect(QPoint(x + (knopf - g.width()) / 2, knopfY), g);
+            if (++n % nebeneinander == 0 || int(n) == knoepfe) {
                 knopfY += g.height() + luecke;
                 oben = knopfY;
             }
-    } else {
-        for (const TEintrag& t : FEintraege)
-            if (t.Regel == TRegel::Rechts)
-                oben = std::max(oben, Skaliert(t.Lage.y() + t.Lage.height(), prozent) + luecke);
-    }
-    // The small box just as large as its picture, like the large one.
-    QRect klein(links, oben, breite, std::max(1, y - luecke - oben));
-    plan.Kleinraum = klein.height();
-    if (const int sk = std::min(klein.width() / zellen.width(), klein.height() / zellen.height());
-        sk >= 2)
-        klein.setSize(QSize(zellen.width() * sk + 1, zellen.height() * sk + 1));
-    // The buttons stand over the middle of the column.
-    const int dx = links + (breite - knoepfe) / 2 - e.Spalte;
+        }
+    // The small box just as large as its picture, like the large one. Beside a status line
+    // of two lines it keeps half its height at 100 %, or else squares of 3 pixels or more,
+    // so that a class still sees its walls beside a wide maze; beside one of three lines, as
+    // designed, or as long as the text is, still squares of 2 pixels. So the maze keeps its
+    // size while the text of a search changes from step to step within three lines.
+    const int raum = y - luecke - oben;
+    QRect klein(links, oben, breite, std::max(1, raum));
+    const int sk = std::min(klein.width() / zellen.width(), klein.height() / zellen.height());
+    for (const TEintrag& t : FEintraege)
+        if (t.Regel == TRegel::RechtsHoeher) {
+            auto genug = [&](int hoch, int quadrat) {
+                return hoch >= 1 &&
+                       (2 * hoch >= t.Lage.height() ||
+                        std::min(breite / zellen.width(), hoch / zellen.height()) >= quadrat);
+            };
+            if (!genug(raum + mehr, 3) || !genug(raum + mehr - std::max(mehr, dritte), 2))
+                plan.Passt = false;
+            // A panel on the small picture's box needs room for its lines at the zoom: two
+            // thirds of its width beside the window, half the small box's height.
+            if (FStreifen && (3 * breite < 2 * Skaliert(FStreifenBreite, prozent) ||
+                              2 * raum < Skaliert(t.Lage.height(), prozent)))
+                plan.Passt = false;
+        }
+    plan.Kleinraum = QRect(links, oben, breite, std::max(1, raum));
+    if (sk >= 2) klein.setSize(QSize(zellen.width() * sk + 1, zellen.height() * sk + 1));
     for (std::size_t i = 0; i < FEintraege.size(); ++i) {
         const TEintrag& t = FEintraege[i];
         QRect r = Skaliert(t.Lage, prozent);
@@ -450,7 +486,7 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
             r = klein;
             break;
         case TRegel::Rechts:
-            r = einspaltig ? spalte[i] : r.translated(dx, 0);
+            r = spalte[i];
             break;
         case TRegel::Unten:
             r = QRect(links, y, breite, hoehen[i]);
@@ -468,43 +504,56 @@ void TAnker::Anpassen()
     if (!FBasis.isValid()) return;
     TPlan plan = Planen(FZoom, Flaeche(), FRaster, true);
     bool daneben = false;
+    // A text longer than its lines makes the maze give way; it grows again only for another
+    // maze size, zoom, screen or panel, so that it does not jump with the text at every step.
+    const auto fuer = std::make_tuple(FRaster, FZoom, FFenster.size(), bool(FStreifen));
+    if (!ImVollbild() || fuer != FHoechstensFuer) FHoechstens = QWIDGETSIZE_MAX;
+    FHoechstensFuer = fuer;
     if (ImVollbild()) {
         const QSize zellen = FRaster.isEmpty() ? QSize(11, 11) : FRaster;
-        int unten = 1; // the pitch of the maze with the rows under it
+        int unten = 1; // the span across of the maze with the rows under it
         for (std::size_t i = 0; i < FEintraege.size(); ++i)
             if (FEintraege[i].Regel == TRegel::Wachsen)
-                unten = std::max(1, std::min(plan.Lagen[i].width() / zellen.width(),
+                unten = zellen.width() *
+                        std::max(1, std::min(plan.Lagen[i].width() / zellen.width(),
                                              plan.Lagen[i].height() / zellen.height()));
-        // A column too narrow for the rows at this zoom would leave the small picture less
-        // than half its height at 100 %: then the maze gives up a pixel of its cells at a time
-        // to widen the column, as long as it stays larger than with the rows under it.
-        for (int zelle = QWIDGETSIZE_MAX; !daneben && zelle >= unten; --zelle) {
-            TPlan p = PlanenDaneben(FZoom, FFenster.size(), FRaster, zelle);
-            daneben = true;
-            for (std::size_t i = 0; i < FEintraege.size(); ++i)
-                if (FEintraege[i].Regel == TRegel::RechtsHoeher &&
-                    2 * p.Kleinraum < FEintraege[i].Lage.height())
-                    daneben = false;
-            zelle = std::min(zelle, p.Zelle);
-            if (daneben) plan = std::move(p);
+        // The widest maze whose column still holds every control: a narrower column holds
+        // less, so halving the range finds it.
+        const QSize flaeche = FFenster.size();
+        auto breitestes = [&](int luecke) {
+            std::optional<TPlan> bester;
+            int von = unten + 1;
+            int bis = std::min(
+                FHoechstens, PlanenDaneben(FZoom, flaeche, zellen, QWIDGETSIZE_MAX, luecke).Spanne);
+            while (von <= bis) {
+                const int mitte = von + (bis - von) / 2;
+                TPlan p = PlanenDaneben(FZoom, flaeche, zellen, mitte, luecke);
+                if (p.Passt) {
+                    von = mitte + 1;
+                    bester = std::move(p);
+                } else {
+                    bis = mitte - 1;
+                }
+            }
+            return bester;
+        };
+        // The gaps in the column as designed where the maze loses nothing by them, else
+        // tighter ones.
+        const std::array<int, 3> luecken{Skaliert(8, FZoom), Skaliert(2, FZoom),
+                                         Skaliert(1, FZoom)};
+        const std::optional<TPlan> eng = breitestes(luecken.back());
+        int luecke = luecken.back();
+        for (const int l : luecken) {
+            const std::optional<TPlan> p = breitestes(l);
+            if (eng && p && p->Spanne >= eng->Spanne) {
+                luecke = l;
+                break;
+            }
         }
-        // Where the two columns of buttons keep the maze narrower than the screen's height
-        // allows, the buttons one under the other give it the whole height, as long as the
-        // small picture keeps its room under them.
-        TPlan p = PlanenDaneben(FZoom, FFenster.size(), FRaster, QWIDGETSIZE_MAX, true);
-        // The narrower column must still hold every part of a row at least half as wide as
-        // designed, as the zoom's layout does.
-        bool passt = p.Zelle > (daneben ? plan.Zelle : unten);
-        for (std::size_t i = 0; i < FEintraege.size(); ++i) {
-            const TEintrag& t = FEintraege[i];
-            if (t.Regel == TRegel::RechtsHoeher && 2 * p.Kleinraum < t.Lage.height()) passt = false;
-            if (t.Regel == TRegel::Unten)
-                for (const TKind& k : t.Kinder)
-                    if (2 * p.Lagen[i].width() < k.Lage.width()) passt = false;
-        }
-        if (passt) {
-            plan = std::move(p);
+        if (std::optional<TPlan> p = breitestes(luecke)) {
+            plan = std::move(*p);
             daneben = true;
+            FHoechstens = plan.Spanne;
         }
     }
     FZeilenDaneben = daneben;
@@ -512,7 +561,7 @@ void TAnker::Anpassen()
         const TEintrag& t = FEintraege[i];
         if (!t.Steuer) continue;
         if (auto* pb = qobject_cast<TPaintBox*>(t.Steuer.data()); pb && t.Regel == TRegel::Wachsen)
-            pb->LageSetzen(plan.Lagen[i], plan.Entwurf.Gross.size());
+            pb->LageSetzen(plan.Lagen[i], plan.Entwurf.Gross.size(), daneben);
         else
             t.Steuer->setGeometry(plan.Lagen[i]);
         for (std::size_t j = 0; j < t.Kinder.size(); ++j)
@@ -524,6 +573,8 @@ void TAnker::Anpassen()
     QRect lage = plan.Entwurf.Klein;
     for (std::size_t i = 0; i < FEintraege.size(); ++i)
         if (FEintraege[i].Regel == TRegel::RechtsHoeher) lage = plan.Lagen[i];
+    // In full screen it takes all the room the column leaves the small picture.
+    if (daneben) lage = plan.Kleinraum;
     if (FDaneben && !daneben) {
         const QSize flaeche = Flaeche();
         const int rand = Skaliert(16, FZoom);

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -64,8 +65,10 @@ class TAnker : public QObject
     /// Whether the strip stands beside the rest rather than on the small picture's box.
     bool StreifenDaneben() const { return FStreifen && FDaneben; }
     /// Whether the rows stand in the right column under the small picture: in full screen on
-    /// a screen wider than high, where the maze then takes the whole height, unless the
-    /// column at the zoom would leave the small picture less than half its height at 100 %.
+    /// a screen wider than high, where the maze then is larger than with the rows under it.
+    /// The maze there is as large as leaves the column room for every control whole and for
+    /// the small picture's squares at 3 pixels or more; its grid fills its box at a pitch
+    /// between two whole ones.
     bool Daneben() const { return FZeilenDaneben; }
     /// Whether a zoom leaves every control whole, apart from the others and inside the window,
     /// at the zoomed first-shown size as far as the window's screen has room for it; 100 %
@@ -87,19 +90,22 @@ class TAnker : public QObject
         TEntwurf Entwurf;
         std::vector<QRect> Lagen;               ///< of the controls, in their order
         std::vector<std::vector<QRect>> Kinder; ///< of their children, in the control
-        int Zelle = 0;                          ///< the large picture's pitch, beside only
-        int Kleinraum = 0; ///< the height the column leaves the small box, beside only
+        int Spanne = 0;                         ///< the large grid's span across, beside only
+        bool Passt = false; ///< the column holds every control whole, beside only
+        QRect Kleinraum;    ///< the room the column leaves the small picture, beside only
     };
     /// With `text`, a text under the maze gets the height it needs for what it says now.
     TPlan Planen(int prozent, QSize flaeche, QSize zellen, bool text = false) const;
-    /// The full screen's plan: the large picture the whole height, at a pitch of at most
-    /// `zelle`, the rest beside it; with `einspaltig` the buttons stand one under the other.
-    TPlan PlanenDaneben(int prozent, QSize flaeche, QSize zellen, int zelle,
-                        bool einspaltig = false) const;
+    /// The full screen's plan: the large picture the whole height, its grid no wider across
+    /// than `spanne` pixels at a pitch between two whole ones, the rest beside it with gaps of
+    /// `luecke`: two columns of buttons where the column has room for them, else one under
+    /// the other.
+    TPlan PlanenDaneben(int prozent, QSize flaeche, QSize zellen, int spanne, int luecke) const;
     /// A row's children in a column `breite` wide: on one line where they fit as designed,
     /// the dehnbar child taking the rest, or else flowing onto further lines; and the row's
-    /// height.
-    std::pair<std::vector<QRect>, int> Fliessen(std::size_t zeile, int prozent, int breite) const;
+    /// height; `abstand` apart.
+    std::pair<std::vector<QRect>, int> Fliessen(std::size_t zeile, int prozent, int breite,
+                                                int abstand) const;
     TEntwurf Entwurf(int prozent) const;
     /// The first-shown size at 100 %, or until it is known the window's size.
     QSize BasisOderJetzt() const;
@@ -139,4 +145,8 @@ class TAnker : public QObject
     int FStreifenBreite = 0; ///< at 100 %
     bool FDaneben = false;   ///< the screen has room for the strip beside the rest
     bool FZeilenDaneben = false;
+    /// The widest the large grid may be across in full screen, for the maze size, zoom,
+    /// window size and panel it was found for.
+    int FHoechstens = QWIDGETSIZE_MAX;
+    std::tuple<QSize, int, QSize, bool> FHoechstensFuer;
 };

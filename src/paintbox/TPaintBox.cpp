@@ -51,12 +51,13 @@ void TPaintBox::VormerkenAn(const TWendelhag& m)
     Zeigen({});
 }
 
-void TPaintBox::LageSetzen(const QRect& lage, QSize ruhe)
+void TPaintBox::LageSetzen(const QRect& lage, QSize ruhe, bool gebrochen)
 {
-    const bool neueRuhe = ruhe != FLeinwand.Ruhe;
+    const bool neueRuhe = ruhe != FLeinwand.Ruhe || gebrochen != FLeinwand.Gebrochen;
     if (neueRuhe) {
         Nachholen();
         FLeinwand.Ruhe = ruhe;
+        FLeinwand.Gebrochen = gebrochen;
     }
     setGeometry(lage);
     // A picture of another size is drawn again when the box learns its new size; one of the
@@ -204,20 +205,30 @@ void TPaintBox::MarkenMalen(QPainter& p) const
             // pixel at most one level of 255 off from drawing it in place.
             const qreal faktor = p.device()->devicePixelRatio();
             const QSize groesse = q.size() + QSize(2 * MarkenRand, 2 * MarkenRand);
-            if (FRing.isNull() || FRing.devicePixelRatio() != faktor ||
-                FRing.deviceIndependentSize().toSize() != groesse ||
-                !(FRingSchema == FLeinwand.Schema)) {
-                FRingSchema = FLeinwand.Schema;
-                FRing = QImage((QSizeF(groesse) * faktor).toSize(),
-                               QImage::Format_ARGB32_Premultiplied);
-                FRing.setDevicePixelRatio(faktor);
-                FRing.fill(Qt::transparent);
-                QPainter r(&FRing);
+            if (!(FRingSchema == FLeinwand.Schema) ||
+                (!FRinge.empty() && FRinge.front().devicePixelRatio() != faktor))
+                FRinge.clear();
+            FRingSchema = FLeinwand.Schema;
+            auto ring = std::find_if(FRinge.begin(), FRinge.end(), [&](const QImage& r) {
+                return r.deviceIndependentSize().toSize() == groesse;
+            });
+            if (ring == FRinge.end()) {
+                // A grid of two pitches has squares of up to four sizes; a box that changed size
+                // leaves rings of sizes no longer drawn.
+                if (FRinge.size() >= 4) FRinge.clear();
+                QImage neu((QSizeF(groesse) * faktor).toSize(),
+                           QImage::Format_ARGB32_Premultiplied);
+                neu.setDevicePixelRatio(faktor);
+                neu.fill(Qt::transparent);
+                QPainter r(&neu);
                 r.setRenderHint(QPainter::Antialiasing);
                 MarkeMalen(r, QRect(QPoint(MarkenRand, MarkenRand), q.size()), m.Art,
                            FLeinwand.Schema);
+                r.end();
+                FRinge.push_back(std::move(neu));
+                ring = FRinge.end() - 1;
             }
-            p.drawImage(q.topLeft() - QPoint(MarkenRand, MarkenRand), FRing);
+            p.drawImage(q.topLeft() - QPoint(MarkenRand, MarkenRand), *ring);
         }
 }
 

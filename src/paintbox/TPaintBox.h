@@ -83,9 +83,10 @@ class TPaintBox : public QWidget
     void VormerkenAn(const TWendelhag& m);
     /// Gives the box its place in the window, and the size up to which the maze keeps to the
     /// box's top-left corner: as the box grows beyond it, the maze moves towards the middle
-    /// (Rasterversatz). Without a rest size it stays at the corner. The maze shown is drawn
-    /// again once, where and as large as the new place puts it.
-    void LageSetzen(const QRect& lage, QSize ruhe);
+    /// (Rasterversatz). Without a rest size it stays at the corner. `gebrochen`: the grid
+    /// fills the box at a pitch between two whole ones (TLeinwand::Gebrochen), as in full
+    /// screen. The maze shown is drawn again once, where and as large as the new place puts it.
+    void LageSetzen(const QRect& lage, QSize ruhe, bool gebrochen = false);
     /// The cell under a point of the box, in the maze it shows (ZelleAn); nothing outside the
     /// maze or while the box shows none.
     std::optional<QPoint> Zelle(QPoint punkt) const
@@ -138,7 +139,9 @@ class TPaintBox : public QWidget
     std::array<std::vector<TMarke>, 2> FMarken;
     /// How far a mark may reach past its cell's square, in pixels.
     static constexpr int MarkenRand = 2;
-    mutable QImage FRing; ///< the way home's ring, drawn for the cells' size and this scheme
+    /// The way home's ring, drawn for each size of the cells' squares and this scheme: a grid
+    /// of two pitches has squares of two sizes.
+    mutable std::vector<QImage> FRinge;
     mutable TFarbschema FRingSchema;
     TBildtakt FTakt{[this] { Ausgeben(); }};
 };

@@ -134,18 +134,19 @@ void TSuchlauf::Starten(const TSuchart& art)
     FGedaechtnis = {};
     FGedaechtnis.Stapel = std::move(stapel);
     FGedaechtnisBei = -1;
+    if (art.Schlange) FWellenlauf.Beginnen(Aktuell);
     FZurueckgekehrt = false;
     if (FMitdenker) FMitdenker->Beginnen(art);
     StandZeigen(true);
     FSucheLaeuft = true;
     TSuchende ende;
     try {
-        ende = art.Suchen(Aktuell, Kopie, *this, art.Schlange ? &FGedaechtnis : nullptr);
+        ende = art.Suchen(Aktuell, Kopie, *this, nullptr);
     } catch (const TAbbruch&) {
         // The recursion has unwound without painting anything more: the pictures keep the
         // last frame.
         FSucheLaeuft = false;
-        // The queue lived in the search.
+        // The queue lived with the search.
         FGedaechtnis.Schlange = nullptr;
         if (FMitdenker) FMitdenker->Beenden(false);
         if (std::exchange(FResetVerlangt, false) && !FSchliessenVerlangt) {
@@ -299,7 +300,14 @@ void TSuchlauf::Aufholen()
 const TGedaechtnis& TSuchlauf::Gedaechtnis() const
 {
     const TSuchart* suche = FStand.Suche;
-    if (!suche || suche->Schlange || FGedaechtnisBei == FStand.Schritte) return FGedaechtnis;
+    if (!suche || FGedaechtnisBei == FStand.Schritte) return FGedaechtnis;
+    if (suche->Schlange) {
+        FWellenlauf.Bis(FStand.Schritte, FGedaechtnis);
+        // The queue lives as long as the search: once it has returned, only its figures stay.
+        if (!FSucheLaeuft) FGedaechtnis.Schlange = nullptr;
+        FGedaechtnisBei = FStand.Schritte;
+        return FGedaechtnis;
+    }
     const std::int32_t ziel = Zellnummer(Aktuell.ZielX, Aktuell.ZielY);
     if (!FStand.Letzter || FZurueckgekehrt) {
         // Before the first step, and once the search has returned from every cell.

@@ -12,6 +12,7 @@
 #include "TPaintBox.h"
 #include "TVerlaufzeile.h"
 #include "Verlauf.h"
+#include "Welle.h"
 #include "Wendelhag.h"
 #include "Zustand.h"
 
@@ -196,10 +197,11 @@ class TSuchlauf : public QObject, public TMelder
                           [this] { AbspielenAmEnde(); }};
 
     TStand FStand; ///< what the line under the maze tells
-    /// The breadth-first search keeps its queue here itself; the stack of the others is
-    /// worked out only when asked for, from the step before or from the way, at step
-    /// FGedaechtnisBei: a search that nobody watches spends nothing on it.
+    /// What the search holds in mind, worked out only when asked for, at step
+    /// FGedaechtnisBei: the stack from the step before or from the way, the breadth-first
+    /// search's queue from its rule walked once more. A search nobody watches spends nothing.
     mutable TGedaechtnis FGedaechtnis;
+    mutable TWellenlauf FWellenlauf;
     mutable std::int64_t FGedaechtnisBei = -1;
     mutable bool FHeimOffen = false;
     std::int32_t FLetzteZelle = 0; ///< the cell of the last step

@@ -48,30 +48,40 @@ inline void Kopieren(QRgb* ziel, const QRgb* quelle, int n)
         ziel[i] = quelle[i];
 }
 
+/// Where the squares of a row begin across, in logical pixels from the grid's left edge: the
+/// grid lines left of the cells 1..Breite and, after them, the right one of the last cell.
+using TSpalten = std::array<int, 104>;
+
 /// Paints the pixel rows of the squares of row y of m: the grid line at the row's left edge,
 /// then each cell's stamp, its square with the grid line to its right.
-void ZeileMalen(const TWendelhag& m, TLeinwand& l, const TSchnitt& sch, std::int32_t y)
+void ZeileMalen(const TWendelhag& m, TLeinwand& l, const TSchnitt& sch, std::int32_t y,
+                const TSpalten& spalten)
 {
     QImage& bild = l.Bild;
     const int k = l.Faktor;
     const int s = l.s;
+    const bool gebrochen = l.Spanne.width() != m.Breite * s || l.Spanne.height() != m.Hoehe * s;
+    const int oben = Kante(y - 1, l.Spanne.height(), m.Hoehe);
     // From here on the grid's top-left corner is column 0 of row 0.
     const int bildBreite = bild.width() - l.Versatz.x() * k;
     const qsizetype zeilenLaenge = bild.bytesPerLine() / qsizetype(sizeof(QRgb));
     QRgb* zeile = reinterpret_cast<QRgb*>(bild.bits()) +
-                  qsizetype((y - 1) * s + 1 + l.Versatz.y()) * k * zeilenLaenge + l.Versatz.x() * k;
+                  qsizetype(oben + 1 + l.Versatz.y()) * k * zeilenLaenge + l.Versatz.x() * k;
 
     std::array<const TStempel*, 103> stempel;
     int buchstabe = 0;
     for (std::int32_t x = 1; x <= m.Breite; ++x) {
-        stempel[x] = &sch.Stempel[std::min<std::uint8_t>(m.Feld[x][y], Zellarten - 1)];
+        const auto code = std::min<std::uint8_t>(m.Feld[x][y], Zellarten - 1);
+        stempel[x] =
+            gebrochen && spalten[x] - spalten[x - 1] > s ? &sch.Breit[code] : &sch.Stempel[code];
         buchstabe = std::max(buchstabe, stempel[x]->Buchstabe);
     }
 
-    const int seite = (s - 1) * k;
-    const int rechts = std::min((m.Breite * s + 1) * k, bildBreite);
-    const int breite = s * k; // of every stamp
-    const std::int32_t schnell = breite <= Block ? m.Breite - (Block + breite - 1) / breite : 0;
+    const int seite = (Kante(y, l.Spanne.height(), m.Hoehe) - oben - 1) * k;
+    const int rechts = std::min((spalten[m.Breite] + 1) * k, bildBreite);
+    const int breite = s * k; // of every stamp at the whole pitch
+    const std::int32_t schnell =
+        breite <= Block && !gebrochen ? m.Breite - (Block + breite - 1) / breite : 0;
     for (int r = 0; r < seite; ++r, zeile += zeilenLaenge) {
         // Below the letters every pixel row of the squares is the same.
         if (r > buchstabe) {
@@ -89,7 +99,7 @@ void ZeileMalen(const TWendelhag& m, TLeinwand& l, const TSchnitt& sch, std::int
                         Block * sizeof(QRgb));
         for (; x <= m.Breite; ++x) {
             const TStempel& st = *stempel[x];
-            const int links = ((x - 1) * s + 1) * k;
+            const int links = (spalten[x - 1] + 1) * k;
             Kopieren(zeile + links, &st.Pixel[std::size_t(r) * st.Breite],
                      std::min(st.Breite, bildBreite - links));
         }
@@ -102,13 +112,14 @@ void QuerlinienMalen(const TWendelhag& m, TLeinwand& l)
     QImage& bild = l.Bild;
     const int k = l.Faktor;
     const int links = l.Versatz.x() * k;
-    const int rechts = std::min(links + (m.Breite * l.s + 1) * k, bild.width());
-    for (std::int32_t y = 0; y <= m.Hoehe; ++y)
-        for (int r = (y * l.s + l.Versatz.y()) * k;
-             r < (y * l.s + 1 + l.Versatz.y()) * k && r < bild.height(); ++r) {
+    const int rechts = std::min(links + (l.Spanne.width() + 1) * k, bild.width());
+    for (std::int32_t y = 0; y <= m.Hoehe; ++y) {
+        const int linie = Kante(y, l.Spanne.height(), m.Hoehe) + l.Versatz.y();
+        for (int r = linie * k; r < (linie + 1) * k && r < bild.height(); ++r) {
             auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(r));
             std::fill(zeile + links, zeile + rechts, l.Hintergrund);
         }
+    }
 }
 
 /// Marks in `neu` the rows 1..Hoehe of m whose cells differ from those last painted.
@@ -176,9 +187,36 @@ std::optional<TWendelhag> Gezeigt(const TLeinwand& l)
 void GroesseSetzen(TLeinwand& l, QSize groesse)
 {
     const std::optional<TWendelhag> m = Gezeigt(l);
-    // Swapped, not copied: whoever holds a copy of either picture keeps it as it was, since
-    // painting into a shared picture gives it bytes of its own first.
-    if (l.Bild.size() != groesse * l.Faktor) std::swap(l.Bild, l.Vorrat);
+    if (l.Bild.size() != groesse * l.Faktor) {
+        // Swapped, not copied: whoever holds a copy of either picture keeps it as it was,
+        // since painting into a shared picture gives it bytes of its own first.
+        TVorrat jetzt{std::move(l.Bild),
+                      l.Gueltig && l.Zeigt,
+                      l.Hintergrund,
+                      l.Versatz,
+                      l.s,
+                      l.Spanne,
+                      l.Breite,
+                      l.Hoehe,
+                      l.Zellen};
+        std::swap(jetzt, l.Vorrat);
+        l.Bild = std::move(jetzt.Bild);
+        // A zoom switched back and forth finds both pictures as they were: a wipe and every
+        // cell painted again would cost more than all the rest of the change.
+        if (m && jetzt.Gueltig && l.Bild.size() == groesse * l.Faktor &&
+            jetzt.Hintergrund == l.Hintergrund && jetzt.Breite == m->Breite &&
+            jetzt.Hoehe == m->Hoehe) {
+            l.Gueltig = l.Zeigt = true;
+            l.Versatz = jetzt.Versatz;
+            l.s = jetzt.s;
+            l.Spanne = jetzt.Spanne;
+            l.Breite = jetzt.Breite;
+            l.Hoehe = jetzt.Hoehe;
+            l.Zellen = jetzt.Zellen;
+            Zeichnen(*m, l);
+            return;
+        }
+    }
     if (l.Bild.size() != groesse * l.Faktor) {
         l.Bild = QImage(groesse * l.Faktor, QImage::Format_RGB32);
         l.Bild.setDevicePixelRatio(l.Faktor);
@@ -193,6 +231,7 @@ void SchemaSetzen(TLeinwand& l, const TFarbschema& schema)
     l.Schema = schema;
     l.Schnitte.clear();
     l.Gueltig = false;
+    l.Vorrat.Gueltig = false;
 }
 
 void SchriftSetzen(TLeinwand& l, const QFont& schrift)
@@ -200,12 +239,27 @@ void SchriftSetzen(TLeinwand& l, const QFont& schrift)
     l.Schrift = schrift;
     l.Schnitte.clear();
     l.Gueltig = false;
+    l.Vorrat.Gueltig = false;
 }
 
 int Zellgroesse(const TWendelhag& m, QSize groesse)
 {
     if (m.Breite < 1 || m.Hoehe < 1) return 0;
     return std::min(groesse.width() / m.Breite, groesse.height() / m.Hoehe);
+}
+
+QSize Rasterspanne(const TWendelhag& m, QSize groesse, bool gebrochen)
+{
+    if (m.Breite < 1 || m.Hoehe < 1) return {};
+    if (!gebrochen) {
+        const int s = Zellgroesse(m, groesse);
+        return QSize(m.Breite * s, m.Hoehe * s);
+    }
+    // The grid lines take a pixel more than the span: the last one on the last row.
+    const long long w = std::max(0, groesse.width() - 1);
+    const long long h = std::max(0, groesse.height() - 1);
+    if (w * m.Hoehe <= h * m.Breite) return QSize(int(w), int(w * m.Hoehe / m.Breite));
+    return QSize(int(h * m.Breite / m.Hoehe), int(h));
 }
 
 QPoint Rasterversatz(QSize groesse, QSize raster, QSize ruhe)
@@ -222,16 +276,24 @@ std::optional<QPoint> ZelleAn(const TLeinwand& l, QPoint punkt)
 {
     if (!l.Zeigt || !l.Gueltig || l.s < 1) return std::nullopt;
     const QPoint p = punkt - l.Versatz;
-    if (p.x() < 0 || p.y() < 0 || p.x() >= l.Breite * l.s || p.y() >= l.Hoehe * l.s)
+    if (p.x() < 0 || p.y() < 0 || p.x() >= l.Spanne.width() || p.y() >= l.Spanne.height())
         return std::nullopt;
-    return QPoint(p.x() / l.s + 1, p.y() / l.s + 1);
+    // The last cell whose grid line left of it (Kante) lies at or before p.
+    auto zelle = [](int p, int spanne, int n) {
+        return int((static_cast<long long>(p + 1) * n - 1) / spanne) + 1;
+    };
+    return QPoint(zelle(p.x(), l.Spanne.width(), l.Breite),
+                  zelle(p.y(), l.Spanne.height(), l.Hoehe));
 }
 
 QRect Zellquadrat(const TLeinwand& l, QPoint zelle)
 {
     if (!l.Zeigt || !l.Gueltig || l.s < 1) return {};
-    return QRect(l.Versatz + QPoint((zelle.x() - 1) * l.s + 1, (zelle.y() - 1) * l.s + 1),
-                 QSize(l.s - 1, l.s - 1));
+    const int links = Kante(zelle.x() - 1, l.Spanne.width(), l.Breite);
+    const int oben = Kante(zelle.y() - 1, l.Spanne.height(), l.Hoehe);
+    return QRect(l.Versatz + QPoint(links + 1, oben + 1),
+                 QSize(Kante(zelle.x(), l.Spanne.width(), l.Breite) - links - 1,
+                       Kante(zelle.y(), l.Spanne.height(), l.Hoehe) - oben - 1));
 }
 
 std::optional<QFont> Buchstabenschrift(const QFont& schrift, int s)
@@ -302,7 +364,7 @@ TGrossschrift Grossschrift(const QFont& schrift, int s, int faktor)
 }
 
 TSchnitt Zuschnitt(const QFont& schrift, int s, int faktor, QRgb hintergrund,
-                   const TFarbschema& schema)
+                   const TFarbschema& schema, bool gebrochen)
 {
     const auto& farben = schema.Quadrat;
     TSchnitt sch;
@@ -360,26 +422,33 @@ TSchnitt Zuschnitt(const QFont& schrift, int s, int faktor, QRgb hintergrund,
 
     // Square first, the letter's box over it, then the grid line to its right: the pixels
     // that painting the cells one after another leaves, the next square covering the rest
-    // of a box that runs on past the grid line.
-    const int breite = seite + faktor;
-    for (int c = 0; c < Zellarten; ++c) {
-        TStempel& st = sch.Stempel[c];
-        const QImage& k = sch.Kachel[c];
-        st.Breite = breite;
-        st.Zeilen = seite;
-        st.Buchstabe = k.isNull() ? 0 : std::min(k.height(), seite);
-        st.Pixel.resize(std::size_t(breite) * seite + Block);
-        for (int r = 0; r < seite; ++r) {
-            QRgb* zeile = &st.Pixel[std::size_t(r) * breite];
-            std::fill(zeile, zeile + seite, farben[c]);
-            std::fill(zeile + seite, zeile + breite, hintergrund);
-            if (r < st.Buchstabe) {
-                const int einzug = sch.Einzug[c];
-                std::memcpy(zeile + einzug, k.constScanLine(r),
-                            std::size_t(std::min(k.width(), breite - einzug)) * sizeof(QRgb));
+    // of a box that runs on past the grid line. A grid of two pitches has squares a pixel
+    // higher too; the rows from the letter's on are all alike, so a lower cell takes fewer.
+    sch.Gebrochen = gebrochen;
+    const int zeilen = gebrochen ? seite + faktor : seite;
+    auto stempeln = [&](std::array<TStempel, Zellarten>& stempel, int quadrat) {
+        const int breite = quadrat + faktor;
+        for (int c = 0; c < Zellarten; ++c) {
+            TStempel& st = stempel[c];
+            const QImage& k = sch.Kachel[c];
+            st.Breite = breite;
+            st.Zeilen = zeilen;
+            st.Buchstabe = k.isNull() ? 0 : std::min(k.height(), seite);
+            st.Pixel.resize(std::size_t(breite) * zeilen + Block);
+            for (int r = 0; r < zeilen; ++r) {
+                QRgb* zeile = &st.Pixel[std::size_t(r) * breite];
+                std::fill(zeile, zeile + quadrat, farben[c]);
+                std::fill(zeile + quadrat, zeile + breite, hintergrund);
+                if (r < st.Buchstabe) {
+                    const int einzug = sch.Einzug[c];
+                    std::memcpy(zeile + einzug, k.constScanLine(r),
+                                std::size_t(std::min(k.width(), breite - einzug)) * sizeof(QRgb));
+                }
             }
         }
-    }
+    };
+    stempeln(sch.Stempel, seite);
+    if (gebrochen) stempeln(sch.Breit, seite + faktor);
     return sch;
 }
 
@@ -404,32 +473,38 @@ QRect Zeichnen(const TWendelhag& m, TLeinwand& l)
     // square has no inside.
     if (m.Breite > MaxZellen || m.Hoehe > MaxZellen) return {};
     const QSize groesse = l.Bild.deviceIndependentSize().toSize();
-    const int s = Zellgroesse(m, groesse);
+    const QSize spanne = Rasterspanne(m, groesse, l.Gebrochen);
+    if (spanne.isEmpty()) return {};
+    const int s = std::min(spanne.width() / m.Breite, spanne.height() / m.Hoehe);
     if (s < 2) return {};
+    const bool gebrochen = spanne != QSize(m.Breite * s, m.Hoehe * s);
 
     auto it = l.Schnitte.find(s);
-    if (it != l.Schnitte.end() && it->second.Hintergrund != l.Hintergrund) {
+    if (it != l.Schnitte.end() &&
+        (it->second.Hintergrund != l.Hintergrund || (gebrochen && !it->second.Gebrochen))) {
         l.Schnitte.erase(it);
         it = l.Schnitte.end();
     }
     if (it == l.Schnitte.end())
-        it =
-            l.Schnitte.emplace(s, Zuschnitt(l.Schrift, s, l.Faktor, l.Hintergrund, l.Schema)).first;
+        it = l.Schnitte
+                 .emplace(s, Zuschnitt(l.Schrift, s, l.Faktor, l.Hintergrund, l.Schema, gebrochen))
+                 .first;
     const TSchnitt& sch = it->second;
 
     // A grid that moves leaves nothing of itself behind where it was.
-    const QPoint versatz = Rasterversatz(groesse, QSize(m.Breite * s + 1, m.Hoehe * s + 1), l.Ruhe);
+    const QPoint versatz = Rasterversatz(groesse, spanne + QSize(1, 1), l.Ruhe);
     const bool verschoben = versatz != l.Versatz;
     if (verschoben) {
         l.Bild.fill(l.Hintergrund);
         l.Versatz = versatz;
     }
 
-    const bool alles =
-        verschoben || !l.Gueltig || l.s != s || l.Breite != m.Breite || l.Hoehe != m.Hoehe;
+    const bool alles = verschoben || !l.Gueltig || l.s != s || l.Spanne != spanne ||
+                       l.Breite != m.Breite || l.Hoehe != m.Hoehe;
     l.Gueltig = true;
     l.Zeigt = true;
     l.s = s;
+    l.Spanne = spanne;
     l.Breite = m.Breite;
     l.Hoehe = m.Hoehe;
 
@@ -443,10 +518,13 @@ QRect Zeichnen(const TWendelhag& m, TLeinwand& l)
         GeaenderteZeilen(m, l, neu);
     }
 
+    TSpalten spalten{};
+    for (std::int32_t x = 0; x <= m.Breite; ++x)
+        spalten[x] = Kante(x, spanne.width(), m.Breite);
     int erste = 0, letzte = 0;
     for (std::int32_t y = 1; y <= m.Hoehe; ++y) {
         if (!neu[y]) continue;
-        ZeileMalen(m, l, sch, y);
+        ZeileMalen(m, l, sch, y, spalten);
         if (!alles)
             for (std::int32_t x = 1; x <= m.Breite; ++x)
                 l.Zellen[x][y] = m.Feld[x][y];
@@ -455,11 +533,12 @@ QRect Zeichnen(const TWendelhag& m, TLeinwand& l)
     }
     if (alles) l.Zellen = m.Feld;
     if (verschoben) return QRect(QPoint(0, 0), groesse);
-    const int breite = std::min(m.Breite * s + 1, groesse.width() - versatz.x());
+    const int breite = std::min(spanne.width() + 1, groesse.width() - versatz.x());
     if (alles)
         return QRect(versatz,
-                     QSize(breite, std::min(m.Hoehe * s + 1, groesse.height() - versatz.y())));
+                     QSize(breite, std::min(spanne.height() + 1, groesse.height() - versatz.y())));
     if (!erste) return {};
-    return QRect(versatz.x(), versatz.y() + (erste - 1) * s + 1, breite,
-                 (letzte - erste) * s + s - 1);
+    const int oben = Kante(erste - 1, spanne.height(), m.Hoehe);
+    return QRect(versatz.x(), versatz.y() + oben + 1, breite,
+                 Kante(letzte, spanne.height(), m.Hoehe) - oben - 1);
 }

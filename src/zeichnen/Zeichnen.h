@@ -37,6 +37,24 @@ struct TSchnitt
     std::array<int, Zellarten> Einzug{}; ///< device pixels from the square's left edge to the box
     QRgb Hintergrund = 0;                ///< the grid lines' colour in the stamps
     std::array<TStempel, Zellarten> Stempel; ///< one stamp per cell code
+    /// Whether the stamps serve a grid of two pitches (Gebrochen): then every stamp has the
+    /// rows of a square one pixel higher, and Breit holds them one pixel wider as well.
+    bool Gebrochen = false;
+    std::array<TStempel, Zellarten> Breit; ///< for cells of pitch s + 1; empty otherwise
+};
+
+/// A picture put aside by a change of size, with what it showed when it was put aside.
+struct TVorrat
+{
+    QImage Bild;
+    bool Gueltig = false; ///< Bild shows exactly the cells below, wiped in Hintergrund
+    QRgb Hintergrund = 0;
+    QPoint Versatz;
+    int s = 0;
+    QSize Spanne;
+    std::int32_t Breite = 0;
+    std::int32_t Hoehe = 0;
+    TFeld Zellen{};
 };
 
 /// A picture that Zeichnen paints into, with what it needs to paint only what changed:
@@ -47,8 +65,8 @@ struct TLeinwand
     /// The picture of the size before the last change of size, kept to be painted into again
     /// when the size comes back: a window switched to full screen and back would otherwise
     /// free and allocate both pictures at every switch, and the system hands out fresh
-    /// pages only after zeroing them.
-    QImage Vorrat;
+    /// pages only after zeroing them. What it still shows of the maze is not painted again.
+    TVorrat Vorrat;
     int Faktor = 1;                ///< device pixels per logical pixel
     QFont Schrift;                 ///< face and style of the letters; the size is fitted
     QRgb Hintergrund = 0xfff0f0f0; ///< the colour of the last wipe: the grid lines' colour
@@ -59,9 +77,15 @@ struct TLeinwand
     QSize Ruhe;
     QPoint Versatz; ///< the grid's top-left corner as last painted, in logical pixels
 
+    /// Whether the grid fills the picture at a pitch between two whole ones, its cells s or
+    /// s + 1 pixels apart (Rasterspanne); else every cell has the whole pitch s. Whoever
+    /// shows the picture full screen sets it: files and the window keep the whole pitch.
+    bool Gebrochen = false;
+
     bool Gueltig = false; ///< Bild shows exactly the cells below at pitch s
     bool Zeigt = false;   ///< a maze was drawn since the last wipe: Breite, Hoehe, Zellen
-    int s = 0;
+    int s = 0;            ///< the pitch, the smaller of the two where the grid has two
+    QSize Spanne;         ///< from the first grid line to the last, as last painted
     std::int32_t Breite = 0;
     std::int32_t Hoehe = 0;
     TFeld Zellen{};
@@ -99,6 +123,19 @@ void SchriftSetzen(TLeinwand& l, const QFont& schrift);
 /// The cell size of m on a picture of the given logical size: the smaller whole quotient.
 int Zellgroesse(const TWendelhag& m, QSize groesse);
 
+/// From the first grid line to the last across and down, for m on a picture of the given
+/// logical size: Breite·s by Hoehe·s at the whole pitch s of Zellgroesse; `gebrochen`, as
+/// far as the picture has room for, its last grid line on the picture's last row or column
+/// and the other axis in the same proportion.
+QSize Rasterspanne(const TWendelhag& m, QSize groesse, bool gebrochen);
+
+/// Where grid line i of a grid of n cells over `spanne` pixels lies, from the first one:
+/// i · spanne / n rounded down, so that cells of two pitches a pixel apart spread evenly.
+constexpr int Kante(int i, int spanne, int n)
+{
+    return n < 1 ? 0 : int(static_cast<long long>(i) * spanne / n);
+}
+
 /// Where a grid of `raster` logical pixels goes on a picture of `groesse`: in the middle of
 /// the room it leaves, but on each axis no further from the corner than the picture has grown
 /// beyond `ruhe`, so that a picture of that size or smaller shows the grid at the corner.
@@ -109,8 +146,9 @@ QPoint Rasterversatz(QSize groesse, QSize raster, QSize ruhe);
 /// outside the grid or while the picture shows no maze.
 std::optional<QPoint> ZelleAn(const TLeinwand& l, QPoint punkt);
 
-/// The square of cell (x, y) as last painted, in logical pixels: side s − 1, the grid lines
-/// round it left out; empty while the picture shows no maze.
+/// The square of cell (x, y) as last painted, in logical pixels: the room between its grid
+/// lines (side s − 1, or s where the grid has two pitches), the lines left out; empty while
+/// the picture shows no maze.
 QRect Zellquadrat(const TLeinwand& l, QPoint zelle);
 
 /// The largest size in points, counting down from s, at which "X" of `schrift` is lower
@@ -133,8 +171,9 @@ std::optional<int> BuchstabenEinzug(int seite, int faktor, int tinteRechts);
 /// that BuchstabenEinzug leaves out, or one of a font a single pixel high (a dot that would
 /// only dim its square), gets no tile.
 /// In a scheme with large letters, each letter's box is its whole square (Grossschrift).
+/// `gebrochen` adds the stamps of cells a pixel wider and higher, with the same letters.
 TSchnitt Zuschnitt(const QFont& schrift, int s, int faktor, QRgb hintergrund,
-                   const TFarbschema& schema = {});
+                   const TFarbschema& schema = {}, bool gebrochen = false);
 
 /// The heavy letters for squares of cell size s (side s − 1) on a picture of `faktor` device
 /// pixels a pixel.
@@ -154,13 +193,15 @@ std::optional<TWendelhag> Gezeigt(const TLeinwand& l);
 
 /// Gives the picture a new logical size, wiped in its background colour, and paints the
 /// record it showed again at the cell size that fits the new size. The picture of the size
-/// before is kept in Vorrat, and the one kept there is taken back when its size returns.
+/// before is kept in Vorrat, and the one kept there is taken back when its size returns;
+/// where it shows a maze of the same size on the same background, only the rows whose cells
+/// changed since are painted, which leaves the same picture.
 void GroesseSetzen(TLeinwand& l, QSize groesse);
 
-/// Paints m's grid area (Breite·s + 1 by Hoehe·s + 1 pixels from Rasterversatz) as a wipe
-/// followed by painting every cell would leave it: each cell a square of side s − 1 at pitch
-/// s with its letter, the grid lines in the background colour except where a letter's box
-/// covers them. Leaves everything outside the grid area as it was, unless the grid moved,
-/// which wipes the whole picture first. Rows whose cells are as last painted are skipped,
-/// which leaves the same picture. Returns the logical rectangle that changed.
+/// Paints m's grid area (Rasterspanne + 1 pixel each way, from Rasterversatz) as a wipe
+/// followed by painting every cell would leave it: each cell a square between grid lines at
+/// Kante, of side s − 1 at the whole pitch s, with its letter, the grid lines in the background
+/// colour except where a letter's box covers them. Leaves everything outside the grid area as it
+/// was, unless the grid moved, which wipes the whole picture first. Rows whose cells are as last
+/// painted are skipped, which leaves the same picture. Returns the logical rectangle that changed.
 QRect Zeichnen(const TWendelhag& m, TLeinwand& l);

@@ -39,6 +39,16 @@ void Taste(TF_Wendelhag& w, QWidget& ziel, int taste, Qt::KeyboardModifiers mod,
     QCoreApplication::processEvents();
 }
 
+/// The rows of the large picture that the maze covers, from its top grid line to its bottom one.
+int Gezeichnet(TPaintBox& pb)
+{
+    const TLeinwand& l = pb.Leinwand();
+    const QRect erste = Zellquadrat(l, QPoint(1, 1));
+    const QRect letzte = Zellquadrat(l, QPoint(l.Breite, l.Hoehe));
+    if (erste.isEmpty() || letzte.isEmpty()) return 0;
+    return letzte.bottom() + 1 - (erste.top() - 1) + 1;
+}
+
 } // namespace
 
 class TestVollbild : public QObject
@@ -53,50 +63,59 @@ class TestVollbild : public QObject
     {
         QTest::addColumn<QSize>("raeume");
         QTest::addColumn<int>("prozent");
-        QTest::addColumn<int>("zelle"); // the cell pitch the maze is drawn at
-        const int hoch = QGuiApplication::primaryScreen()->size().height();
-        if (hoch == 1080) {
-            // A maze of 101 × 101 cells gets the 10-pixel cells that 1080 rows allow at every
-            // zoom; one of 31 × 21 cells the 49 pixels of the height at 100 % and at 175 %,
-            // where the buttons stand one under the other to leave the maze its width, and at
-            // 250 % what the width beside the larger buttons allows, so that the column holds
-            // the pace's row on one line and the small picture keeps half its height.
-            QTest::newRow("50 x 50, 100 %") << QSize(50, 50) << 100 << 10;
-            QTest::newRow("50 x 50, 175 %") << QSize(50, 50) << 175 << 10;
-            QTest::newRow("50 x 50, 250 %") << QSize(50, 50) << 250 << 10;
-            QTest::newRow("15 x 15, 250 %") << QSize(15, 15) << 250 << 33;
-            QTest::newRow("15 x 10, 100 %") << QSize(15, 10) << 100 << 49;
-            QTest::newRow("15 x 10, 175 %") << QSize(15, 10) << 175 << 49;
-            QTest::newRow("15 x 10, 250 %") << QSize(15, 10) << 250 << 34;
-        } else {
-            // 800 rows give 101 cells 7 pixels; at 175 % one pixel less widens the column
-            // enough for the small picture.
-            QTest::newRow("50 x 50, 100 %") << QSize(50, 50) << 100 << 7;
-            QTest::newRow("50 x 50, 150 %") << QSize(50, 50) << 150 << 7;
-            QTest::newRow("50 x 50, 175 %") << QSize(50, 50) << 175 << 6;
-            QTest::newRow("15 x 15, 150 %") << QSize(15, 15) << 150 << 24;
-            QTest::newRow("15 x 10, 100 %") << QSize(15, 10) << 100 << 30;
-        }
+        QTest::addColumn<int>("zeilen"); // the rows the maze covers, grid lines and all
+        // The rows of the screen that the maze covers in full screen, measured, by maze and
+        // zoom (at 250 % a screen of 1280 × 800 allows 200 %). Its grid fills its box at a
+        // pitch between two whole ones; the column beside it holds the controls. On 1920 ×
+        // 1080 the box has 1048 rows: a maze as high as wide or higher fills them at every
+        // zoom, 50 × 50 above 95 % of the screen; 15 × 10 keeps 1047 up to 175 % and 1036
+        // at 250 %, where the column needs the width of one button. A wide maze (50 × 20)
+        // fills the width beside the column instead. On 1280 × 800 the 768 rows are filled
+        // wherever the width allows.
+        struct TZeile
+        {
+            QSize raeume;
+            std::array<int, 4> zeilen; // at 100, 150, 175 and 250 %
+        };
+        const bool gross = QGuiApplication::primaryScreen()->size().height() == 1080;
+        const std::vector<TZeile> tabelle = gross ? std::vector<TZeile>{
+            {QSize(15, 15), {1048, 1048, 1048, 1048}},
+            {QSize(15, 10), {1047, 1047, 1047, 1036}},
+            {QSize(50, 20), { 675,  675,  663,  480}},
+            {QSize(50, 50), {1048, 1048, 1048, 1048}},
+            {QSize(10, 15), {1047, 1047, 1047, 1047}},
+        } : std::vector<TZeile>{
+            {QSize(15, 15), { 768,  768,  768,  682}},
+            {QSize(15, 10), { 693,  693,  672,  462}},
+            {QSize(50, 20), { 415,  415,  403,  277}},
+            {QSize(50, 50), { 768,  768,  750,  682}},
+            {QSize(10, 15), { 767,  767,  767,  767}},
+        };
+        const std::array<int, 4> zooms{100, 150, 175, 250};
+        for (const TZeile& z : tabelle)
+            for (std::size_t i = 0; i < zooms.size(); ++i)
+                QTest::addRow("%d x %d, %d %%", z.raeume.width(), z.raeume.height(), zooms[i])
+                    << z.raeume << zooms[i] << z.zeilen[i];
     }
     void hoeheBeiJedemZoom()
     {
         // In full screen the large box takes the screen's height but its margins, at every
-        // zoom, and the maze in it is drawn as large as that height or the width beside the
-        // buttons allows; the text grows, the maze does not shrink with it.
+        // zoom, and the maze in it fills as much of that height as the width beside the
+        // column of controls allows; the text grows, the maze does not shrink with it.
         QFETCH(QSize, raeume);
         QFETCH(int, prozent);
-        QFETCH(int, zelle);
+        QFETCH(int, zeilen);
         TF_Wendelhag w;
         Zeigen(w);
         w.Zoom.Setzen(prozent);
-        QCOMPARE(w.Zoom.Prozent(), prozent);
         Vorlegen(w, Gebaut(raeume.width(), raeume.height(), true, 7), true);
         Taste(w, w, Qt::Key_F11, Qt::NoModifier, true);
         const int hoch = w.screen()->geometry().height();
         QCOMPARE(w.PB_Wendelhag.geometry().height(), hoch - 32);
         QVERIFY(w.PB_Wendelhag.height() >= 0.95 * hoch);
         QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend());
-        QCOMPARE(w.PB_Wendelhag.Leinwand().s, zelle);
+        QCOMPARE(Gezeichnet(w.PB_Wendelhag), zeilen);
+        if (hoch == 1080 && raeume == QSize(50, 50)) QVERIFY(zeilen >= 1026);
     }
 
     void allesGanzUndDaneben_data()
@@ -105,17 +124,15 @@ class TestVollbild : public QObject
         QTest::addColumn<QSize>("raeume");
         QTest::addColumn<bool>("kreise");
         QTest::addColumn<bool>("daneben");
-        // The larger the zoom, the less room the column leaves the small picture: a maze of
-        // 101 cells across needs 203 pixels there, one of 51 cells 103. At 200 % on a screen
-        // of 1280 × 800 (the most it allows) a column beside the maze would leave the small
-        // picture no room: the rows stay under the maze.
-        const bool klein = QGuiApplication::primaryScreen()->size().height() < 1080;
+        // The larger the zoom, the less room the column leaves the small picture; beside a
+        // wide maze its squares may shrink to 3 pixels. At 200 % on a screen of 1280 × 800
+        // (the most it allows) the column beside a narrower maze still holds every control.
         QTest::newRow("100 %, 50 x 50") << 100 << QSize(50, 50) << true << true;
         QTest::newRow("175 %, 25 x 25") << 175 << QSize(25, 25) << false << true;
         QTest::newRow("175 %, 15 x 10") << 175 << QSize(15, 10) << true << true;
         QTest::newRow("100 %, 15 x 10") << 100 << QSize(15, 10) << true << true;
         QTest::newRow("250 % or the most the screen allows, 15 x 10")
-            << 250 << QSize(15, 10) << true << !klein;
+            << 250 << QSize(15, 10) << true << true;
     }
     void allesGanzUndDaneben()
     {
@@ -181,6 +198,122 @@ class TestVollbild : public QObject
         QVERIFY(w.LB_Stand.height() >= w.LB_Stand.heightForWidth(w.LB_Stand.width()));
         QVERIFY(QFontInfo(w.LB_Stand.font()).pixelSize() >=
                 QFontInfo(w.BB_Step.font()).pixelSize());
+    }
+
+    void massBleibtBeimText()
+    {
+        // In full screen at 250 % the maze keeps its size while the status line's text changes
+        // within three lines, as a search's does from step to step; a longer text makes it give
+        // way, every control staying whole and apart; a short text after it leaves the maze as
+        // it is, and a maze of another size gets the whole height again. On a smaller screen
+        // the maze is as wide as the screen allows and the column has rows to spare.
+        if (QGuiApplication::primaryScreen()->size().height() != 1080)
+            QSKIP("the column has room for any text beside a maze as wide as the screen");
+        TF_Wendelhag w;
+        Zeigen(w);
+        w.Zoom.Setzen(250);
+        Vorlegen(w, Gebaut(15, 10, true, 7), true);
+        Taste(w, w, Qt::Key_F11, Qt::NoModifier, true);
+        QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend());
+        const int voll = Gezeichnet(w.PB_Wendelhag);
+        const QFontMetrics fm(w.LB_Stand.font());
+        auto zeilen = [&](const QString& text) {
+            return fm.boundingRect(QRect(0, 0, w.LB_Stand.width(), 10000), Qt::TextWordWrap, text)
+                       .height() /
+                   fm.lineSpacing();
+        };
+        // The longest beginning of a search's text that the column shows in three lines.
+        QString drei;
+        for (const QString& wort :
+             QStringLiteral("Fertig: Weg gefunden, 147 Zellen, 440 Schritte, Vorhersage an, 2 von "
+                            "3 richtig, die Tiefensuche probiert immer zuerst rechts")
+                 .split(u' ')) {
+            const QString mehr = drei.isEmpty() ? wort : drei + u' ' + wort;
+            if (zeilen(mehr) > 3) break;
+            drei = mehr;
+        }
+        QCOMPARE(zeilen(drei), 3);
+        for (const QString& text :
+             {QStringLiteral("3 Schritte"), QStringLiteral("81 Schritte, Weg 53 Zellen, vorwärts"),
+              drei, QStringLiteral("3 Schritte")}) {
+            w.LB_Stand.setText(text);
+            QTRY_VERIFY(w.LB_Stand.height() >= w.LB_Stand.heightForWidth(w.LB_Stand.width()));
+            QCoreApplication::processEvents();
+            QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend());
+            QCOMPARE(Gezeichnet(w.PB_Wendelhag), voll);
+        }
+
+        const QString lang = QStringLiteral(
+            "3 Schritte, Weg 3 Zellen, vorwärts, falsch – die Tiefensuche probiert immer zuerst "
+            "rechts, dann oben, links, unten\nVorhersagen: 1 von 2 richtig\nWohin geht die "
+            "Suche als Nächstes? Zelle anklicken oder Pfeiltaste.");
+        w.LB_Stand.setText(lang);
+        QTRY_VERIFY(Gezeichnet(w.PB_Wendelhag) < voll);
+        QVERIFY(w.LB_Stand.height() >= w.LB_Stand.heightForWidth(w.LB_Stand.width()));
+        const QList<QPair<QWidget*, QRect>> teile = Sichtbar(w);
+        for (qsizetype i = 0; i < teile.size(); ++i) {
+            QVERIFY(w.rect().contains(teile[i].second));
+            for (qsizetype j = 0; j < i; ++j)
+                QVERIFY2(!teile[i].second.intersects(teile[j].second),
+                         qPrintable(QString::fromLatin1(teile[i].first->metaObject()->className()) +
+                                    " lies on " + teile[j].first->metaObject()->className()));
+        }
+        const int gewichen = Gezeichnet(w.PB_Wendelhag);
+        w.LB_Stand.setText(QStringLiteral("3 Schritte"));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend());
+        QCOMPARE(Gezeichnet(w.PB_Wendelhag), gewichen);
+
+        Vorlegen(w, Gebaut(15, 15, true, 7), true);
+        Vorlegen(w, Gebaut(15, 10, true, 7), true);
+        QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend());
+        QCOMPARE(Gezeichnet(w.PB_Wendelhag), voll);
+    }
+
+    void tafelImVollbild_data()
+    {
+        QTest::addColumn<int>("prozent");
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("175 %") << 175;
+        QTest::newRow("250 % or the most the screen allows") << 250;
+    }
+    void tafelImVollbild()
+    {
+        // In full screen the rule panel (F4) takes the room the column leaves the small
+        // picture, wide enough for its longest line at the zoom, apart from every other
+        // control; the maze gives way for it as far as it must, and takes its size back when
+        // the panel goes.
+        QFETCH(int, prozent);
+        TF_Wendelhag w;
+        Zeigen(w);
+        w.Zoom.Setzen(prozent);
+        const int zoom = w.Zoom.Prozent();
+        Vorlegen(w, Gebaut(15, 10, true, 7), true);
+        Taste(w, w, Qt::Key_F11, Qt::NoModifier, true);
+        QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend());
+        const int ohne = Gezeichnet(w.PB_Wendelhag);
+
+        QTest::keyClick(&w, Qt::Key_F4);
+        QVERIFY(w.Ablauf.Tafel.isVisible());
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend());
+        const QRect tafel = w.Ablauf.Tafel.geometry();
+        QVERIFY(tafel.width() >= Skaliert(200, zoom));
+        QVERIFY(tafel.left() > w.PB_Wendelhag.geometry().right());
+        QVERIFY(w.rect().contains(tafel));
+        for (const auto& [teil, lage] : Sichtbar(w))
+            if (teil != &w.PB_Loesung)
+                QVERIFY2(!lage.intersects(tafel),
+                         qPrintable(QString::fromLatin1(teil->metaObject()->className()) +
+                                    " lies under the panel"));
+        QVERIFY(Gezeichnet(w.PB_Wendelhag) <= ohne);
+
+        QTest::keyClick(&w, Qt::Key_F4);
+        QVERIFY(!w.Ablauf.Tafel.isVisible());
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend());
+        QCOMPARE(Gezeichnet(w.PB_Wendelhag), ohne);
     }
 
     void zurueckWieVorher_data()

@@ -673,6 +673,85 @@ class TestZeichnen : public QObject
         QVERIFY(Zellquadrat(l, QPoint(1, 1)).isEmpty());
     }
 
+    void gebrochenesRaster_data()
+    {
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<bool>("gebrochen");
+        QTest::addColumn<int>("faktor");
+        QTest::addColumn<QList<int>>("spalten"); // the grid lines across, from the grid's left
+        QTest::addColumn<QList<int>>("zeilen");  // and down
+        // 5 × 3 cells. 37 × 20: the height limits the span to 19 rows and 19 · 5 / 3 = 31
+        // columns, cells of 6 and 7 pixels; at the whole pitch 6 every cell has 6.
+        QTest::newRow("37 x 20") << QSize(37, 20) << true << 1 << QList<int>{0, 6, 12, 18, 24, 31}
+                                 << QList<int>{0, 6, 12, 19};
+        QTest::newRow("37 x 20, two device pixels a pixel")
+            << QSize(37, 20) << true << 2 << QList<int>{0, 6, 12, 18, 24, 31}
+            << QList<int>{0, 6, 12, 19};
+        QTest::newRow("37 x 20, whole pitch")
+            << QSize(37, 20) << false << 1 << QList<int>{0, 6, 12, 18, 24, 30}
+            << QList<int>{0, 6, 12, 18};
+        // 50 × 23: 22 rows, 36 columns; pitch 7.2 across and 7.33 down.
+        QTest::newRow("50 x 23") << QSize(50, 23) << true << 1 << QList<int>{0, 7, 14, 21, 28, 36}
+                                 << QList<int>{0, 7, 14, 22};
+        // 30 × 40: the width limits it, 29 columns and 29 · 3 / 5 = 17 rows.
+        QTest::newRow("30 x 40") << QSize(30, 40) << true << 1 << QList<int>{0, 5, 11, 17, 23, 29}
+                                 << QList<int>{0, 5, 11, 17};
+    }
+    void gebrochenesRaster()
+    {
+        // A grid of two pitches has its grid lines at i · span / n: every square lies between
+        // them in its cell's colour, the lines in the background, with no gap and no overlap;
+        // a point at each square's corners and on the lines left of and above it names that
+        // cell; a changed cell repaints the rows of its square only, and leaves the picture a
+        // full painting would give.
+        QFETCH(QSize, box);
+        QFETCH(bool, gebrochen);
+        QFETCH(int, faktor);
+        QFETCH(QList<int>, spalten);
+        QFETCH(QList<int>, zeilen);
+        TWendelhag m = AusBild({"#######", "#S  x #", "#~# #.#", "# o  Z#", "#######"});
+        QCOMPARE(m.Breite, 5);
+        QCOMPARE(m.Hoehe, 3);
+        const QRgb grund = 0xfff0f0f0;
+        TLeinwand l = NeueLeinwand(box, Arial(), QColor::fromRgb(grund), faktor);
+        l.Gebrochen = gebrochen;
+        Zeichnen(m, l);
+        QCOMPARE(l.Spanne, QSize(spalten.back(), zeilen.back()));
+        QCOMPARE(l.s, std::min(spalten[1], zeilen[1]));
+        const QPoint v = l.Versatz;
+        auto pixel = [&](int x, int y) { // a logical pixel's last device pixel
+            return QColor(l.Bild.pixel(x * faktor + faktor - 1, y * faktor + faktor - 1));
+        };
+        for (int y = 1; y <= 3; ++y)
+            for (int x = 1; x <= 5; ++x) {
+                const QRect q = Zellquadrat(l, QPoint(x, y));
+                QCOMPARE(q, QRect(v + QPoint(spalten[x - 1] + 1, zeilen[y - 1] + 1),
+                                  QPoint(v.x() + spalten[x] - 1, v.y() + zeilen[y] - 1)));
+                QCOMPARE(pixel(q.right(), q.bottom()), QColor::fromRgb(Farben[m.Feld[x][y]]));
+                QCOMPARE(pixel(q.left(), q.bottom()), QColor::fromRgb(Farben[m.Feld[x][y]]));
+                // Below the letters the line right of the square is the background.
+                QCOMPARE(pixel(q.right() + 1, q.bottom()), QColor::fromRgb(grund));
+                for (const QPoint p : {q.topLeft(), q.topRight(), q.bottomLeft(), q.bottomRight(),
+                                       q.topLeft() - QPoint(1, 1)})
+                    QCOMPARE(ZelleAn(l, p), std::optional<QPoint>(QPoint(x, y)));
+            }
+        for (const int zeile : zeilen)
+            for (int x = 0; x <= spalten.back(); ++x)
+                QCOMPARE(pixel(v.x() + x, v.y() + zeile), QColor::fromRgb(grund));
+        QVERIFY(!ZelleAn(l, v + QPoint(spalten.back(), 0)));
+        QVERIFY(!ZelleAn(l, v + QPoint(0, zeilen.back())));
+        QVERIFY(!ZelleAn(l, v - QPoint(1, 0)));
+
+        m.Feld[3][3] = Besucht;
+        const QRect geaendert = Zeichnen(m, l);
+        QCOMPARE(geaendert, QRect(v.x(), v.y() + zeilen[2] + 1, spalten.back() + 1,
+                                  zeilen[3] - zeilen[2] - 1));
+        TLeinwand neu = NeueLeinwand(box, Arial(), QColor::fromRgb(grund), faktor);
+        neu.Gebrochen = gebrochen;
+        Zeichnen(m, neu);
+        QCOMPARE(l.Bild, neu.Bild);
+    }
+
     void buchstabeGehtLinieBleibtNicht()
     {
         // A letter whose box covers the grid line to its right leaves nothing there when its
@@ -748,6 +827,69 @@ class TestZeichnen : public QObject
         GroesseSetzen(l, QSize(377, 337));
         QCOMPARE(l.Bild.pixel(376, 336), QColor(Qt::white).rgb());
         QCOMPARE(l.Bild.pixel(0, 0), QColor(Qt::white).rgb());
+    }
+
+    void zurueckOhneNeuesMalen_data()
+    {
+        QTest::addColumn<QString>("was");
+        QTest::addColumn<int>("faktor");
+        QTest::addColumn<bool>("unberuehrt");
+        QTest::newRow("nichts") << "nichts" << 1 << true;
+        QTest::newRow("nichts, 2 Bildpunkte") << "nichts" << 2 << true;
+        QTest::newRow("nichts, zwei Teilungen") << "gebrochen" << 1 << true;
+        QTest::newRow("eine Zelle") << "zelle" << 1 << false;
+        QTest::newRow("Schema") << "schema" << 1 << false;
+        QTest::newRow("Schrift") << "schrift" << 1 << false;
+        QTest::newRow("Hintergrund") << "hintergrund" << 1 << false;
+        QTest::newRow("leer") << "leer" << 1 << false;
+    }
+
+    void zurueckOhneNeuesMalen()
+    {
+        // A size that comes back takes back its picture as it was put aside: the same maze on
+        // the same background, in the same scheme and letters, writes not a byte of it, and
+        // whatever changed meanwhile leaves it as a fresh picture of that size would show.
+        QFETCH(QString, was);
+        QFETCH(int, faktor);
+        QFETCH(bool, unberuehrt);
+        std::mt19937 zufall(11);
+        TWendelhag m = Zufaellig(21, 15, zufall);
+        const QSize klein(377, 337), gross(700, 500);
+        TLeinwand l = NeueLeinwand(klein, Arial(), QColor::fromRgb(Marke), faktor);
+        l.Gebrochen = was == "gebrochen";
+        Zeichnen(m, l);
+        GroesseSetzen(l, gross);
+        QFont schrift = Arial();
+        TFarbschema schema;
+        QColor grund = QColor::fromRgb(Marke);
+        if (was == "zelle") {
+            m.Feld[4][7] = m.Feld[4][7] == Weg ? Wand : Weg;
+            Zeichnen(m, l);
+        } else if (was == "schema") {
+            schema.Gross = true;
+            schema.Quadrat[Wand] = 0xff202020;
+            SchemaSetzen(l, schema);
+            Zeichnen(m, l);
+        } else if (was == "schrift") {
+            schrift = Sans();
+            SchriftSetzen(l, schrift);
+            Zeichnen(m, l);
+        } else if (was == "hintergrund") {
+            grund = Qt::white;
+            Fuellen(l, grund);
+            Zeichnen(m, l);
+        } else if (was == "leer") {
+            Fuellen(l, grund);
+        }
+        const QImage beiseite = l.Vorrat.Bild;
+        GroesseSetzen(l, klein);
+        TLeinwand neu = NeueLeinwand(klein, schrift, grund, faktor);
+        neu.Gebrochen = l.Gebrochen;
+        SchemaSetzen(neu, schema);
+        if (was != "leer") Zeichnen(m, neu);
+        QCOMPARE(l.Bild, neu.Bild);
+        QCOMPARE(bool(Gezeigt(l)), was != "leer");
+        QCOMPARE(l.Bild.constBits() == beiseite.constBits(), unberuehrt);
     }
 
     void fuellenErzwingtVollbild()
