@@ -204,10 +204,11 @@ TAblaufstand TAblaufanzeige::AusDemVerlauf(const TSuchart& art)
     const TWellenspur* spur = nullptr;
     if (art.Schlange && FBlick->Bild() > 0 && FBlick->Zahlen().Art != TArt::Ende) {
         if (!FSpur || !Gleich(FSpurVon, verlauf)) {
-            FBlick->Gehe(0);
-            FSpur.emplace(FBlick->Gross());
+            // Frame 0 from a look of its own: the one at the frame shown stays where it is.
+            TRueckblick anfang(FLauf.Verlauf());
+            anfang.Gehe(0);
+            FSpur.emplace(anfang.Gross());
             FSpurVon = verlauf;
-            FBlick->Gehe(FLauf.GezeigtesBild());
         }
         spur = &*FSpur;
     }
