@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <array>
-#include <limits>
 
 namespace {
 
@@ -64,11 +63,7 @@ TAblaufstand AusGedaechtnis(const TSuchart& art, const TGedaechtnis& g,
 
 TWellenspur::TWellenspur(const TWendelhag& anfang) : FAnfang(anfang)
 {
-    // A frame a cell taken out, the goal's included; after the goal one a cell of the way
-    // back between it and the start, and one at the start: as many as the goal is far.
     FLauf.Beginnen(anfang);
-    FLauf.Bis(std::numeric_limits<std::int64_t>::max(), FJetzt);
-    FBilder = std::int64_t(FJetzt.Vorn) + (FJetzt.Rueckweg ? FJetzt.Abstand : 0);
 }
 
 bool TWellenspur::Von(const TWendelhag& anfang) const
@@ -81,8 +76,13 @@ bool TWellenspur::Von(const TWendelhag& anfang) const
 
 std::optional<TWellenspur::TWelle> TWellenspur::Bei(std::int64_t bild) const
 {
-    if (bild < 1 || bild > FBilder) return std::nullopt;
+    if (bild < 1) return std::nullopt;
     FLauf.Bis(bild, FJetzt);
+    // A frame a cell taken out, the goal's included; after the goal one a cell of the way
+    // back between it and the start, and one at the start: as many as the goal is far.
+    if (std::int64_t(FJetzt.Vorn) < bild &&
+        bild > std::int64_t(FJetzt.Vorn) + (FJetzt.Rueckweg ? FJetzt.Abstand : 0))
+        return std::nullopt;
     return TWelle{std::int32_t(FJetzt.Vorn), std::int32_t(FJetzt.Hinten), FJetzt.Abstand,
                   FJetzt.Rueckweg};
 }

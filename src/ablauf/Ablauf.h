@@ -73,7 +73,6 @@ class TWellenspur
 
   private:
     TWendelhag FAnfang;
-    std::int64_t FBilder = 0; ///< the frames of the run
     mutable TWellenlauf FLauf;
     mutable TGedaechtnis FJetzt;
 };
