@@ -42,6 +42,7 @@ TF_Wendelhag::TF_Wendelhag(QWidget* parent)
         // Enter presses the button that holds the focus.
         knopf->setAutoDefault(true);
         FAnker.Setzen(*knopf, TAnker::TRegel::Rechts);
+        FKnopfbilder.Aufnehmen(*knopf);
     }
     // Tab reads the window as a page: the rows of buttons top to bottom, each left to right,
     // then the rows under the maze.

@@ -13,6 +13,7 @@
 #include "TErzeugung.h"
 #include "TFarbwahl.h"
 #include "THilfe.h"
+#include "TKnopfbilder.h"
 #include "TLaufwahl.h"
 #include "TMausbearbeitung.h"
 #include "TMerker.h"
@@ -184,8 +185,9 @@ class TF_Wendelhag : public QWidget
     /// Opens a maze file dropped on the window, where opening is on.
     TAblage FAblage{*this, [this](const QString& pfad) { Oeffnen(pfad); }};
 
-    TAnker FAnker{*this}; ///< where the controls go at a zoom and when the window grows
-    TRahmen FRahmen;      ///< the outer size once a window manager has framed the window
+    TAnker FAnker{*this};            ///< where the controls go at a zoom and when the window grows
+    TKnopfbilder FKnopfbilder{this}; ///< the buttons' pictures, copied where they recur
+    TRahmen FRahmen;                 ///< the outer size once a window manager has framed the window
     /// "Ende" holds the focus at start, but only Enter after the user chose it ends.
     TEntersperre FEntersperre{BB_Ende};
     /// The remote's keys and the automatic run's, whatever holds the focus, and why a key

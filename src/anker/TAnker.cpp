@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <tuple>
 
@@ -296,8 +297,8 @@ bool TAnker::ImVollbild() const
            FFenster.size() == schirm->geometry().size() && FFenster.width() > FFenster.height();
 }
 
-std::pair<std::vector<QRect>, int> TAnker::Fliessen(std::size_t zeile, int prozent,
-                                                    int breite) const
+std::pair<std::vector<QRect>, int> TAnker::Fliessen(std::size_t zeile, int prozent, int breite,
+                                                    int abstand) const
 {
     const TEintrag& t = FEintraege[zeile];
     std::vector<QRect> kinder;
@@ -308,7 +309,6 @@ std::pair<std::vector<QRect>, int> TAnker::Fliessen(std::size_t zeile, int proze
     }
     std::sort(folge.begin(), folge.end(),
               [&](std::size_t a, std::size_t b) { return kinder[a].x() < kinder[b].x(); });
-    const int abstand = Skaliert(4, prozent);
     // The children in lines, each line from left to right. Where the row as designed is wider
     // than the column, a child that does not fit beside the one before begins a new line.
     std::vector<std::vector<std::size_t>> linien(1);
@@ -399,6 +399,8 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
     std::vector<std::vector<QRect>> kinder(FEintraege.size());
     std::vector<int> hoehen(FEintraege.size(), 0);
     int zeilen = 0;
+    int mehr = 0;   // the rows a text needs beyond two lines
+    int dritte = 0; // and those that its third line would take
     for (std::size_t i = 0; i < FEintraege.size(); ++i) {
         const TEintrag& t = FEintraege[i];
         if (t.Regel != TRegel::Unten) {
@@ -408,7 +410,7 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
         }
         int h = Skaliert(t.Lage.height(), prozent);
         if (!t.Kinder.empty()) {
-            std::tie(kinder[i], h) = Fliessen(i, prozent, breite);
+            std::tie(kinder[i], h) = Fliessen(i, prozent, breite, luecke);
             // Every part of a row at least half as wide as designed, as the zoom's layout
             // keeps them.
             for (const TKind& k : t.Kinder)
@@ -416,8 +418,10 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
         } else if (t.Steuer && t.Steuer->hasHeightForWidth()) {
             // The column is wider than the maze was: a text keeps two of its three lines
             // unless it needs more, and the small picture gets the rest.
-            h = std::max(Skaliert(t.Lage.height() * 2 / 3, prozent),
-                         t.Steuer->heightForWidth(breite));
+            const int zwei = Skaliert(t.Lage.height() * 2 / 3, prozent);
+            h = std::max(zwei, t.Steuer->heightForWidth(breite));
+            mehr += h - zwei;
+            dritte += Skaliert(t.Lage.height(), prozent) - zwei;
         }
         hoehen[i] = h;
         zeilen += h + luecke;
@@ -446,15 +450,30 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
                 oben = knopfY;
             }
         }
-    // The small box just as large as its picture, like the large one. It keeps half its
-    // height at 100 %, or else squares of 3 pixels or more, so that a class still sees its
-    // walls beside a wide maze.
-    QRect klein(links, oben, breite, std::max(1, y - luecke - oben));
+    // The small box just as large as its picture, like the large one. Beside a status line
+    // of two lines it keeps half its height at 100 %, or else squares of 3 pixels or more,
+    // so that a class still sees its walls beside a wide maze; beside one of three lines, as
+    // designed, or as long as the text is, still squares of 2 pixels. So the maze keeps its
+    // size while the text of a search changes from step to step within three lines.
+    const int raum = y - luecke - oben;
+    QRect klein(links, oben, breite, std::max(1, raum));
     const int sk = std::min(klein.width() / zellen.width(), klein.height() / zellen.height());
-    bool halb = false;
     for (const TEintrag& t : FEintraege)
-        if (t.Regel == TRegel::RechtsHoeher) halb = 2 * (y - luecke - oben) >= t.Lage.height();
-    if ((sk < 3 && !halb) || y - luecke - oben < 1) plan.Passt = false;
+        if (t.Regel == TRegel::RechtsHoeher) {
+            auto genug = [&](int hoch, int quadrat) {
+                return hoch >= 1 &&
+                       (2 * hoch >= t.Lage.height() ||
+                        std::min(breite / zellen.width(), hoch / zellen.height()) >= quadrat);
+            };
+            if (!genug(raum + mehr, 3) || !genug(raum + mehr - std::max(mehr, dritte), 2))
+                plan.Passt = false;
+            // A panel on the small picture's box needs room for its lines at the zoom: two
+            // thirds of its width beside the window, half the small box's height.
+            if (FStreifen && (3 * breite < 2 * Skaliert(FStreifenBreite, prozent) ||
+                              2 * raum < Skaliert(t.Lage.height(), prozent)))
+                plan.Passt = false;
+        }
+    plan.Kleinraum = QRect(links, oben, breite, std::max(1, raum));
     if (sk >= 2) klein.setSize(QSize(zellen.width() * sk + 1, zellen.height() * sk + 1));
     for (std::size_t i = 0; i < FEintraege.size(); ++i) {
         const TEintrag& t = FEintraege[i];
@@ -485,6 +504,11 @@ void TAnker::Anpassen()
     if (!FBasis.isValid()) return;
     TPlan plan = Planen(FZoom, Flaeche(), FRaster, true);
     bool daneben = false;
+    // A text longer than its lines makes the maze give way; it grows again only for another
+    // maze size, zoom, screen or panel, so that it does not jump with the text at every step.
+    const auto fuer = std::make_tuple(FRaster, FZoom, FFenster.size(), bool(FStreifen));
+    if (!ImVollbild() || fuer != FHoechstensFuer) FHoechstens = QWIDGETSIZE_MAX;
+    FHoechstensFuer = fuer;
     if (ImVollbild()) {
         const QSize zellen = FRaster.isEmpty() ? QSize(11, 11) : FRaster;
         int unten = 1; // the span across of the maze with the rows under it
@@ -494,16 +518,16 @@ void TAnker::Anpassen()
                         std::max(1, std::min(plan.Lagen[i].width() / zellen.width(),
                                              plan.Lagen[i].height() / zellen.height()));
         // The widest maze whose column still holds every control: a narrower column holds
-        // less, so halving the range finds it. The gaps in the column are as designed where
-        // that costs the maze nothing, else a quarter of that.
-        for (const int luecke : {Skaliert(8, FZoom), Skaliert(2, FZoom)}) {
-            int von = (daneben ? plan.Spanne : unten) + 1;
-            int bis = PlanenDaneben(FZoom, FFenster.size(), zellen, QWIDGETSIZE_MAX, luecke).Spanne;
-            if (von > bis) continue;
+        // less, so halving the range finds it.
+        const QSize flaeche = FFenster.size();
+        auto breitestes = [&](int luecke) {
             std::optional<TPlan> bester;
+            int von = unten + 1;
+            int bis = std::min(
+                FHoechstens, PlanenDaneben(FZoom, flaeche, zellen, QWIDGETSIZE_MAX, luecke).Spanne);
             while (von <= bis) {
                 const int mitte = von + (bis - von) / 2;
-                TPlan p = PlanenDaneben(FZoom, FFenster.size(), zellen, mitte, luecke);
+                TPlan p = PlanenDaneben(FZoom, flaeche, zellen, mitte, luecke);
                 if (p.Passt) {
                     von = mitte + 1;
                     bester = std::move(p);
@@ -511,10 +535,35 @@ void TAnker::Anpassen()
                     bis = mitte - 1;
                 }
             }
-            if (bester) {
-                plan = std::move(*bester);
-                daneben = true;
+            return bester;
+        };
+        // The maze found last still fits beside a new text: the search would find it again.
+        // A search's text changes at every frame.
+        std::optional<TPlan> gewaehlt;
+        if (FHoechstens < QWIDGETSIZE_MAX)
+            if (TPlan p = PlanenDaneben(FZoom, flaeche, zellen, FHoechstens, FHoechstensLuecke);
+                p.Passt && p.Spanne == FHoechstens)
+                gewaehlt = std::move(p);
+        // The gaps in the column as designed where the maze loses nothing by them, else
+        // tighter ones.
+        const std::array<int, 3> luecken{Skaliert(8, FZoom), Skaliert(2, FZoom),
+                                         Skaliert(1, FZoom)};
+        if (!gewaehlt) {
+            gewaehlt = breitestes(luecken.back());
+            FHoechstensLuecke = luecken.back();
+        }
+        for (std::size_t i = 0;
+             gewaehlt && FHoechstens == QWIDGETSIZE_MAX && i + 1 < luecken.size(); ++i)
+            if (std::optional<TPlan> p = breitestes(luecken[i]);
+                p && p->Spanne >= gewaehlt->Spanne) {
+                gewaehlt = std::move(p);
+                FHoechstensLuecke = luecken[i];
+                break;
             }
+        if (gewaehlt) {
+            plan = std::move(*gewaehlt);
+            daneben = true;
+            FHoechstens = plan.Spanne;
         }
     }
     FZeilenDaneben = daneben;
@@ -534,6 +583,8 @@ void TAnker::Anpassen()
     QRect lage = plan.Entwurf.Klein;
     for (std::size_t i = 0; i < FEintraege.size(); ++i)
         if (FEintraege[i].Regel == TRegel::RechtsHoeher) lage = plan.Lagen[i];
+    // In full screen it takes all the room the column leaves the small picture.
+    if (daneben) lage = plan.Kleinraum;
     if (FDaneben && !daneben) {
         const QSize flaeche = Flaeche();
         const int rand = Skaliert(16, FZoom);

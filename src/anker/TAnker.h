@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -91,6 +92,7 @@ class TAnker : public QObject
         std::vector<std::vector<QRect>> Kinder; ///< of their children, in the control
         int Spanne = 0;                         ///< the large grid's span across, beside only
         bool Passt = false; ///< the column holds every control whole, beside only
+        QRect Kleinraum;    ///< the room the column leaves the small picture, beside only
     };
     /// With `text`, a text under the maze gets the height it needs for what it says now.
     TPlan Planen(int prozent, QSize flaeche, QSize zellen, bool text = false) const;
@@ -101,8 +103,9 @@ class TAnker : public QObject
     TPlan PlanenDaneben(int prozent, QSize flaeche, QSize zellen, int spanne, int luecke) const;
     /// A row's children in a column `breite` wide: on one line where they fit as designed,
     /// the dehnbar child taking the rest, or else flowing onto further lines; and the row's
-    /// height.
-    std::pair<std::vector<QRect>, int> Fliessen(std::size_t zeile, int prozent, int breite) const;
+    /// height; `abstand` apart.
+    std::pair<std::vector<QRect>, int> Fliessen(std::size_t zeile, int prozent, int breite,
+                                                int abstand) const;
     TEntwurf Entwurf(int prozent) const;
     /// The first-shown size at 100 %, or until it is known the window's size.
     QSize BasisOderJetzt() const;
@@ -142,4 +145,9 @@ class TAnker : public QObject
     int FStreifenBreite = 0; ///< at 100 %
     bool FDaneben = false;   ///< the screen has room for the strip beside the rest
     bool FZeilenDaneben = false;
+    /// The widest the large grid may be across in full screen, for the maze size, zoom,
+    /// window size and panel it was found for.
+    int FHoechstens = QWIDGETSIZE_MAX;
+    int FHoechstensLuecke = 0; ///< and the gaps in the column with it
+    std::tuple<QSize, int, QSize, bool> FHoechstensFuer;
 };

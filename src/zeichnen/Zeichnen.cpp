@@ -187,9 +187,36 @@ std::optional<TWendelhag> Gezeigt(const TLeinwand& l)
 void GroesseSetzen(TLeinwand& l, QSize groesse)
 {
     const std::optional<TWendelhag> m = Gezeigt(l);
-    // Swapped, not copied: whoever holds a copy of either picture keeps it as it was, since
-    // painting into a shared picture gives it bytes of its own first.
-    if (l.Bild.size() != groesse * l.Faktor) std::swap(l.Bild, l.Vorrat);
+    if (l.Bild.size() != groesse * l.Faktor) {
+        // Swapped, not copied: whoever holds a copy of either picture keeps it as it was,
+        // since painting into a shared picture gives it bytes of its own first.
+        TVorrat jetzt{std::move(l.Bild),
+                      l.Gueltig && l.Zeigt,
+                      l.Hintergrund,
+                      l.Versatz,
+                      l.s,
+                      l.Spanne,
+                      l.Breite,
+                      l.Hoehe,
+                      l.Zellen};
+        std::swap(jetzt, l.Vorrat);
+        l.Bild = std::move(jetzt.Bild);
+        // A zoom switched back and forth finds both pictures as they were: a wipe and every
+        // cell painted again would cost more than all the rest of the change.
+        if (m && jetzt.Gueltig && l.Bild.size() == groesse * l.Faktor &&
+            jetzt.Hintergrund == l.Hintergrund && jetzt.Breite == m->Breite &&
+            jetzt.Hoehe == m->Hoehe) {
+            l.Gueltig = l.Zeigt = true;
+            l.Versatz = jetzt.Versatz;
+            l.s = jetzt.s;
+            l.Spanne = jetzt.Spanne;
+            l.Breite = jetzt.Breite;
+            l.Hoehe = jetzt.Hoehe;
+            l.Zellen = jetzt.Zellen;
+            Zeichnen(*m, l);
+            return;
+        }
+    }
     if (l.Bild.size() != groesse * l.Faktor) {
         l.Bild = QImage(groesse * l.Faktor, QImage::Format_RGB32);
         l.Bild.setDevicePixelRatio(l.Faktor);
@@ -204,6 +231,7 @@ void SchemaSetzen(TLeinwand& l, const TFarbschema& schema)
     l.Schema = schema;
     l.Schnitte.clear();
     l.Gueltig = false;
+    l.Vorrat.Gueltig = false;
 }
 
 void SchriftSetzen(TLeinwand& l, const QFont& schrift)
@@ -211,6 +239,7 @@ void SchriftSetzen(TLeinwand& l, const QFont& schrift)
     l.Schrift = schrift;
     l.Schnitte.clear();
     l.Gueltig = false;
+    l.Vorrat.Gueltig = false;
 }
 
 int Zellgroesse(const TWendelhag& m, QSize groesse)

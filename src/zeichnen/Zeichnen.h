@@ -43,6 +43,20 @@ struct TSchnitt
     std::array<TStempel, Zellarten> Breit; ///< for cells of pitch s + 1; empty otherwise
 };
 
+/// A picture put aside by a change of size, with what it showed when it was put aside.
+struct TVorrat
+{
+    QImage Bild;
+    bool Gueltig = false; ///< Bild shows exactly the cells below, wiped in Hintergrund
+    QRgb Hintergrund = 0;
+    QPoint Versatz;
+    int s = 0;
+    QSize Spanne;
+    std::int32_t Breite = 0;
+    std::int32_t Hoehe = 0;
+    TFeld Zellen{};
+};
+
 /// A picture that Zeichnen paints into, with what it needs to paint only what changed:
 /// the cells as it last painted them. Anything else that paints into Bild must clear Gueltig.
 struct TLeinwand
@@ -51,8 +65,8 @@ struct TLeinwand
     /// The picture of the size before the last change of size, kept to be painted into again
     /// when the size comes back: a window switched to full screen and back would otherwise
     /// free and allocate both pictures at every switch, and the system hands out fresh
-    /// pages only after zeroing them.
-    QImage Vorrat;
+    /// pages only after zeroing them. What it still shows of the maze is not painted again.
+    TVorrat Vorrat;
     int Faktor = 1;                ///< device pixels per logical pixel
     QFont Schrift;                 ///< face and style of the letters; the size is fitted
     QRgb Hintergrund = 0xfff0f0f0; ///< the colour of the last wipe: the grid lines' colour
@@ -179,7 +193,9 @@ std::optional<TWendelhag> Gezeigt(const TLeinwand& l);
 
 /// Gives the picture a new logical size, wiped in its background colour, and paints the
 /// record it showed again at the cell size that fits the new size. The picture of the size
-/// before is kept in Vorrat, and the one kept there is taken back when its size returns.
+/// before is kept in Vorrat, and the one kept there is taken back when its size returns;
+/// where it shows a maze of the same size on the same background, only the rows whose cells
+/// changed since are painted, which leaves the same picture.
 void GroesseSetzen(TLeinwand& l, QSize groesse);
 
 /// Paints m's grid area (Rasterspanne + 1 pixel each way, from Rasterversatz) as a wipe

@@ -85,10 +85,10 @@ class TestVollbild : public QObject
             {QSize(50, 50), {1048, 1048, 1048, 1048}},
             {QSize(10, 15), {1047, 1047, 1047, 1047}},
         } : std::vector<TZeile>{
-            {QSize(15, 15), { 768,  768,  748,  680}},
-            {QSize(15, 10), { 693,  693,  672,  460}},
-            {QSize(50, 20), { 415,  415,  304,  276}},
-            {QSize(50, 50), { 768,  768,  748,  680}},
+            {QSize(15, 15), { 768,  768,  768,  682}},
+            {QSize(15, 10), { 693,  693,  672,  462}},
+            {QSize(50, 20), { 415,  415,  403,  277}},
+            {QSize(50, 50), { 768,  768,  750,  682}},
             {QSize(10, 15), { 767,  767,  767,  767}},
         };
         const std::array<int, 4> zooms{100, 150, 175, 250};
@@ -198,6 +198,122 @@ class TestVollbild : public QObject
         QVERIFY(w.LB_Stand.height() >= w.LB_Stand.heightForWidth(w.LB_Stand.width()));
         QVERIFY(QFontInfo(w.LB_Stand.font()).pixelSize() >=
                 QFontInfo(w.BB_Step.font()).pixelSize());
+    }
+
+    void massBleibtBeimText()
+    {
+        // In full screen at 250 % the maze keeps its size while the status line's text changes
+        // within three lines, as a search's does from step to step; a longer text makes it give
+        // way, every control staying whole and apart; a short text after it leaves the maze as
+        // it is, and a maze of another size gets the whole height again. On a smaller screen
+        // the maze is as wide as the screen allows and the column has rows to spare.
+        if (QGuiApplication::primaryScreen()->size().height() != 1080)
+            QSKIP("the column has room for any text beside a maze as wide as the screen");
+        TF_Wendelhag w;
+        Zeigen(w);
+        w.Zoom.Setzen(250);
+        Vorlegen(w, Gebaut(15, 10, true, 7), true);
+        Taste(w, w, Qt::Key_F11, Qt::NoModifier, true);
+        QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend());
+        const int voll = Gezeichnet(w.PB_Wendelhag);
+        const QFontMetrics fm(w.LB_Stand.font());
+        auto zeilen = [&](const QString& text) {
+            return fm.boundingRect(QRect(0, 0, w.LB_Stand.width(), 10000), Qt::TextWordWrap, text)
+                       .height() /
+                   fm.lineSpacing();
+        };
+        // The longest beginning of a search's text that the column shows in three lines.
+        QString drei;
+        for (const QString& wort :
+             QStringLiteral("Fertig: Weg gefunden, 147 Zellen, 440 Schritte, Vorhersage an, 2 von "
+                            "3 richtig, die Tiefensuche probiert immer zuerst rechts")
+                 .split(u' ')) {
+            const QString mehr = drei.isEmpty() ? wort : drei + u' ' + wort;
+            if (zeilen(mehr) > 3) break;
+            drei = mehr;
+        }
+        QCOMPARE(zeilen(drei), 3);
+        for (const QString& text :
+             {QStringLiteral("3 Schritte"), QStringLiteral("81 Schritte, Weg 53 Zellen, vorwärts"),
+              drei, QStringLiteral("3 Schritte")}) {
+            w.LB_Stand.setText(text);
+            QTRY_VERIFY(w.LB_Stand.height() >= w.LB_Stand.heightForWidth(w.LB_Stand.width()));
+            QCoreApplication::processEvents();
+            QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend());
+            QCOMPARE(Gezeichnet(w.PB_Wendelhag), voll);
+        }
+
+        const QString lang = QStringLiteral(
+            "3 Schritte, Weg 3 Zellen, vorwärts, falsch – die Tiefensuche probiert immer zuerst "
+            "rechts, dann oben, links, unten\nVorhersagen: 1 von 2 richtig\nWohin geht die "
+            "Suche als Nächstes? Zelle anklicken oder Pfeiltaste.");
+        w.LB_Stand.setText(lang);
+        QTRY_VERIFY(Gezeichnet(w.PB_Wendelhag) < voll);
+        QVERIFY(w.LB_Stand.height() >= w.LB_Stand.heightForWidth(w.LB_Stand.width()));
+        const QList<QPair<QWidget*, QRect>> teile = Sichtbar(w);
+        for (qsizetype i = 0; i < teile.size(); ++i) {
+            QVERIFY(w.rect().contains(teile[i].second));
+            for (qsizetype j = 0; j < i; ++j)
+                QVERIFY2(!teile[i].second.intersects(teile[j].second),
+                         qPrintable(QString::fromLatin1(teile[i].first->metaObject()->className()) +
+                                    " lies on " + teile[j].first->metaObject()->className()));
+        }
+        const int gewichen = Gezeichnet(w.PB_Wendelhag);
+        w.LB_Stand.setText(QStringLiteral("3 Schritte"));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend());
+        QCOMPARE(Gezeichnet(w.PB_Wendelhag), gewichen);
+
+        Vorlegen(w, Gebaut(15, 15, true, 7), true);
+        Vorlegen(w, Gebaut(15, 10, true, 7), true);
+        QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend());
+        QCOMPARE(Gezeichnet(w.PB_Wendelhag), voll);
+    }
+
+    void tafelImVollbild_data()
+    {
+        QTest::addColumn<int>("prozent");
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("175 %") << 175;
+        QTest::newRow("250 % or the most the screen allows") << 250;
+    }
+    void tafelImVollbild()
+    {
+        // In full screen the rule panel (F4) takes the room the column leaves the small
+        // picture, wide enough for its longest line at the zoom, apart from every other
+        // control; the maze gives way for it as far as it must, and takes its size back when
+        // the panel goes.
+        QFETCH(int, prozent);
+        TF_Wendelhag w;
+        Zeigen(w);
+        w.Zoom.Setzen(prozent);
+        const int zoom = w.Zoom.Prozent();
+        Vorlegen(w, Gebaut(15, 10, true, 7), true);
+        Taste(w, w, Qt::Key_F11, Qt::NoModifier, true);
+        QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend());
+        const int ohne = Gezeichnet(w.PB_Wendelhag);
+
+        QTest::keyClick(&w, Qt::Key_F4);
+        QVERIFY(w.Ablauf.Tafel.isVisible());
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend());
+        const QRect tafel = w.Ablauf.Tafel.geometry();
+        QVERIFY(tafel.width() >= Skaliert(200, zoom));
+        QVERIFY(tafel.left() > w.PB_Wendelhag.geometry().right());
+        QVERIFY(w.rect().contains(tafel));
+        for (const auto& [teil, lage] : Sichtbar(w))
+            if (teil != &w.PB_Loesung)
+                QVERIFY2(!lage.intersects(tafel),
+                         qPrintable(QString::fromLatin1(teil->metaObject()->className()) +
+                                    " lies under the panel"));
+        QVERIFY(Gezeichnet(w.PB_Wendelhag) <= ohne);
+
+        QTest::keyClick(&w, Qt::Key_F4);
+        QVERIFY(!w.Ablauf.Tafel.isVisible());
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!w.PB_Wendelhag.ZeigenAusstehend());
+        QCOMPARE(Gezeichnet(w.PB_Wendelhag), ohne);
     }
 
     void zurueckWieVorher_data()

@@ -829,6 +829,69 @@ class TestZeichnen : public QObject
         QCOMPARE(l.Bild.pixel(0, 0), QColor(Qt::white).rgb());
     }
 
+    void zurueckOhneNeuesMalen_data()
+    {
+        QTest::addColumn<QString>("was");
+        QTest::addColumn<int>("faktor");
+        QTest::addColumn<bool>("unberuehrt");
+        QTest::newRow("nichts") << "nichts" << 1 << true;
+        QTest::newRow("nichts, 2 Bildpunkte") << "nichts" << 2 << true;
+        QTest::newRow("nichts, zwei Teilungen") << "gebrochen" << 1 << true;
+        QTest::newRow("eine Zelle") << "zelle" << 1 << false;
+        QTest::newRow("Schema") << "schema" << 1 << false;
+        QTest::newRow("Schrift") << "schrift" << 1 << false;
+        QTest::newRow("Hintergrund") << "hintergrund" << 1 << false;
+        QTest::newRow("leer") << "leer" << 1 << false;
+    }
+
+    void zurueckOhneNeuesMalen()
+    {
+        // A size that comes back takes back its picture as it was put aside: the same maze on
+        // the same background, in the same scheme and letters, writes not a byte of it, and
+        // whatever changed meanwhile leaves it as a fresh picture of that size would show.
+        QFETCH(QString, was);
+        QFETCH(int, faktor);
+        QFETCH(bool, unberuehrt);
+        std::mt19937 zufall(11);
+        TWendelhag m = Zufaellig(21, 15, zufall);
+        const QSize klein(377, 337), gross(700, 500);
+        TLeinwand l = NeueLeinwand(klein, Arial(), QColor::fromRgb(Marke), faktor);
+        l.Gebrochen = was == "gebrochen";
+        Zeichnen(m, l);
+        GroesseSetzen(l, gross);
+        QFont schrift = Arial();
+        TFarbschema schema;
+        QColor grund = QColor::fromRgb(Marke);
+        if (was == "zelle") {
+            m.Feld[4][7] = m.Feld[4][7] == Weg ? Wand : Weg;
+            Zeichnen(m, l);
+        } else if (was == "schema") {
+            schema.Gross = true;
+            schema.Quadrat[Wand] = 0xff202020;
+            SchemaSetzen(l, schema);
+            Zeichnen(m, l);
+        } else if (was == "schrift") {
+            schrift = Sans();
+            SchriftSetzen(l, schrift);
+            Zeichnen(m, l);
+        } else if (was == "hintergrund") {
+            grund = Qt::white;
+            Fuellen(l, grund);
+            Zeichnen(m, l);
+        } else if (was == "leer") {
+            Fuellen(l, grund);
+        }
+        const QImage beiseite = l.Vorrat.Bild;
+        GroesseSetzen(l, klein);
+        TLeinwand neu = NeueLeinwand(klein, schrift, grund, faktor);
+        neu.Gebrochen = l.Gebrochen;
+        SchemaSetzen(neu, schema);
+        if (was != "leer") Zeichnen(m, neu);
+        QCOMPARE(l.Bild, neu.Bild);
+        QCOMPARE(bool(Gezeigt(l)), was != "leer");
+        QCOMPARE(l.Bild.constBits() == beiseite.constBits(), unberuehrt);
+    }
+
     void fuellenErzwingtVollbild()
     {
         // After a wipe the next drawing paints every cell, even those that did not change.
