@@ -439,7 +439,13 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
     int oben = 0;
     for (std::size_t i = 0, n = 0; i < FEintraege.size(); ++i)
         if (const TEintrag& t = FEintraege[i]; t.Regel == TRegel::Rechts) {
-            const QSize g = Skaliert(t.Lage, prozent).size();
+            // As high as its text needs, at most as designed at the zoom: the margins the
+            // zoom scales with the text would take lines from the status text, and with them
+            // the maze's height.
+            QSize g = Skaliert(t.Lage, prozent).size();
+            if (t.Steuer)
+                g.setHeight(
+                    std::min(g.height(), std::max(t.Lage.height(), t.Steuer->sizeHint().height())));
             const int inDerLinie =
                 std::min<int>(nebeneinander, knoepfe - n / nebeneinander * nebeneinander);
             const int linie = inDerLinie * knopf + (inDerLinie - 1) * luecke;

@@ -81,14 +81,14 @@ class TestVollbild : public QObject
         const std::vector<TZeile> tabelle = gross ? std::vector<TZeile>{
             {QSize(15, 15), {1048, 1048, 1048, 1048}},
             {QSize(15, 10), {1047, 1047, 1047, 1036}},
-            {QSize(50, 20), { 675,  675,  663,  480}},
+            {QSize(50, 20), { 675,  675,  663,  621}},
             {QSize(50, 50), {1048, 1048, 1048, 1048}},
             {QSize(10, 15), {1047, 1047, 1047, 1047}},
         } : std::vector<TZeile>{
-            {QSize(15, 15), { 768,  768,  768,  682}},
-            {QSize(15, 10), { 693,  693,  672,  462}},
-            {QSize(50, 20), { 415,  415,  403,  277}},
-            {QSize(50, 50), { 768,  768,  750,  682}},
+            {QSize(15, 15), { 768,  768,  768,  768}},
+            {QSize(15, 10), { 693,  693,  672,  649}},
+            {QSize(50, 20), { 415,  415,  403,  389}},
+            {QSize(50, 50), { 768,  768,  768,  682}},
             {QSize(10, 15), { 767,  767,  767,  767}},
         };
         const std::array<int, 4> zooms{100, 150, 175, 250};
@@ -183,11 +183,14 @@ class TestVollbild : public QObject
                     !lage.intersects(teile[j].second),
                     qPrintable(name + " lies on " + teile[j].first->metaObject()->className()));
         }
-        // The buttons as designed, 137 × 25 at 100 %; the rows' parts at least half as wide
-        // as their 200, 156 and 418 at 100 %, as high as the zoom makes their 25 and 20.
-        for (QWidget* knopf :
-             {static_cast<QWidget*>(&w.BB_Zufall), static_cast<QWidget*>(&w.BB_Ende)})
-            QCOMPARE(knopf->size(), Skaliert(QSize(137, 25), zoom));
+        // The buttons as wide as designed, 137 at 100 %, and as high as the zoom makes their
+        // 25 or, where that is less, as their text needs; the rows' parts at least half as
+        // wide as their 200, 156 and 418 at 100 %, as high as the zoom makes their 25 and 20.
+        for (QPushButton* knopf : {&w.BB_Zufall, &w.BB_Ende}) {
+            QCOMPARE(knopf->width(), Skaliert(137, zoom));
+            QVERIFY(knopf->height() <= Skaliert(25, zoom));
+            QVERIFY(knopf->height() >= std::min(knopf->sizeHint().height(), Skaliert(25, zoom)));
+        }
         QCOMPARE(w.PN_Tempo.LB_Tempo.height(), Skaliert(25, zoom));
         QVERIFY(w.PN_Tempo.TB_Tempo.width() >= 100);
         QVERIFY(w.PN_Tempo.LB_Wert.width() >= 78);
@@ -203,7 +206,8 @@ class TestVollbild : public QObject
     void massBleibtBeimText()
     {
         // In full screen at 250 % the maze keeps its size while the status line's text changes
-        // within three lines, as a search's does from step to step; a longer text makes it give
+        // within three lines, as a search's does from step to step, and beside the
+        // shortest-path search's longer line; a longer text still makes it give
         // way, every control staying whole and apart; a short text after it leaves the maze as
         // it is, and a maze of another size gets the whole height again. On a smaller screen
         // the maze is as wide as the screen allows and the column has rows to spare.
@@ -235,7 +239,12 @@ class TestVollbild : public QObject
         QCOMPARE(zeilen(drei), 3);
         for (const QString& text :
              {QStringLiteral("3 Schritte"), QStringLiteral("81 Schritte, Weg 53 Zellen, vorwärts"),
-              drei, QStringLiteral("3 Schritte")}) {
+              drei,
+              // The shortest-path search's line at every step, five lines in this column: the
+              // buttons as high as their text leave room for it.
+              QStringLiteral("1 Schritt, Weg 1 Zelle, noch kein bester Weg, 0 Wege "
+                             "abgeschnitten, vorwärts"),
+              QStringLiteral("3 Schritte")}) {
             w.LB_Stand.setText(text);
             QTRY_VERIFY(w.LB_Stand.height() >= w.LB_Stand.heightForWidth(w.LB_Stand.width()));
             QCoreApplication::processEvents();
