@@ -63,25 +63,7 @@ TAblaufstand AusGedaechtnis(const TSuchart& art, const TGedaechtnis& g,
 
 TWellenspur::TWellenspur(const TWendelhag& anfang) : FAnfang(anfang)
 {
-    struct TMerken : TOhneGedaechtnis
-    {
-        const std::uint16_t* Schlange = nullptr;
-        TWelle Jetzt;
-        void Welle(const std::uint16_t* schlange, std::size_t vorn, std::size_t hinten,
-                   std::int32_t abstand, bool rueckweg)
-        {
-            Schlange = schlange;
-            Jetzt = {std::int32_t(vorn), std::int32_t(hinten), abstand, rueckweg};
-        }
-    } merken;
-    auto zeigen = [&](TSchritt, std::int32_t, std::int32_t) {
-        FWellen.push_back(merken.Jetzt);
-        // The queue only grows at its end: each cell is copied once.
-        for (auto i = std::int32_t(FZellen.size()); i < merken.Jetzt.Hinten; ++i)
-            FZellen.push_back(merken.Schlange[i]);
-    };
-    TWendelhag bild = anfang;
-    BreitensucheMit(bild.Feld, bild.StartX, bild.StartY, zeigen, merken);
+    FLauf.Beginnen(anfang);
 }
 
 bool TWellenspur::Von(const TWendelhag& anfang) const
@@ -94,8 +76,15 @@ bool TWellenspur::Von(const TWendelhag& anfang) const
 
 std::optional<TWellenspur::TWelle> TWellenspur::Bei(std::int64_t bild) const
 {
-    if (bild < 1 || bild > std::int64_t(FWellen.size())) return std::nullopt;
-    return FWellen[std::size_t(bild - 1)];
+    if (bild < 1) return std::nullopt;
+    FLauf.Bis(bild, FJetzt);
+    // A frame a cell taken out, the goal's included; after the goal one a cell of the way
+    // back between it and the start, and one at the start: as many as the goal is far.
+    if (std::int64_t(FJetzt.Vorn) < bild &&
+        bild > std::int64_t(FJetzt.Vorn) + (FJetzt.Rueckweg ? FJetzt.Abstand : 0))
+        return std::nullopt;
+    return TWelle{std::int32_t(FJetzt.Vorn), std::int32_t(FJetzt.Hinten), FJetzt.Abstand,
+                  FJetzt.Rueckweg};
 }
 
 TAblaufstand AusVerlauf(const TSuchart& art, const TRueckblick& blick, const TVerlauf& verlauf,

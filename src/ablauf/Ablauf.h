@@ -4,6 +4,7 @@
 #include "Rueckblick.h"
 #include "Suchart.h"
 #include "Verlauf.h"
+#include "Welle.h"
 #include "Wendelhag.h"
 
 #include <QString>
@@ -45,8 +46,10 @@ struct TAblaufstand
 TAblaufstand AusGedaechtnis(const TSuchart& art, const TGedaechtnis& g,
                             std::optional<TSchritt> schritt, const TWendelhag& bild);
 
-/// The breadth-first search's queue at every frame of its run, from running its rule once
-/// more on the maze it started from: the rule is the same every time, so is the queue.
+/// The breadth-first search's queue at any frame of its run, from walking its rule once more on
+/// the maze it started from: the rule is the same every time, so is the queue. A frame after
+/// the one asked for last costs the steps between them, an earlier one a walk from the start;
+/// a whole run is at most a step a cell.
 class TWellenspur
 {
   public:
@@ -59,19 +62,19 @@ class TWellenspur
         bool Rueckweg = false;
     };
 
-    /// Runs the breadth-first search on `anfang`, the maze at frame 0.
+    /// For the breadth-first search on `anfang`, the maze at frame 0.
     explicit TWellenspur(const TWendelhag& anfang);
     /// Whether it was made from `anfang`.
     bool Von(const TWendelhag& anfang) const;
     /// The queue after the step into frame `bild` (from 1); nothing past the run.
     std::optional<TWelle> Bei(std::int64_t bild) const;
-    /// Every cell that went into the queue, in order.
-    const std::vector<std::uint16_t>& Zellen() const { return FZellen; }
+    /// The cells that went into the queue up to the frame asked for last, in order.
+    const std::uint16_t* Zellen() const { return FJetzt.Schlange; }
 
   private:
     TWendelhag FAnfang;
-    std::vector<TWelle> FWellen; ///< at frames 1, 2, …
-    std::vector<std::uint16_t> FZellen;
+    mutable TWellenlauf FLauf;
+    mutable TGedaechtnis FJetzt;
 };
 
 /// The search `art` at the frame `blick` shows of its history `verlauf`; a breadth-first

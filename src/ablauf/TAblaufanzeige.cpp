@@ -196,18 +196,22 @@ TAblaufstand TAblaufanzeige::AusDemVerlauf(const TSuchart& art)
         FBlick.emplace(FLauf.Verlauf());
         FBlickVon = verlauf;
     }
+    FBlick->Gehe(FLauf.GezeigtesBild());
     // The queue's order is in no picture: the breadth-first rule is run once more on the
-    // maze of frame 0, and its queue read at the frame.
+    // maze of frame 0, and its queue read at the frame. The search's first and last picture
+    // hold no queue: a search that starts or ends with the panel shown runs it only when a
+    // step of its history is looked at.
     const TWellenspur* spur = nullptr;
-    if (art.Schlange) {
+    if (art.Schlange && FBlick->Bild() > 0 && FBlick->Zahlen().Art != TArt::Ende) {
         if (!FSpur || !Gleich(FSpurVon, verlauf)) {
-            FBlick->Gehe(0);
-            FSpur.emplace(FBlick->Gross());
+            // Frame 0 from a look of its own: the one at the frame shown stays where it is.
+            TRueckblick anfang(FLauf.Verlauf());
+            anfang.Gehe(0);
+            FSpur.emplace(anfang.Gross());
             FSpurVon = verlauf;
         }
         spur = &*FSpur;
     }
-    FBlick->Gehe(FLauf.GezeigtesBild());
     return AusVerlauf(art, *FBlick, FLauf.Verlauf(), spur);
 }
 

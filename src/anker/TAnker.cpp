@@ -537,21 +537,31 @@ void TAnker::Anpassen()
             }
             return bester;
         };
+        // The maze found last still fits beside a new text: the search would find it again.
+        // A search's text changes at every frame.
+        std::optional<TPlan> gewaehlt;
+        if (FHoechstens < QWIDGETSIZE_MAX)
+            if (TPlan p = PlanenDaneben(FZoom, flaeche, zellen, FHoechstens, FHoechstensLuecke);
+                p.Passt && p.Spanne == FHoechstens)
+                gewaehlt = std::move(p);
         // The gaps in the column as designed where the maze loses nothing by them, else
         // tighter ones.
         const std::array<int, 3> luecken{Skaliert(8, FZoom), Skaliert(2, FZoom),
                                          Skaliert(1, FZoom)};
-        const std::optional<TPlan> eng = breitestes(luecken.back());
-        int luecke = luecken.back();
-        for (const int l : luecken) {
-            const std::optional<TPlan> p = breitestes(l);
-            if (eng && p && p->Spanne >= eng->Spanne) {
-                luecke = l;
+        if (!gewaehlt) {
+            gewaehlt = breitestes(luecken.back());
+            FHoechstensLuecke = luecken.back();
+        }
+        for (std::size_t i = 0;
+             gewaehlt && FHoechstens == QWIDGETSIZE_MAX && i + 1 < luecken.size(); ++i)
+            if (std::optional<TPlan> p = breitestes(luecken[i]);
+                p && p->Spanne >= gewaehlt->Spanne) {
+                gewaehlt = std::move(p);
+                FHoechstensLuecke = luecken[i];
                 break;
             }
-        }
-        if (std::optional<TPlan> p = breitestes(luecke)) {
-            plan = std::move(*p);
+        if (gewaehlt) {
+            plan = std::move(*gewaehlt);
             daneben = true;
             FHoechstens = plan.Spanne;
         }

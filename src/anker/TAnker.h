@@ -148,5 +148,6 @@ class TAnker : public QObject
     /// The widest the large grid may be across in full screen, for the maze size, zoom,
     /// window size and panel it was found for.
     int FHoechstens = QWIDGETSIZE_MAX;
+    int FHoechstensLuecke = 0; ///< and the gaps in the column with it
     std::tuple<QSize, int, QSize, bool> FHoechstensFuer;
 };

@@ -26,6 +26,7 @@ void TWellenlauf::Anfangen()
     FAbstand = 0;
     FEbeneEnde = FHinten;
     FZielHeraus = false;
+    FAusgelaufen = false;
     FSchritte = 0;
 }
 
@@ -64,9 +65,13 @@ void TWellenlauf::Bis(std::int64_t schritte, TGedaechtnis& g)
         g.Welle(nullptr, 0, 0, 0, false);
         return;
     }
-    if (FSchritte < 0 || schritte < FSchritte) Anfangen();
+    // Past its last cell taken out the queue stays as it is: only an earlier frame than that
+    // needs the walk from the start again.
+    const bool gleich = FAusgelaufen && schritte >= std::int64_t(FVorn);
+    if (FSchritte < 0 || (schritte < FSchritte && !gleich)) Anfangen();
     while (FSchritte < schritte) {
         if (!Herausnehmen()) {
+            FAusgelaufen = true;
             FSchritte = schritte;
             break;
         }

@@ -35,6 +35,7 @@ class TWellenlauf
     std::size_t FEbeneEnde = 0;
     std::int32_t FAbstand = 0;
     bool FZielHeraus = false;
+    bool FAusgelaufen = false; ///< no cell is taken out after the last one walked
     /// The frames walked so far; -1 before the first request since Beginnen.
     std::int64_t FSchritte = -1;
 };

@@ -69,6 +69,19 @@ inline bool OhneBild()
 /// The wait of Warten beyond its count at "sofort".
 void WartenVoll();
 
+/// Steps that may go by without Warten before the wait looks at the clock again: some in
+/// automatic run at "sofort", none otherwise.
+inline int SofortFrei()
+{
+    return OhneBild() ? SofortRest - 1 : 0;
+}
+/// `n` steps went by without Warten, no more than SofortFrei said: the next wait looks at the
+/// clock as if each had waited.
+inline void SofortVorbei(std::int64_t n)
+{
+    SofortRest -= static_cast<int>(n);
+}
+
 /// Handles the waiting messages at least once, then waits until a step is released or, in
 /// automatic run, the step is due, and uses up a released step. In automatic run at
 /// "sofort" it returns at once, and lets the window catch up (the Bildgeber, then one pass of

@@ -31,7 +31,8 @@ void Auszaehlen(TStand& s, const TWendelhag& b)
     // goal while it waits (it keeps its "Z"), and the wave's edge.
     s.Abstand = 0;
     s.Schlange = s.Schritte == 0;
-    if (s.Schritte == 0) return;
+    // Before the first step, and in the end's line, which names neither, nothing is counted.
+    if (s.Schritte == 0 || (s.Fertig && !s.Abgebrochen)) return;
     const TAbstaende abstand = Abstaende(b);
     bool zielWartet = false;
     for (std::int32_t x = 1; x <= b.Breite; ++x)

@@ -10,9 +10,9 @@ void KuerzesterWeg(TMelder& melder, TFeld& bestCells, std::int32_t& bestLength, 
                    std::int32_t y, TFeld& cells, std::int32_t length, TMerken& merken)
 {
     auto zeigen = [&melder](TSchritt art, std::int32_t x, std::int32_t y) {
-        melder.SchrittZeigen(art, x, y);
+        melder.Melden(art, x, y);
     };
-    auto abgeschnitten = [&melder] { melder.Abgeschnitten(); };
+    auto abgeschnitten = [&melder] { melder.Schneiden(); };
     merken.SchrankeSetzen(bestLength);
     KuerzesterWegMit(bestCells, bestLength, x, y, cells, length, zeigen, abgeschnitten, merken);
 }

@@ -8,7 +8,8 @@ struct THalt
 {
 };
 
-/// Records every step of a search and looks now and then whether it is to stop.
+/// Records every step of a search and looks now and then whether it is to stop. The steps
+/// between two looks that need nothing but their record take the recording's lane.
 class TMitschrift final : public TMelder
 {
   public:
@@ -18,6 +19,7 @@ class TMitschrift final : public TMelder
           FSchritte(schritte)
     {
         FAufzeichnung.Beginnen(bild);
+        FEilig = &FAufzeichnung;
     }
 
     void SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y) override
@@ -28,9 +30,13 @@ class TMitschrift final : public TMelder
         FAufzeichnung.Schritt(art, x, y, FBild, klein, FBeste);
         // A look at the stop and a word to the progress bar every few thousand steps cost
         // nothing beside them.
-        if ((++FZaehler & 4095) != 0) return;
-        if (FSchritte) FSchritte->store(FZaehler, std::memory_order_relaxed);
-        if (FHalt.stop_requested()) throw THalt{};
+        const std::int64_t schritte = FAufzeichnung.Ergebnis().Schritte;
+        if (schritte >= FBlick) {
+            FBlick = schritte + 4096;
+            if (FSchritte) FSchritte->store(schritte, std::memory_order_relaxed);
+            if (FHalt.stop_requested()) throw THalt{};
+        }
+        FAufzeichnung.Freigeben(FBlick - schritte);
     }
     void Abgeschnitten() override { FAufzeichnung.Abgeschnitten(); }
 
@@ -43,7 +49,7 @@ class TMitschrift final : public TMelder
     TAufzeichnung FAufzeichnung;
     std::stop_token FHalt;
     std::atomic<std::int64_t>* FSchritte;
-    std::int64_t FZaehler = 0;
+    std::int64_t FBlick = 4096; ///< the step after which it looks next
     std::int32_t FBeste = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Aufzeichnung.h"
 #include "Gedaechtnis.h"
 #include "Suche.h"
 #include "Wendelhag.h"
@@ -22,13 +23,33 @@ struct TStand;
 class TMelder
 {
   public:
-    /// After every step a class should see: what it did at (x, y).
+    /// After every step a class should see: what it did at (x, y). A step that the lane of
+    /// FEilig takes costs no call: at "sofort" nearly all of them.
+    void Melden(TSchritt art, std::int32_t x, std::int32_t y)
+    {
+        if (FEilig && FEilig->Eilen(art, x, y)) return;
+        SchrittZeigen(art, x, y);
+    }
+    /// The bound cut a way off: no step; with FEilig only its count there.
+    void Schneiden()
+    {
+        if (FEilig)
+            FEilig->Abgeschnitten();
+        else
+            Abgeschnitten();
+    }
+
+    /// What the melder does at a step the lane did not take.
     virtual void SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y) = 0;
-    /// The bound cut a way off: no step.
+    /// What it does at a way cut off, without FEilig.
     virtual void Abgeschnitten() = 0;
 
   protected:
     ~TMelder() = default;
+
+    /// The recording whose lane may take a step without the melder, which then catches up
+    /// from it; nullptr: every step goes to SchrittZeigen.
+    TAufzeichnung* FEilig = nullptr;
 };
 
 /// How a search ended: the picture it leaves in the large box, and whether it found a way.

@@ -39,6 +39,7 @@ void TSuchlauf::NeuerVerlauf()
 {
     auto verlauf = std::make_shared<TVerlauf>(TLaeufe::Grenze);
     FAufzeichnung.emplace(*verlauf);
+    FEilig = &*FAufzeichnung;
     FVerlauf = std::move(verlauf);
     // The new history may live where a forgotten one did: where it went is not known yet.
     FBetretenFuer = nullptr;
@@ -57,6 +58,7 @@ void TSuchlauf::LaufZeigen(const TSuchart& art)
     if (FSucheLaeuft || !g) return;
     FAbspieler.Anhalten();
     FVerlauf = g->Verlauf;
+    FEilig = nullptr;
     FAufzeichnung.reset();
     FRueckblick.emplace(*FVerlauf);
     FGezeigt = -1;
@@ -125,8 +127,6 @@ void TSuchlauf::Starten(const TSuchart& art)
     FLaeufe.Ablegen(art, {});
     NeuerVerlauf();
     FAufzeichnung->Beginnen(Aktuell);
-    FBetreten.assign(FBetreten.size(), NieBetreten);
-    FBetretenFuer = FVerlauf.get();
     FGezeigt = -1;
     // A new memory for the new search; the stack keeps its room.
     std::vector<TEbene> stapel = std::move(FGedaechtnis.Stapel);
@@ -160,6 +160,7 @@ void TSuchlauf::Starten(const TSuchart& art)
         }
         return;
     }
+    Aufholen();
     FSucheLaeuft = false;
     FGedaechtnis.Schlange = nullptr;
     FZurueckgekehrt = true;
@@ -250,6 +251,7 @@ void TSuchlauf::HinweisSetzen(const QString& text)
 
 void TSuchlauf::SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y)
 {
+    Aufholen();
     // A step shown without a search of the table (the bench's) has no small picture of its own.
     const TSuchart* suche = FStand.Suche;
     const TWendelhag& klein = suche && suche->Klein ? Kopie : Aktuell;
@@ -270,15 +272,29 @@ void TSuchlauf::SchrittZeigen(TSchritt art, std::int32_t x, std::int32_t y)
     }
     // The line counts the steps shown, as the history's row counts its frames.
     ++FStand.Schritte;
-    if (art == TSchritt::Vor) {
-        std::int64_t& betreten = FBetreten[std::size_t(Zellnummer(x, y))];
-        if (betreten == NieBetreten) betreten = FStand.Schritte;
-    }
     if (FAufzeichnung) FAufzeichnung->Schritt(art, x, y, Aktuell, klein, FStand.Beste);
     // At "sofort" the pictures follow once a frame, from the wait.
     if (!OhneBild()) BildZeigen();
     if (FMitdenker) FMitdenker->Gezeigt(art, x, y);
     Warten();
+    // Until the wait is to look at the clock again, a step forward or back at "sofort" needs
+    // nothing but its record and its count: it takes the recording's lane, and the pictures
+    // catch up once a frame. One who watches every step sees each of them here.
+    if (FAufzeichnung) FAufzeichnung->Freigeben(FMitdenker ? 0 : SofortFrei());
+}
+
+void TSuchlauf::Aufholen()
+{
+    if (!FAufzeichnung) return;
+    // The recording counts the ways cut off, lane or not, since the search began.
+    FStand.Abgeschnitten = FAufzeichnung->Ergebnis().Abgeschnitten;
+    const std::int64_t n = FAufzeichnung->Abholen();
+    if (n == 0) return;
+    FStand.Schritte += n;
+    FStand.Letzter = FAufzeichnung->EilArt();
+    FLetzteZelle = FAufzeichnung->EilZelle();
+    FHeim = -1;
+    SofortVorbei(n);
 }
 
 const TGedaechtnis& TSuchlauf::Gedaechtnis() const
@@ -323,6 +339,7 @@ void TSuchlauf::Abgeschnitten()
 
 void TSuchlauf::BildZeigen()
 {
+    if (FSucheLaeuft) Aufholen();
     // The live record, or the conductor's own copy with the pale cells, stays where it is
     // until the screen's next frame: a step at full speed pays no copy of it.
     F.Gross.VormerkenAn(MitBesuchten(Aktuell, FStand.Schritte));
@@ -345,7 +362,9 @@ void TSuchlauf::BesuchteZeigen(bool an)
 const TWendelhag& TSuchlauf::MitBesuchten(const TWendelhag& m, std::int64_t bild)
 {
     if (!FBesuchteZeigen || !FStand.Suche || FStand.Suche->Schlange) return m;
-    if (FBetretenFuer != FVerlauf.get()) {
+    // The recording knows where its search went; a run shown again is walked through once.
+    const TAufzeichnung* live = FAufzeichnung ? &*FAufzeichnung : nullptr;
+    if (!live && FBetretenFuer != FVerlauf.get()) {
         // A run shown again from its history: where it went, frame by frame, once.
         FBetreten.assign(FBetreten.size(), NieBetreten);
         FBetretenFuer = FVerlauf.get();
@@ -363,7 +382,8 @@ const TWendelhag& TSuchlauf::MitBesuchten(const TWendelhag& m, std::int64_t bild
     for (std::int32_t x = 1; x <= m.Breite; ++x)
         for (std::int32_t y = 1; y <= m.Hoehe; ++y)
             if (m.Feld[std::size_t(x)][std::size_t(y)] == Frei &&
-                FBetreten[std::size_t(Zellnummer(x, y))] <= bild)
+                (live ? live->Betreten(Zellnummer(x, y))
+                      : FBetreten[std::size_t(Zellnummer(x, y))]) <= bild)
                 FMitBesuchten.Feld[std::size_t(x)][std::size_t(y)] = Verlassen;
     return FMitBesuchten;
 }

@@ -158,6 +158,8 @@ class TSuchlauf : public QObject, public TMelder
     void BildZeigen();
 
   private:
+    /// Takes over what the steps on the recording's lane did since the last look.
+    void Aufholen();
     /// `m` as the large picture shows it at frame `bild`: with the floor given up marked, where
     /// that is asked for.
     const TWendelhag& MitBesuchten(const TWendelhag& m, std::int64_t bild);
@@ -206,8 +208,9 @@ class TSuchlauf : public QObject, public TMelder
     bool FZurueckgekehrt = false;  ///< the search ran to its end: it left every cell again
     std::int32_t FHeim = -1;       ///< the cell of the way home the last step returned through
     bool FBesuchteZeigen = false;
-    static constexpr std::int64_t NieBetreten = std::numeric_limits<std::int64_t>::max();
-    /// The frame at which each cell was first entered by the way, of the history FBetretenFuer.
+    static constexpr std::int64_t NieBetreten = TAufzeichnung::NieBetreten;
+    /// The frame at which each cell was first entered by the way, of the history FBetretenFuer,
+    /// a run shown again: the recording knows it of the history it records.
     std::vector<std::int64_t> FBetreten = std::vector<std::int64_t>(103 * 103, NieBetreten);
     const TVerlauf* FBetretenFuer = nullptr;
     TWendelhag FMitBesuchten;

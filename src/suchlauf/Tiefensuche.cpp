@@ -9,7 +9,7 @@ void Suchen(TMelder& melder, TFeld& cells, std::int32_t x, std::int32_t y, bool&
             TMerken& merken)
 {
     auto zeigen = [&melder](TSchritt art, std::int32_t x, std::int32_t y) {
-        melder.SchrittZeigen(art, x, y);
+        melder.Melden(art, x, y);
     };
     SuchenMit(cells, x, y, found, zeigen, merken);
 }

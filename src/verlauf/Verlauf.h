@@ -71,6 +71,19 @@ class TVerlauf
         if (FSchreiben != FSchreibEnde && Schnell(x, y, code, schnitte)) return;
         ZelleLangsam(x, y, code, schnitte);
     }
+    /// Zelle(x, y, Weg, schnitte) where that frame takes one byte in the piece being written;
+    /// false, and nothing recorded, where it takes more.
+    bool SchnellVor(std::int32_t x, std::int32_t y, std::uint32_t schnitte)
+    {
+        return FSchreiben != FSchreibEnde && schnitte < VieleSchnitte && Vorwaerts(x, y, schnitte);
+    }
+    /// Zelle(x, y, Frei, schnitte) where that frame takes one byte in the piece being written;
+    /// false, and nothing recorded, where it takes more.
+    bool SchnellZurueck(std::int32_t x, std::int32_t y, std::uint32_t schnitte)
+    {
+        return FSchreiben != FSchreibEnde && schnitte < VieleSchnitte &&
+               Rueckwaerts(x, y, schnitte);
+    }
 
     /// A frame of the breadth-first search around cell (x, y), `gross` the large picture after
     /// it: either (x, y) was taken out of the queue, Rand → Besucht or the start unchanged,
@@ -207,33 +220,41 @@ class TVerlauf
     /// The common steps as one byte each; false when the step needs more than that.
     bool Schnell(std::int32_t x, std::int32_t y, std::uint8_t code, std::uint32_t schnitte)
     {
-        // Everything is read before the first store: a byte written may be any member.
         if (schnitte >= VieleSchnitte) return false;
+        if (code == Weg) return Vorwaerts(x, y, schnitte);
+        return code == Frei && Rueckwaerts(x, y, schnitte);
+    }
+    /// A step from the head onto its neighbour (x, y), Frei before, in one byte; false when
+    /// (x, y) is no open neighbour of it. `schnitte` is below VieleSchnitte.
+    bool Vorwaerts(std::int32_t x, std::int32_t y, std::uint32_t schnitte)
+    {
+        // Everything is read before the first store: a byte written may be any member.
+        std::uint8_t* const zelle = &FLive->Feld[std::size_t(x)][std::size_t(y)];
+        const std::int32_t c = x * 103 + y;
+        std::uint8_t* const schreiben = FSchreiben;
+        if (*zelle != Frei) return false;
+        const std::uint32_t d = Richtung(c - FKopf);
+        if (d == KeineRichtung) return false;
+        FKopf = c;
+        FSchreiben = schreiben + 1;
+        *zelle = static_cast<std::uint8_t>(Weg | d << 3);
+        *schreiben = static_cast<std::uint8_t>(CVor | d << 3 | schnitte << 5);
+        return true;
+    }
+    /// The head (x, y) given up, Frei again, in one byte: the way returns to the cell before;
+    /// false when (x, y) is not the head or the head keeps no direction to it.
+    bool Rueckwaerts(std::int32_t x, std::int32_t y, std::uint32_t schnitte)
+    {
         std::uint8_t* const zelle = &FLive->Feld[std::size_t(x)][std::size_t(y)];
         const std::uint8_t z = *zelle;
         const std::int32_t c = x * 103 + y;
-        const std::int32_t kopf = FKopf;
         std::uint8_t* const schreiben = FSchreiben;
-        std::uint32_t d = 0, neu = 0;
-        std::int32_t neuerKopf = 0;
-        TCode art = CVor;
-        if (code == Weg && z == Frei) {
-            d = Richtung(c - kopf);
-            if (d == KeineRichtung) return false;
-            neu = Weg | d << 3;
-            neuerKopf = c;
-        } else if (code == Frei && c == kopf && (z & 7) == Weg && z < (KeineRichtung << 3)) {
-            d = z >> 3;
-            neu = Frei;
-            neuerKopf = c - Versatz[d];
-            art = CZurueck;
-        } else {
-            return false;
-        }
-        FKopf = neuerKopf;
+        if (c != FKopf || (z & 7) != Weg || z >= (KeineRichtung << 3)) return false;
+        const std::uint32_t d = z >> 3;
+        FKopf = c - Versatz[d];
         FSchreiben = schreiben + 1;
-        *zelle = static_cast<std::uint8_t>(neu);
-        *schreiben = static_cast<std::uint8_t>(art | d << 3 | schnitte << 5);
+        *zelle = Frei;
+        *schreiben = static_cast<std::uint8_t>(CZurueck | d << 3 | schnitte << 5);
         return true;
     }
     void ZelleLangsam(std::int32_t x, std::int32_t y, std::uint8_t code, std::uint32_t schnitte);

@@ -136,6 +136,9 @@ class TestWellenlauf : public QObject
                 QCOMPARE(Gelaufen(vorwaerts, bild), regel[std::size_t(bild - 1)]);
             // Past the last frame nothing changes any more.
             QCOMPARE(Gelaufen(vorwaerts, n + 3), regel.back());
+            // Back from there over the way back and the last cells taken out.
+            for (std::int64_t bild = n; bild >= std::max<std::int64_t>(1, n - 40); --bild)
+                QCOMPARE(Gelaufen(vorwaerts, bild), regel[std::size_t(bild - 1)]);
             // Jumping about, as a look at any frame may ask.
             std::vector<std::int64_t> bilder;
             for (std::int64_t bild = 1; bild <= n; bild += 1 + n / 17)

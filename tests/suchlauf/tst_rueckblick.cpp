@@ -2,6 +2,7 @@
 #include "Erzeugen.h"
 #include "Globale.h"
 #include "Kreise.h"
+#include "Mitschrift.h"
 #include "Pacing.h"
 #include "Treiber.h"
 #include "Zufall.h"
@@ -333,6 +334,75 @@ class TestRueckblick : public QObject
             QCOMPARE(w.PB_Loesung.Bild(), live[i].Klein);
             QCOMPARE(w.LB_Stand.text(),
                      i + 1 < live.size() ? Damals(live[i].Zeile) : live[i].Zeile);
+        }
+    }
+
+    void sofortWieMitschrift_data()
+    {
+        QTest::addColumn<int>("suche");
+        QTest::newRow("depth-first") << int(Tief);
+        QTest::newRow("shortest") << int(Kuerzest);
+    }
+    void sofortWieMitschrift()
+    {
+        // A long search at "sofort", whose steps forward and back mostly go by without the
+        // window, records the history and the figures of the recording that is told every
+        // step, frame by frame; the floor given up is marked as a walk through that history
+        // marks it; and the wait still looks at the clock after every SofortUhrAlle steps.
+        QFETCH(int, suche);
+        const TSuchart& art = suche == Tief ? Tiefensuche : Kuerzestesuche;
+        const TWendelhag m = Labyrinth(12, 12, true, 3);
+        TVerlauf erwartet;
+        const std::optional<TSuchergebnis> e = Mitschreiben(art, m, erwartet);
+        QVERIFY(e);
+        QVERIFY2(e->Schritte > 20 * SofortUhrAlle, qPrintable(QString::number(e->Schritte)));
+        // Every look at the clock finds a frame due: the window catches up each time.
+        TaktuhrSetzen([] {
+            static TZeit jetzt = 0;
+            return jetzt += Bild;
+        });
+        TF_Wendelhag w;
+        Vorlegen(w, m, true);
+        w.Suchlauf.BesuchteZeigen(true);
+        TempoSetzen(Sofort);
+        TTreiber t(w, [](TTreiber& t) {
+            if (!Dauerlauf) t.fenster.BB_Dauerlauf.click();
+        });
+        Knopf(w, suche).click();
+        TaktuhrSetzen(nullptr);
+        const TGelaufen* g = w.Suchlauf.Laeufe().Von(art);
+        QVERIFY(g);
+        QVERIFY(g->Ergebnis == *e);
+        const std::int64_t schritte = e->Schritte;
+        const double blicke = double(schritte) / SofortUhrAlle;
+        QVERIFY2(double(t.bilder.size()) > blicke - 3 && double(t.bilder.size()) < blicke + 3,
+                 qPrintable(QString("%1 passes, %2 steps").arg(t.bilder.size()).arg(schritte)));
+        QCOMPARE(g->Verlauf->Letztes(), erwartet.Letztes());
+        TRueckblick a(erwartet), b(*g->Verlauf);
+        a.Gehe(0);
+        b.Gehe(0);
+        for (;;) {
+            QVERIFY(a.Gross().Feld == b.Gross().Feld);
+            QCOMPARE(a.Zahlen(), b.Zahlen());
+            QCOMPARE(!a.Klein(), !b.Klein());
+            if (a.Klein()) QVERIFY(a.Klein()->Feld == b.Klein()->Feld);
+            if (a.Bild() == erwartet.Letztes()) break;
+            a.Vor();
+            b.Vor();
+        }
+        // The pale floor as the live run knew it, against a walk through the history kept.
+        std::vector<std::int64_t> proben;
+        for (int i = 0; i <= 8; ++i)
+            proben.push_back(schritte * i / 8);
+        std::vector<QImage> live;
+        for (const std::int64_t bild : proben) {
+            w.Suchlauf.BildWaehlen(bild);
+            live.push_back(w.PB_Wendelhag.Bild().copy());
+        }
+        w.Suchlauf.LaufZeigen(art);
+        for (std::size_t i = 0; i < proben.size(); ++i) {
+            w.Suchlauf.BildWaehlen(proben[i]);
+            QCOMPARE(w.PB_Wendelhag.Bild(), live[i]);
         }
     }
 
