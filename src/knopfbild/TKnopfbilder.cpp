@@ -47,11 +47,16 @@ bool TKnopfbilder::eventFilter(QObject* objekt, QEvent* ereignis)
 
     QPainter p(&knopf);
     // The picture has the format of the one the button is painted into, so that its text
-    // is blended as it would be there.
+    // is blended as it would be there. Only into an image of the button's own ratio of
+    // device pixels is a copy the same as painting: where the window's image has another
+    // one, the platform scales what is painted, and the button paints itself.
     const QPaintDevice* ziel = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
-    const QImage::Format format = ziel && ziel->devType() == QInternal::Image
-                                      ? static_cast<const QImage*>(ziel)->format()
-                                      : QImage::Format_ARGB32_Premultiplied;
+    if (!ziel || ziel->devType() != QInternal::Image ||
+        ziel->devicePixelRatio() != knopf.devicePixelRatio()) {
+        p.end();
+        return QObject::eventFilter(objekt, ereignis);
+    }
+    const QImage::Format format = static_cast<const QImage*>(ziel)->format();
     QStyleOptionButton option;
     TOption::Lesen(knopf, option);
     const TSchluessel s{

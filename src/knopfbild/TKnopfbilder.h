@@ -16,7 +16,9 @@
 /// paints the window's buttons again at every switch; their texts cost more than all the
 /// rest of the window's painting. The copy is the picture that painting would give, pixel
 /// for pixel: the button's picture is painted, as Qt paints it, over its parent's
-/// background, which must be a single colour under the button, as the window's is.
+/// background, which must be a single colour under the button, as the window's is. Where
+/// the window is painted into an image of another ratio of device pixels than the button's,
+/// which the platform then scales, the button paints itself.
 class TKnopfbilder : public QObject
 {
   public:

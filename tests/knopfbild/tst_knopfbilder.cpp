@@ -2,6 +2,7 @@
 #include "Knopfbilder.h"
 #include "TKnopfbilder.h"
 
+#include <QBackingStore>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -63,6 +64,16 @@ TAufnahme Bilder(TKnopfbilder* bilder, const TStellung& stellung)
     const QImage schirm = f.Fenster.screen()->grabWindow(f.Fenster.winId()).toImage();
     const QImage gegriffen = f.Fenster.grab().toImage();
     return {schirm, gegriffen, bilder ? bilder->Gemalt() - start : 0};
+}
+
+/// Whether the window is painted into an image of the screen's ratio of device pixels.
+bool Gleich()
+{
+    TFenster f;
+    f.Fenster.show();
+    if (!QTest::qWaitForWindowExposed(&f.Fenster)) return false;
+    QImage* bild = dynamic_cast<QImage*>(f.Fenster.backingStore()->paintDevice());
+    return bild && bild->devicePixelRatio() == f.Fenster.devicePixelRatio();
 }
 
 } // namespace
@@ -143,7 +154,10 @@ class TestKnopfbilder : public QObject
         const TAufnahme selbst = Bilder(nullptr, stellung);
         QVERIFY(!kopiert.Schirm.isNull());
         QVERIFY(!selbst.Schirm.isNull());
-        QCOMPARE(kopiert.Neu, neu);
+        // A window image of another ratio than the screen's, as the offscreen platform's on a
+        // screen of two device pixels a pixel, lets the buttons paint themselves on the
+        // screen; only the pictures taken of the window copy them.
+        if (Gleich()) QCOMPARE(kopiert.Neu, neu);
         QCOMPARE(kopiert.Schirm, selbst.Schirm);
         QCOMPARE(kopiert.Gegriffen, selbst.Gegriffen);
     }
@@ -155,6 +169,7 @@ class TestKnopfbilder : public QObject
         TFenster f;
         TKnopfbilder bilder;
         bilder.Aufnehmen(f.Knopf);
+        if (!Gleich()) QSKIP("the window's image has another ratio than the screen");
         f.Fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.Fenster));
         f.Fenster.repaint();
