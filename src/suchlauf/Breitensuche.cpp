@@ -25,14 +25,20 @@ TSuchende Breit(TWendelhag& bild, TWendelhag& kopie, TMelder& melder, TGedaechtn
     return {&bild, gefunden};
 }
 
+/// Sets the figures as before the first step; whether the line names the figures of a step.
+bool Gezaehlt(TStand& s)
+{
+    s.Abstand = 0;
+    s.Schlange = s.Schritte == 0;
+    // Before the first step, and in the end's line, which names neither, nothing is counted.
+    return s.Schritte > 0 && !(s.Fertig && !s.Abgebrochen);
+}
+
 void Auszaehlen(TStand& s, const TWendelhag& b)
 {
     // The picture tells the queue but not its order: the start before the first step, the
     // goal while it waits (it keeps its "Z"), and the wave's edge.
-    s.Abstand = 0;
-    s.Schlange = s.Schritte == 0;
-    // Before the first step, and in the end's line, which names neither, nothing is counted.
-    if (s.Schritte == 0 || (s.Fertig && !s.Abgebrochen)) return;
+    if (!Gezaehlt(s)) return;
     const TAbstaende abstand = Abstaende(b);
     bool zielWartet = false;
     for (std::int32_t x = 1; x <= b.Breite; ++x)
@@ -58,6 +64,16 @@ void Auszaehlen(TStand& s, const TWendelhag& b)
         return;
     }
     s.Schlange += zielWartet;
+}
+
+void Mitzaehlen(TStand& s, const std::function<const TGedaechtnis&()>& gedaechtnis)
+{
+    // The rule's own queue holds what the picture shows: the goal while it waits, and none of
+    // the cells taken out; the distance of the last one taken out is where the wave stands.
+    if (!Gezaehlt(s)) return;
+    const TGedaechtnis& g = gedaechtnis();
+    s.Schlange = std::int32_t(g.Hinten - g.Vorn);
+    s.Abstand = g.Abstand;
 }
 
 QString Zahlen(const TStand& s)
@@ -105,4 +121,5 @@ const TSuchart Breitensuche{
     // Heimweg (the goal taken out), Bester (the way back at the start), Welle, Rueckweg.
     {-1, -1, 3, 3, 2, 3},
     6,
+    Mitzaehlen,
 };

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 // The searches the window offers, one row each. A new search is a file that defines its row
@@ -100,6 +101,11 @@ struct TSuchart
     std::array<std::int8_t, 6> AblaufZeile = {-1, -1, -1, -1, -1, -1};
     /// The line of Ablauf its end without a way carries out; -1 for none.
     std::int8_t AblaufOhneWeg = -1;
+    /// Fills the same figures as Auszaehlen from what the search holds in mind at the live
+    /// frame, asked of `gedaechtnis` only where the line names them: a frame costs no count of
+    /// the picture. nullptr: the live picture is counted as well.
+    void (*Mitzaehlen)(TStand& stand,
+                       const std::function<const TGedaechtnis&()>& gedaechtnis) = nullptr;
 };
 
 /// The depth-first search to the first way: the left "Start".

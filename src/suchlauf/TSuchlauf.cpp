@@ -437,7 +437,12 @@ QString TSuchlauf::StandText() const
     // The way is counted only when the text is made, at most once a frame.
     TStand jetzt = FStand;
     jetzt.Weg = WegLaenge(WegZellen(Aktuell), jetzt.Gefunden, Aktuell);
-    if (jetzt.Suche && jetzt.Suche->Auszaehlen) jetzt.Suche->Auszaehlen(jetzt, Aktuell);
+    // The live figures come from the search's memory where its row can read them there: a
+    // count of the picture at every frame would cost a run at full speed more than its steps.
+    if (jetzt.Suche && jetzt.Suche->Mitzaehlen)
+        jetzt.Suche->Mitzaehlen(jetzt, [this]() -> const TGedaechtnis& { return Gedaechtnis(); });
+    else if (jetzt.Suche && jetzt.Suche->Auszaehlen)
+        jetzt.Suche->Auszaehlen(jetzt, Aktuell);
     if (!FMitdenker) return StandZeile(jetzt);
     jetzt.Zusatz = FMitdenker->Zusatz();
     // A question comes first, where the line has room for it whatever the maze's width; what

@@ -430,6 +430,46 @@ class TestSuchlauf : public QObject
         QCOMPARE(b.zustand, TZustand::NachSuche);
     }
 
+    void breitensucheLiveWieImRueckblick_data()
+    {
+        QTest::addColumn<int>("saat");
+        QTest::addColumn<bool>("eingemauert");
+        QTest::newRow("loops, seed 3") << 3 << false;
+        QTest::newRow("loops, seed 11") << 11 << false;
+        QTest::newRow("the goal walled in: the queue runs empty") << 0 << true;
+    }
+    void breitensucheLiveWieImRueckblick()
+    {
+        // The breadth-first search's live line takes its distance and queue from what the
+        // search holds in mind, the line looked back at counts them in the frame's picture:
+        // at every step, the goal waiting, taken out and on the way back, both read alike.
+        QFETCH(int, saat);
+        QFETCH(bool, eingemauert);
+        const TWendelhag m =
+            eingemauert ? AusBild(Eingemauert) : Labyrinth(7, 6, true, std::uint64_t(saat));
+        TBuehne b(m);
+        QStringList live;
+        {
+            TFahrer f(b.lauf, [&](int) {
+                live << b.lauf.StandText();
+                b.lauf.Einzelschritt();
+            });
+            b.lauf.Starten(Breitensuche);
+        }
+        QVERIFY(live.size() > (eingemauert ? 5 : 30));
+        QVERIFY(live.filter(", Abstand ").size() == live.size());
+        for (int bild = 1; bild <= int(live.size()); ++bild) {
+            b.lauf.BildWaehlen(bild);
+            QCOMPARE(b.lauf.StandText(), live[bild - 1] + ", Rückblick");
+        }
+        if (eingemauert) {
+            // S and the eight open cells after it, each taken out once: the last is eight
+            // steps from the start, and nothing waits after it.
+            QCOMPARE(live[0], QString("1 Schritt, Abstand 0, 1 Zelle in der Schlange"));
+            QCOMPARE(live[8], QString("9 Schritte, Abstand 8, 0 Zellen in der Schlange"));
+        }
+    }
+
     void sofortSpieltInEinemSprung()
     {
         // At "sofort" a history played forward jumps to the live frame at once, as the
