@@ -7,17 +7,6 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
-
-QString Zahl(qint64 n)
-{
-    // The language's own grouping, as the status line has it.
-    return QLocale(QCoreApplication::translate("Stand", "de_DE", "die Sprache, deren Zahlen"))
-        .toString(n);
-}
-
-} // namespace
-
 TVerlaufzeile::TVerlaufzeile(QWidget* parent, QPoint lage) : QWidget(parent)
 {
     // The label and the slider line up with the pace's row above; the text starts where the
@@ -102,6 +91,19 @@ bool TVerlaufzeile::ZurMarke(bool vor)
     if (m == marken.begin() || *std::prev(m) < TB_Verlauf.minimum()) return false;
     TB_Verlauf.setValue(*std::prev(m));
     return true;
+}
+
+QString TVerlaufzeile::Zahl(qint64 n)
+{
+    // The language's own grouping, as the status line has it. Its name is asked at every
+    // number, so that the row follows a new language whenever the texts are written, before
+    // or after the row hears of the change; a locale is made only when the name changes.
+    const QString name = QCoreApplication::translate("Stand", "de_DE", "die Sprache, deren Zahlen");
+    if (name != FZahlenVon) {
+        FZahlen = QLocale(name);
+        FZahlenVon = name;
+    }
+    return FZahlen.toString(n);
 }
 
 QString TVerlaufzeile::Text(std::int64_t ab, std::int64_t bis, std::int64_t gezeigt)

@@ -4,6 +4,7 @@
 #include "TVerlaufsregler.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QWidget>
 
 #include <cstdint>
@@ -40,7 +41,7 @@ class TVerlaufzeile : public QWidget
 
     /// The text for step `gezeigt` of `bis`: "Schritt 1.234 von 5.678", and from where the
     /// history reaches back when its oldest steps were dropped (`ab` above 0).
-    static QString Text(std::int64_t ab, std::int64_t bis, std::int64_t gezeigt);
+    QString Text(std::int64_t ab, std::int64_t bis, std::int64_t gezeigt);
 
     QLabel LB_Verlauf{this};
     TVerlaufsregler TB_Verlauf{this};
@@ -52,6 +53,10 @@ class TVerlaufzeile : public QWidget
   private:
     /// The row's caption in the program's language.
     void Beschriften();
+    /// `n` grouped the way of the program's language.
+    QString Zahl(qint64 n);
+    QString FZahlenVon; ///< the name of the language FZahlen groups for
+    QLocale FZahlen;
     std::int64_t FAb = 0; ///< the frame at the slider's first position
     bool FStill = false;  ///< the slider is being set, not moved by the user
     TGewaehlt FGewaehlt;
