@@ -766,7 +766,14 @@ void ZoomWechsel(benchmark::State& state)
     // window's size, what is redrawn, measured alongside.
     TF_Wendelhag w;
     w.show();
+    // Once framed, the window takes its first-shown size again: the size is set after that.
+    Ausruhen(40);
     w.resize(1916, 1076);
+    Ausruhen(40);
+    if (w.size() != QSize(1916, 1076)) {
+        state.SkipWithError("the window does not keep the size of a maximised one");
+        return;
+    }
     const TWendelhag m = Labyrinth(50, 50, true, 9);
     Aktuell = Kopie = m;
     Zeichnen(Aktuell, w.PB_Wendelhag);

@@ -518,12 +518,15 @@ QRect Zeichnen(const TWendelhag& m, TLeinwand& l)
         GeaenderteZeilen(m, l, neu);
     }
 
-    TSpalten spalten{};
-    for (std::int32_t x = 0; x <= m.Breite; ++x)
-        spalten[x] = Kante(x, spanne.width(), m.Breite);
+    // Where the columns begin, worked out at the first row painted: a step changes a cell or
+    // two, and at the whole pitch a product is cheaper than the quotient of a spread pitch.
+    TSpalten spalten;
     int erste = 0, letzte = 0;
     for (std::int32_t y = 1; y <= m.Hoehe; ++y) {
         if (!neu[y]) continue;
+        if (!erste)
+            for (std::int32_t x = 0; x <= m.Breite; ++x)
+                spalten[x] = gebrochen ? Kante(x, spanne.width(), m.Breite) : x * s;
         ZeileMalen(m, l, sch, y, spalten);
         if (!alles)
             for (std::int32_t x = 1; x <= m.Breite; ++x)
