@@ -174,12 +174,17 @@ void TSuchlauf::Starten(const TSuchart& art)
     FStand.Fertig = true;
     FStand.Gefunden = ende.Gefunden;
     Zeichnen(MitBesuchten(*ende.Bild, FStand.Schritte), F.Gross);
+    // Whoever follows the frames hears of the end once its frame is in the history, not of
+    // the last step again.
+    FEndeAusstehend = true;
     StandZeigen(true);
     // A worksheet's solution is the way alone, whatever else the search marked on its way.
     if (ende.Gefunden) FLoesung = NurWeg(*ende.Bild);
     FAufzeichnung->Beenden(*ende.Bild, ende.Gefunden);
     FLaeufe.Ablegen(art, {FVerlauf, FAufzeichnung->Ergebnis()});
     VerlaufZeigen();
+    FEndeAusstehend = false;
+    if (FBeobachter) FBeobachter();
     F.ZustandSetzen(TZustand::NachSuche);
 }
 
@@ -411,7 +416,7 @@ void TSuchlauf::StandAusgeben()
 {
     VerlaufZeigen();
     F.Stand.setText(StandText());
-    if (FBeobachter) FBeobachter();
+    if (FBeobachter && !FEndeAusstehend) FBeobachter();
 }
 
 QString TSuchlauf::StandText() const

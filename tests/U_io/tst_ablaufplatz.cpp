@@ -92,6 +92,35 @@ class TestAblaufplatz : public QObject
             QCOMPARE(s.steuer->geometry(), lagen[i++]);
     }
 
+    void amEndeFertig_data()
+    {
+        QTest::addColumn<int>("suche");
+        QTest::newRow("Tiefensuche") << 0;
+        QTest::newRow("kürzester Weg") << 1;
+        QTest::newRow("Breitensuche") << 2;
+    }
+    void amEndeFertig()
+    {
+        // Once a search has ended, in an automatic run at "sofort" as stepped, the panel
+        // shows its end, not its last step once more.
+        QFETCH(int, suche);
+        TF_Wendelhag w;
+        Zeigen(w);
+        w.Ablauf.AktionAblauf.setChecked(true);
+        Vorlegen(w, Gebaut(8, 6, true, 3), true);
+        QPushButton* knoepfe[] = {&w.BB_start, &w.BB_StartKreise, &w.BB_Breitensuche};
+        TempoSetzen(Sofort);
+        {
+            TTreiber t(w, [](TTreiber& t) {
+                if (!Dauerlauf) t.fenster.BB_Dauerlauf.click();
+            });
+            knoepfe[suche]->click();
+        }
+        QCOMPARE(w.Zustand(), TZustand::NachSuche);
+        QCOMPARE(w.Ablauf.Gedaechtnis(), QStringList{"Fertig: Weg gefunden."});
+        QCOMPARE(w.Ablauf.Markiert(), -1);
+    }
+
   private:
     std::optional<TGlobale> FGlobale;
 };

@@ -235,7 +235,10 @@ class TestAblauf : public QObject
         QCOMPARE(b.zustand, TZustand::NachSuche);
         const std::int64_t letztes = b.lauf.Verlauf().Letztes();
         QCOMPARE(std::int64_t(live.size()), letztes - 1);
-        // The end frame: the rule is done.
+        // The end frame: the rule is done, as the panel shows once the search has ended,
+        // without being asked again.
+        QCOMPARE(b.ablauf.Gedaechtnis(), QStringList{"Fertig: Weg gefunden."});
+        QCOMPARE(b.ablauf.Markiert(), -1);
         b.ablauf.Aktualisieren();
         QCOMPARE(b.ablauf.Gedaechtnis(), QStringList{"Fertig: Weg gefunden."});
         QCOMPARE(b.ablauf.Markiert(), -1);
