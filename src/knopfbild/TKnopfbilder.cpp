@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QProxyStyle>
 
 #include <algorithm>
 
@@ -18,6 +19,19 @@ struct TOption : QPushButton
         (knopf.*lesen)(&option);
     }
 };
+
+/// Whether a style paints a button in its new state at once, as Fusion and Windows do. A
+/// style that fades from one state into the next (a desktop's own) paints the same state
+/// differently as the fade goes on: a kept picture would stop it halfway.
+bool OhneUebergang(const QStyle* stil)
+{
+    while (const auto* vertreter = qobject_cast<const QProxyStyle*>(stil))
+        stil = vertreter->baseStyle();
+    if (!stil) return false;
+    const QString name = stil->name();
+    return name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0;
+}
 
 /// A button's pictures for the states it was last seen in: enough for a zoom switched back
 /// and forth and the pointer passing over it.
@@ -41,8 +55,8 @@ bool TKnopfbilder::eventFilter(QObject* objekt, QEvent* ereignis)
     const QWidget* eltern = knopf.parentWidget();
     if (!eltern) return QObject::eventFilter(objekt, ereignis);
     const QBrush grund = eltern->palette().brush(eltern->backgroundRole());
-    // Under any other background the button paints itself.
-    if (grund.style() != Qt::SolidPattern || !grund.isOpaque())
+    // Under any other background, or in a style that fades, the button paints itself.
+    if (grund.style() != Qt::SolidPattern || !grund.isOpaque() || !OhneUebergang(knopf.style()))
         return QObject::eventFilter(objekt, ereignis);
 
     QPainter p(&knopf);

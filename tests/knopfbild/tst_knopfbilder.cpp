@@ -3,8 +3,11 @@
 #include "TKnopfbilder.h"
 
 #include <QBackingStore>
+#include <QCommonStyle>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTest>
 #include <QWidget>
 
@@ -197,6 +200,28 @@ class TestKnopfbilder : public QObject
         f.Knopf.setEnabled(false);
         f.Knopf.repaint();
         QCOMPARE(bilder.Gemalt(), 6);
+    }
+
+    void nurOhneUebergang()
+    {
+        // Only a style that paints a state at once keeps pictures, also behind a proxy as the
+        // zoom puts in front of it; one that may fade between states (a desktop's own, here
+        // one that names itself neither Fusion nor Windows) lets the button paint itself.
+        for (const bool fusion : {true, false}) {
+            TFenster f;
+            QProxyStyle stil(fusion ? QStyleFactory::create(QStringLiteral("Fusion"))
+                                    : new QCommonStyle);
+            f.Knopf.setStyle(&stil);
+            TKnopfbilder bilder;
+            bilder.Aufnehmen(f.Knopf);
+            if (!Gleich()) QSKIP("the window's image has another ratio than the screen");
+            f.Fenster.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f.Fenster));
+            f.Fenster.repaint();
+            f.Knopf.repaint();
+            QCOMPARE(bilder.Gemalt(), fusion ? 1 : 0);
+            f.Knopf.setStyle(nullptr);
+        }
     }
 };
 
