@@ -87,19 +87,24 @@ std::optional<TWellenspur::TWelle> TWellenspur::Bei(std::int64_t bild) const
                   FJetzt.Rueckweg};
 }
 
+TAblaufstand AmEnde(const TSuchart& art, bool gefunden)
+{
+    TAblaufstand s;
+    s.Suche = &art;
+    s.Fertig = true;
+    s.Gefunden = gefunden;
+    return s;
+}
+
 TAblaufstand AusVerlauf(const TSuchart& art, const TRueckblick& blick, const TVerlauf& verlauf,
                         const TWellenspur* spur)
 {
     const TZahlen z = blick.Zahlen();
+    if (z.Art == TArt::Ende) return AmEnde(art, z.Gefunden || z.Beste > 0);
     const TWendelhag& bild = blick.Gross();
     TAblaufstand s;
     s.Suche = &art;
     s.Schritt = SchrittVon(z.Art);
-    if (z.Art == TArt::Ende) {
-        s.Fertig = true;
-        s.Gefunden = z.Gefunden || z.Beste > 0;
-        return s;
-    }
     if (art.Schlange) {
         const auto welle = spur ? spur->Bei(blick.Bild()) : std::nullopt;
         if (welle) {

@@ -77,6 +77,9 @@ class TWellenspur
     mutable TGedaechtnis FJetzt;
 };
 
+/// The search `art` at its end frame: done, with or without a way.
+TAblaufstand AmEnde(const TSuchart& art, bool gefunden);
+
 /// The search `art` at the frame `blick` shows of its history `verlauf`; a breadth-first
 /// search's queue from `spur`, made from the same maze.
 TAblaufstand AusVerlauf(const TSuchart& art, const TRueckblick& blick, const TVerlauf& verlauf,

@@ -191,6 +191,10 @@ QStringList TAblaufanzeige::Regel() const
 
 TAblaufstand TAblaufanzeige::AusDemVerlauf(const TSuchart& art)
 {
+    // The end frame tells only whether a way was found, which the history knows without a
+    // walk to it: a search that ends with the panel shown walks nothing at its end.
+    const TVerlauf& v = FLauf.Verlauf();
+    if (v.Beendet() && FLauf.GezeigtesBild() == v.Letztes()) return AmEnde(art, v.Gefunden());
     const std::weak_ptr<const TVerlauf> verlauf = FLauf.VerlaufGeteilt();
     if (!FBlick || !Gleich(FBlickVon, verlauf)) {
         FBlick.emplace(FLauf.Verlauf());

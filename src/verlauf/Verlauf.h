@@ -127,6 +127,8 @@ class TVerlauf
     /// While the history records: the way at the last frame, from its first cell to its last,
     /// as cell numbers x·103 + y; empty without a way, and once the history has ended.
     std::vector<std::uint16_t> LaufenderWeg() const;
+    /// Whether the search had reached the goal or found a better way by the last frame.
+    bool Gefunden() const { return Letztes() >= FZiel || !FBessere.empty(); }
     /// The frames from Erstes on at which a better way was found, in order.
     std::vector<std::int64_t> Marken() const;
     /// The memory the history takes, itself included.

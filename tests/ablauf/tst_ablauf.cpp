@@ -312,6 +312,85 @@ class TestAblauf : public QObject
         QCOMPARE(Richtungen(4), folge);
     }
 
+    void amEndeMitUndOhneWeg_data()
+    {
+        QTest::addColumn<QString>("suche");
+        QTest::addColumn<bool>("eingemauert");
+        QTest::addColumn<int>("schritte"); ///< released before Reset; -1: to its end
+        QTest::addColumn<QStringList>("ende");
+        QTest::addColumn<int>("markiert");
+        const QStringList ohne{"Fertig: kein Weg zum Ziel."}, mit{"Fertig: Weg gefunden."};
+        QTest::newRow("Tiefensuche, Ziel eingemauert") << "Tiefensuche" << true << -1 << ohne << -1;
+        QTest::newRow("kürzester Weg, Ziel eingemauert")
+            << "Kürzester Weg" << true << -1 << ohne << -1;
+        QTest::newRow("Breitensuche, Ziel eingemauert")
+            << "Breitensuche" << true << -1 << ohne << 6;
+        QTest::newRow("Tiefensuche, bis zum Ziel") << "Tiefensuche" << false << -1 << mit << -1;
+        // Stopped by Reset, a search has no end frame: the panel stays at its last step.
+        QTest::newRow("Tiefensuche, Reset vor dem Ziel")
+            << "Tiefensuche" << false << 3
+            << QStringList{"Stapel (der Weg): 4 Zellen", "oben (4|1): noch nichts probiert"} << 3;
+        QTest::newRow("kürzester Weg, Reset nach dem ersten Weg")
+            << "Kürzester Weg" << false << 60
+            << QStringList{"Stapel (der Weg): 6 Zellen", "oben (3|4): noch nichts probiert",
+                           "bester Weg: 9 Zellen",
+                           "nächster Vergleich:", "  Länge 7 < bester 9: weiter"}
+            << 4;
+    }
+    void amEndeMitUndOhneWeg()
+    {
+        // At the end frame the panel says whether the search found a way, and marks the
+        // rule's line for none where the rule has one: the same when it comes back to the end
+        // after a look at the frame before.
+        QFETCH(QString, suche);
+        QFETCH(bool, eingemauert);
+        QFETCH(int, schritte);
+        QFETCH(QStringList, ende);
+        QFETCH(int, markiert);
+        const TWendelhag m = AusBild(eingemauert ? std::vector<std::string>{
+                                                       "#############",
+                                                       "#S        #Z#",
+                                                       "#############",
+                                                   }
+                                                 : std::vector<std::string>{
+                                                       "#######",
+                                                       "#S    #",
+                                                       "# ### #",
+                                                       "#     #",
+                                                       "# # # #",
+                                                       "#    Z#",
+                                                       "#######",
+                                                   });
+        TBuehne b(m);
+        b.ablauf.AktionAblauf.setChecked(true);
+        int freigegeben = 0;
+        QTimer takt;
+        takt.setInterval(0);
+        connect(&takt, &QTimer::timeout, &takt, [&] {
+            if (!b.lauf.SucheLaeuft()) return;
+            if (schritte >= 0 && freigegeben == schritte) {
+                b.lauf.Reset();
+            } else {
+                ++freigegeben;
+                b.lauf.Einzelschritt();
+            }
+        });
+        takt.start();
+        b.lauf.Starten(*SucheNamens(suche));
+        takt.stop();
+        QCOMPARE(b.zustand, schritte < 0 ? TZustand::NachSuche : TZustand::NachReset);
+        QCOMPARE(b.ablauf.Gedaechtnis(), ende);
+        QCOMPARE(b.ablauf.Markiert(), markiert);
+        const std::int64_t letztes = b.lauf.Verlauf().Letztes();
+        b.lauf.BildWaehlen(letztes - 1);
+        b.ablauf.Aktualisieren();
+        QVERIFY(b.ablauf.Gedaechtnis() != ende);
+        b.lauf.BildWaehlen(letztes);
+        b.ablauf.Aktualisieren();
+        QCOMPARE(b.ablauf.Gedaechtnis(), ende);
+        QCOMPARE(b.ablauf.Markiert(), markiert);
+    }
+
     void hoechstensEinBildJeBildabstand()
     {
         // Shown during an automatic run at full speed, the panel paints at most once a frame
