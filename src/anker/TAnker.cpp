@@ -389,9 +389,14 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
     const int breite = flaeche.width() - rand - links;
 
     // The buttons two in a line where the column has room for them, else one under the other.
-    int knopf = 0;
+    // The widest button sets the width of a place in a line; the top one where they begin.
+    int knopf = 0, knopfY = QWIDGETSIZE_MAX, knoepfe = 0;
     for (const TEintrag& t : FEintraege)
-        if (t.Regel == TRegel::Rechts) knopf = std::max(knopf, Skaliert(t.Lage.width(), prozent));
+        if (t.Regel == TRegel::Rechts) {
+            knopf = std::max(knopf, Skaliert(t.Lage.width(), prozent));
+            knopfY = std::min(knopfY, Skaliert(t.Lage.y(), prozent));
+            ++knoepfe;
+        }
     const int nebeneinander = breite >= 2 * knopf + luecke ? 2 : 1;
     plan.Passt = breite >= knopf;
 
@@ -430,12 +435,6 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
     // The buttons keep their order, line by line from the top button's place down; a button
     // alone in its line stands in the middle, as in the design.
     std::vector<QRect> spalte(FEintraege.size());
-    int knopfY = QWIDGETSIZE_MAX, knoepfe = 0;
-    for (const TEintrag& t : FEintraege)
-        if (t.Regel == TRegel::Rechts) {
-            knopfY = std::min(knopfY, Skaliert(t.Lage.y(), prozent));
-            ++knoepfe;
-        }
     int oben = 0;
     for (std::size_t i = 0, n = 0; i < FEintraege.size(); ++i)
         if (const TEintrag& t = FEintraege[i]; t.Regel == TRegel::Rechts) {
@@ -479,7 +478,7 @@ TAnker::TPlan TAnker::PlanenDaneben(int prozent, QSize flaeche, QSize zellen, in
                               2 * raum < Skaliert(t.Lage.height(), prozent)))
                 plan.Passt = false;
         }
-    plan.Kleinraum = QRect(links, oben, breite, std::max(1, raum));
+    plan.Kleinraum = klein;
     if (sk >= 2) klein.setSize(QSize(zellen.width() * sk + 1, zellen.height() * sk + 1));
     for (std::size_t i = 0; i < FEintraege.size(); ++i) {
         const TEintrag& t = FEintraege[i];

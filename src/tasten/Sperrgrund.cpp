@@ -51,34 +51,9 @@ bool Neu(TSteuer steuer)
     return steuer == TSteuer::Zufall || steuer == TSteuer::Kreise || steuer == TSteuer::Oeffnen;
 }
 
-/// Why a change to the maze (editing, undo, redo) is off in a state that allows none.
-QString Aenderungsgrund(const QString& name, TZustand zustand)
+/// Why `steuer`, named `name` on the line, is off in `zustand`, where the state turns it off.
+QString Grund(const QString& name, TSteuer steuer, TZustand zustand)
 {
-    switch (zustand) {
-    case TZustand::NachStart:
-        return QCoreApplication::translate("Sperrgrund",
-                                           "%1 ist erst nach einem neuen Wendelhag möglich.")
-            .arg(name);
-    case TZustand::SucheLaeuft:
-        return QCoreApplication::translate("Sperrgrund",
-                                           "%1: Es läuft eine Suche, Reset beendet sie.")
-            .arg(name);
-    case TZustand::Generieren:
-        return QCoreApplication::translate("Sperrgrund", "%1: Der Wendelhag wird gerade gebaut.")
-            .arg(name);
-    default:
-        return QCoreApplication::translate("Sperrgrund",
-                                           "%1: Erst Reset, dann lässt sich der Wendelhag ändern.")
-            .arg(name);
-    }
-}
-
-} // namespace
-
-QString Sperrgrund(TSteuer steuer, TZustand zustand)
-{
-    const QString name = Name(steuer);
-    if (name.isEmpty() || Freigabe(zustand)[std::size_t(steuer)]) return {};
     // While a maze is being built, every command but closing waits for it.
     if (zustand == TZustand::Generieren)
         return QCoreApplication::translate("Sperrgrund", "%1: Der Wendelhag wird gerade gebaut.")
@@ -113,11 +88,36 @@ QString Sperrgrund(TSteuer steuer, TZustand zustand)
                                            "%1: Es läuft keine Suche, Start beginnt eine.")
             .arg(name);
     }
-    if (steuer == TSteuer::Bearbeiten) return Aenderungsgrund(name, zustand);
+    if (steuer == TSteuer::Bearbeiten) {
+        // Editing, and undo and redo with it.
+        switch (zustand) {
+        case TZustand::NachStart:
+            return QCoreApplication::translate("Sperrgrund",
+                                               "%1 ist erst nach einem neuen Wendelhag möglich.")
+                .arg(name);
+        case TZustand::SucheLaeuft:
+            return QCoreApplication::translate("Sperrgrund",
+                                               "%1: Es läuft eine Suche, Reset beendet sie.")
+                .arg(name);
+        default:
+            return QCoreApplication::translate(
+                       "Sperrgrund", "%1: Erst Reset, dann lässt sich der Wendelhag ändern.")
+                .arg(name);
+        }
+    }
     if (steuer == TSteuer::Reset)
         return QCoreApplication::translate("Sperrgrund", "Reset: Es läuft keine Suche.");
     return QCoreApplication::translate("Sperrgrund",
                                        "Verlauf: Es gibt noch keine Suche zum Ansehen.");
+}
+
+} // namespace
+
+QString Sperrgrund(TSteuer steuer, TZustand zustand)
+{
+    const QString name = Name(steuer);
+    if (name.isEmpty() || Freigabe(zustand)[std::size_t(steuer)]) return {};
+    return Grund(name, steuer, zustand);
 }
 
 QString Umkehrgrund(bool rueckwaerts, TZustand zustand, bool aenderungDa)
@@ -125,7 +125,9 @@ QString Umkehrgrund(bool rueckwaerts, TZustand zustand, bool aenderungDa)
     if (Umkehrbar(zustand, aenderungDa)) return {};
     const QString name = rueckwaerts ? QCoreApplication::translate("Sperrgrund", "Rückgängig")
                                      : QCoreApplication::translate("Sperrgrund", "Wiederholen");
-    if (!Freigabe(zustand)[std::size_t(TSteuer::Bearbeiten)]) return Aenderungsgrund(name, zustand);
+    // Where the state allows no change to the maze, the reason is editing's.
+    if (!Freigabe(zustand)[std::size_t(TSteuer::Bearbeiten)])
+        return Grund(name, TSteuer::Bearbeiten, zustand);
     return rueckwaerts ? QCoreApplication::translate(
                              "Sperrgrund", "Rückgängig: Es gibt keine Änderung zum Zurücknehmen.")
                        : QCoreApplication::translate(

@@ -53,14 +53,14 @@ inline void Kopieren(QRgb* ziel, const QRgb* quelle, int n)
 using TSpalten = std::array<int, 104>;
 
 /// Paints the pixel rows of the squares of row y of m: the grid line at the row's left edge,
-/// then each cell's stamp, its square with the grid line to its right.
+/// then each cell's stamp, its square with the grid line to its right. `gebrochen`: the grid
+/// has two pitches, its columns beginning at `spalten`.
 void ZeileMalen(const TWendelhag& m, TLeinwand& l, const TSchnitt& sch, std::int32_t y,
-                const TSpalten& spalten)
+                const TSpalten& spalten, bool gebrochen)
 {
     QImage& bild = l.Bild;
     const int k = l.Faktor;
     const int s = l.s;
-    const bool gebrochen = l.Spanne.width() != m.Breite * s || l.Spanne.height() != m.Hoehe * s;
     const int oben = Kante(y - 1, l.Spanne.height(), m.Hoehe);
     // From here on the grid's top-left corner is column 0 of row 0.
     const int bildBreite = bild.width() - l.Versatz.x() * k;
@@ -527,7 +527,7 @@ QRect Zeichnen(const TWendelhag& m, TLeinwand& l)
         if (!erste)
             for (std::int32_t x = 0; x <= m.Breite; ++x)
                 spalten[x] = gebrochen ? Kante(x, spanne.width(), m.Breite) : x * s;
-        ZeileMalen(m, l, sch, y, spalten);
+        ZeileMalen(m, l, sch, y, spalten, gebrochen);
         if (!alles)
             for (std::int32_t x = 1; x <= m.Breite; ++x)
                 l.Zellen[x][y] = m.Feld[x][y];
