@@ -174,17 +174,13 @@ void TSuchlauf::Starten(const TSuchart& art)
     FStand.Fertig = true;
     FStand.Gefunden = ende.Gefunden;
     Zeichnen(MitBesuchten(*ende.Bild, FStand.Schritte), F.Gross);
-    // Whoever follows the frames hears of the end once its frame is in the history, not of
-    // the last step again.
-    FEndeAusstehend = true;
-    StandZeigen(true);
     // A worksheet's solution is the way alone, whatever else the search marked on its way.
     if (ende.Gefunden) FLoesung = NurWeg(*ende.Bild);
     FAufzeichnung->Beenden(*ende.Bild, ende.Gefunden);
     FLaeufe.Ablegen(art, {FVerlauf, FAufzeichnung->Ergebnis()});
-    VerlaufZeigen();
-    FEndeAusstehend = false;
-    if (FBeobachter) FBeobachter();
+    // The line, the history's row and whoever follows the frames hear of the end once its
+    // frame is in the history, not of the last step again: once, with the row ended.
+    StandZeigen(true);
     F.ZustandSetzen(TZustand::NachSuche);
 }
 
@@ -416,7 +412,7 @@ void TSuchlauf::StandAusgeben()
 {
     VerlaufZeigen();
     F.Stand.setText(StandText());
-    if (FBeobachter && !FEndeAusstehend) FBeobachter();
+    if (FBeobachter) FBeobachter();
 }
 
 QString TSuchlauf::StandText() const

@@ -216,7 +216,6 @@ class TSuchlauf : public QObject, public TMelder
     TWendelhag FMitBesuchten;
     TMitdenker* FMitdenker = nullptr;
     std::function<void()> FBeobachter;
-    bool FEndeAusstehend = false; ///< the end's frame is not yet in the history
     TBildtakt FStandTakt{[this] { StandAusgeben(); }};
 };
 
