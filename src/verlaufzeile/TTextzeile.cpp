@@ -15,24 +15,37 @@ TTextzeile::TTextzeile(QWidget* parent) : QWidget(parent)
 void TTextzeile::setText(const QString& text)
 {
     if (text == FText) return;
-    QTextLayout& neu = FLayout == &FA ? FB : FA;
-    const int bedarf = FBedarf;
-    const bool einzeilig = Setzen(neu, text, -1, &FBedarf);
-    const QRect geaendert = FEinzeilig && einzeilig && !FText.isEmpty() && !text.isEmpty()
-                                ? Unterschied(*FLayout, neu)
+    const int bedarf = FSatz->Bedarf;
+    TSatz& neu = Satz(text);
+    const QRect geaendert = FSatz->Einzeilig && neu.Einzeilig && !FText.isEmpty() && !text.isEmpty()
+                                ? Unterschied(FSatz->Layout, neu.Layout)
                                 : rect();
     FText = text;
-    FLayout = &neu;
-    FEinzeilig = einzeilig;
+    FSatz = &neu;
+    FSatz->Zuletzt = ++FUhr;
     if (FNameFolgt) setAccessibleName(FText);
     update(geaendert);
-    if (FUmbrechen && FBedarf != bedarf) updateGeometry();
+    if (FUmbrechen && FSatz->Bedarf != bedarf) updateGeometry();
     emit TextGeaendert(FText);
+}
+
+TTextzeile::TSatz& TTextzeile::Satz(const QString& text)
+{
+    TSatz* frei = nullptr;
+    for (TSatz& s : FSaetze) {
+        if (&s == FSatz) continue;
+        if (s.Gueltig && s.Text == text) return s;
+        if (!frei || s.Zuletzt < frei->Zuletzt) frei = &s;
+    }
+    frei->Einzeilig = Setzen(frei->Layout, text, -1, &frei->Bedarf);
+    frei->Text = text;
+    frei->Gueltig = true;
+    return *frei;
 }
 
 int TTextzeile::heightForWidth(int breite) const
 {
-    if (breite == width()) return FBedarf;
+    if (breite == width()) return FSatz->Bedarf;
     QTextLayout layout;
     int hoehe = 0;
     Setzen(layout, FText, breite, &hoehe);
@@ -92,7 +105,12 @@ bool TTextzeile::Setzen(QTextLayout& layout, const QString& text, int breite, in
 
 void TTextzeile::Neu()
 {
-    FEinzeilig = Setzen(*FLayout, FText, -1, &FBedarf);
+    // Every kept layout was made for the line as it stood.
+    for (TSatz& s : FSaetze)
+        s.Gueltig = false;
+    FSatz->Einzeilig = Setzen(FSatz->Layout, FText, -1, &FSatz->Bedarf);
+    FSatz->Text = FText;
+    FSatz->Gueltig = true;
     update();
 }
 
@@ -140,7 +158,7 @@ void TTextzeile::paintEvent(QPaintEvent* event)
     option.initFrom(this);
     QPainter p(this);
     p.setPen(option.palette.color(foregroundRole()));
-    FLayout->draw(&p, QPointF(0, 0), {}, event->rect());
+    FSatz->Layout.draw(&p, QPointF(0, 0), {}, event->rect());
 }
 
 void TTextzeile::resizeEvent(QResizeEvent* event)

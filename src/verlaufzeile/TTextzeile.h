@@ -3,11 +3,15 @@
 #include <QTextLayout>
 #include <QWidget>
 
+#include <array>
+#include <cstdint>
+
 /// A line of plain text that is told a new text at every step or frame and brings to the screen
 /// only the part that changed: "Schritt 1.234 von 5.678" becoming "Schritt 1.235 von 5.678"
 /// repaints the last digit of the step, not the line. The text is laid out once when it is set,
-/// not at every paint. It reads and looks like a QLabel with plain text and no frame; a text too
-/// wide for one line wraps when word wrap is on, and then is painted whole.
+/// not at every paint, and not again when it returns soon after. It reads and looks like a QLabel
+/// with plain text and no frame; a text too wide for one line wraps when word wrap is on, and then
+/// is painted whole.
 class TTextzeile : public QWidget
 {
     Q_OBJECT
@@ -51,14 +55,27 @@ class TTextzeile : public QWidget
     /// Where the pixels differ between the text laid out in `alt` and the one in `neu`.
     QRect Unterschied(const QTextLayout& alt, const QTextLayout& neu) const;
 
+    /// A text laid out at the line's present width, font and alignment.
+    struct TSatz
+    {
+        QTextLayout Layout;
+        QString Text;
+        bool Gueltig = false;      ///< laid out as the line now stands
+        bool Einzeilig = true;     ///< it took one line
+        int Bedarf = 0;            ///< the height it needs
+        std::uint64_t Zuletzt = 0; ///< when it was last shown
+    };
+    /// The kept layout of `text`, or the one longest not shown laid out anew with it.
+    TSatz& Satz(const QString& text);
+
     QString FText;
-    // Two layouts, the shown text's and the next one's, so that the next is compared with the
-    // shown one without laying either out again.
-    QTextLayout FA, FB;
-    QTextLayout* FLayout = &FA;
-    bool FEinzeilig = true; ///< the shown text took one line
+    // The shown text's layout and those of the last few texts before it: the next text is
+    // compared with the shown one without laying either out again, and a text that returns,
+    // as a search's first and last lines do at every search, is not laid out again.
+    std::array<TSatz, 4> FSaetze;
+    TSatz* FSatz = &FSaetze[0]; ///< the shown text's
+    std::uint64_t FUhr = 0;
     Qt::Alignment FAusrichtung = Qt::AlignLeft | Qt::AlignVCenter;
     bool FUmbrechen = false;
-    int FBedarf = 0; ///< the height the shown text needs at the present width
     bool FNameFolgt = true;
 };

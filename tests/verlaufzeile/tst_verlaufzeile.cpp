@@ -268,6 +268,48 @@ class TestVerlaufzeile : public QObject
         label.setText(zwei);
         QCOMPARE(Ganz(zeile), Ganz(label));
     }
+    void wiederkehrenderTextWieEinLabel()
+    {
+        // A text that returns is shown from its layout of before, but only as the line
+        // stands now: after the font, the alignment or the size changed, it looks as a label
+        // with that text looks.
+        QWidget fenster;
+        fenster.resize(680, 120);
+        TTextzeile zeile(&fenster);
+        zeile.setGeometry(0, 0, 640, 40);
+        zeile.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QLabel label(&fenster);
+        label.setGeometry(0, 60, 640, 40);
+        label.setTextFormat(Qt::PlainText);
+        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        const QString anfang = "0 Schritte, Abstand 0, 1 Zelle in der Schlange";
+        const QString ende = "Fertig: kürzester Weg 225 Zellen, 4.215 Schritte";
+        const auto gleich = [&](const QString& text) {
+            zeile.setText(text);
+            label.setText(text);
+            return Ganz(zeile) == Ganz(label);
+        };
+        QVERIFY(gleich(anfang));
+        QVERIFY(gleich(ende));
+        QVERIFY(gleich(anfang));
+        QFont gross = zeile.font();
+        gross.setPixelSize(QFontInfo(gross).pixelSize() + 4);
+        zeile.setFont(gross);
+        label.setFont(gross);
+        QVERIFY(gleich(ende));
+        QVERIFY(gleich(anfang));
+        zeile.setAlignment(Qt::AlignRight | Qt::AlignTop);
+        label.setAlignment(Qt::AlignRight | Qt::AlignTop);
+        QVERIFY(gleich(ende));
+        QVERIFY(gleich(anfang));
+        zeile.setGeometry(0, 0, 600, 40);
+        label.setGeometry(0, 60, 600, 40);
+        QVERIFY(gleich(ende));
+        QVERIFY(gleich(anfang));
+    }
+
     void markenBreit_data()
     {
         QTest::addColumn<int>("hoehe");
