@@ -106,11 +106,36 @@ void TAblauftafel::Einpassen()
             m.lineSpacing() * anzahl <= innen.height())
             break;
     }
+    FSaetze.clear();
     const QFontMetrics m(FFett);
     FHoch = m.lineSpacing();
     FZeichen =
         std::max(zeichen, innen.width() / std::max(1, m.horizontalAdvance(QLatin1Char('M'))));
     FPlatzZeilen = std::max(anzahl, innen.height() / std::max(1, FHoch));
+}
+
+namespace {
+
+/// The lines a panel keeps laid out: its rule with and without the mark, and a memory's worth.
+constexpr std::size_t Satzzahl = 64;
+
+} // namespace
+
+const QStaticText& TAblauftafel::Satz(const TZeile& zeile)
+{
+    auto it = std::find_if(FSaetze.begin(), FSaetze.end(), [&zeile](const TSatz& s) {
+        return s.Fett == zeile.Fett && s.Text == zeile.Text;
+    });
+    if (it == FSaetze.end()) {
+        if (FSaetze.size() >= Satzzahl) FSaetze.erase(FSaetze.begin());
+        QStaticText satz(zeile.Text);
+        satz.setTextFormat(Qt::PlainText);
+        satz.prepare(QTransform(), zeile.Fett ? FFett : FSchrift);
+        FSaetze.push_back({zeile.Text, zeile.Fett, std::move(satz)});
+        return FSaetze.back().Satz;
+    }
+    std::rotate(it, it + 1, FSaetze.end());
+    return FSaetze.back().Satz;
 }
 
 QRect TAblauftafel::Lage(std::size_t zeile) const
@@ -137,9 +162,15 @@ void TAblauftafel::paintEvent(QPaintEvent* ereignis)
             band.setAlpha(60);
             p.fillRect(lage, band);
         }
+        if (z.Text.isEmpty()) continue;
         p.setFont(z.Fett ? FFett : FSchrift);
-        p.drawText(QRect(innen.left(), lage.top(), innen.width(), FHoch),
-                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, z.Text);
+        // Centred in the line's height as a single line of text is, clipped at the inner edge;
+        // a letter from another font ("▶") may make the line higher than the font's own.
+        const QStaticText& satz = Satz(z);
+        const qreal oben = lage.top() + (FHoch - satz.size().height()) / 2;
+        p.setClipRect(QRect(innen.left(), lage.top(), innen.width(), FHoch));
+        p.drawStaticText(QPointF(innen.left(), oben), satz);
+        p.setClipping(false);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QObject>
+#include <QStaticText>
 #include <QStringList>
 
 #include <functional>
@@ -50,8 +51,21 @@ class TAblauftafel : public QFrame
     /// Finds the font for the lines, where the size or the lines' room changed.
     void Einpassen();
     QRect Lage(std::size_t zeile) const;
+    /// The line laid out in its font, kept from an earlier paint where it was painted before.
+    const QStaticText& Satz(const TZeile& zeile);
+
+    /// A line laid out: painted again, it needs no shaping of its letters.
+    struct TSatz
+    {
+        QString Text;
+        bool Fett = false;
+        QStaticText Satz;
+    };
 
     std::vector<TZeile> FZeilen;
+    // The lines painted lately, the latest last; made anew for another font. The rule's lines
+    // with and without the mark, and the memory's, come back from step to step.
+    std::vector<TSatz> FSaetze;
     QFont FSchrift;
     QFont FFett;
     int FHoch = 0;        ///< a line's height in FSchrift

@@ -9,11 +9,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <map>
+#include <tuple>
+#include <vector>
 
 // The panel "Ablauf" says what the search does: at every step the line it marks is the one
 // the step carried out and the memory it shows is the one the search holds, taken from the
@@ -416,6 +419,64 @@ class TestAblauf : public QObject
         QVERIFY(malungen >= 1);
         QVERIFY2(malungen <= dauer / Bildabstand + 2,
                  qPrintable(QStringLiteral("%1 paints in %2 ms").arg(malungen).arg(dauer)));
+    }
+
+    void zeilenWieGeschrieben()
+    {
+        // The panel keeps its lines laid out from paint to paint; whatever it showed before,
+        // and in whichever font, each line looks as the same text written into its room in
+        // the panel's font, centred in the line's height. A panel wide enough for its font
+        // keeps the font it was given.
+        const QStringList regel{"solange die Schlange nicht leer ist:",
+                                "  nimm die älteste Zelle heraus", "  Ziel? Weg markieren"};
+        const QStringList gedaechtnis{"Schlange: 3 Zellen", "die älteste: (4|7)"};
+        TAblauftafel t(nullptr);
+        t.setGeometry(0, 0, 700, 460);
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        // Before: the same texts marked, bold, in a larger font.
+        const QFont schrift = t.font();
+        QFont gross = schrift;
+        gross.setPixelSize(QFontInfo(schrift).pixelSize() + 5);
+        t.setFont(gross);
+        t.Setzen("    Ziel? Weg markieren", regel, 2, {"  nimm die älteste Zelle heraus"});
+        t.grab();
+        t.setFont(schrift);
+        t.Setzen("    Ziel? Weg markieren", regel, 2, {"  nimm die älteste Zelle heraus"});
+        t.grab();
+        t.Setzen("Ablauf: Breitensuche", regel, 0, gedaechtnis);
+        const QImage bild = t.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        // Line 0 the title, 1–3 the rule (1 marked), 4 empty, 5 "Gedächtnis", 6 and 7 the memory.
+        const QRect innen = t.contentsRect().adjusted(6, 4, -6, -4);
+        QFont fett = schrift;
+        fett.setBold(true);
+        const int hoch = QFontMetrics(fett).lineSpacing();
+        const std::vector<std::tuple<int, QString, bool>> zeilen{
+            {0, "Ablauf: Breitensuche", true},
+            {1, "▶ solange die Schlange nicht leer ist:", true},
+            {2, "    nimm die älteste Zelle heraus", false},
+            {3, "    Ziel? Weg markieren", false},
+            {5, "Gedächtnis", true},
+            {6, "  Schlange: 3 Zellen", false},
+            {7, "  die älteste: (4|7)", false},
+        };
+        for (const auto& [zeile, text, istFett] : zeilen) {
+            const QRect raum(innen.left(), innen.top() + zeile * hoch, innen.width(), hoch);
+            QImage erwartet(raum.size(), QImage::Format_RGB32);
+            erwartet.fill(t.palette().color(QPalette::Base));
+            QPainter p(&erwartet);
+            // The marked line's band, as the panel lays it under the line.
+            QColor band = t.palette().color(QPalette::Highlight);
+            band.setAlpha(60);
+            if (zeile == 1) p.fillRect(erwartet.rect(), band);
+            p.setPen(t.palette().color(QPalette::Text));
+            p.setFont(istFett ? fett : schrift);
+            p.drawText(QRect(QPoint(0, 0), raum.size()),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+            p.end();
+            QVERIFY2(bild.copy(raum) == erwartet, qPrintable(text));
+        }
     }
 
     void versteckKostetNichts()
