@@ -82,7 +82,7 @@ bool TKnopfbilder::eventFilter(QObject* objekt, QEvent* ereignis)
         .Bild = option.icon.cacheKey(),
         .Bildgroesse = option.iconSize,
         .Farben = knopf.palette().cacheKey(),
-        .Schrift = knopf.font().key(),
+        .Schrift = knopf.font(),
         .Dpi = knopf.logicalDpiY(),
         .Richtung = option.direction,
         .Stil = knopf.style(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -45,7 +46,7 @@ class TKnopfbilder : public QObject
         qint64 Bild = 0;
         QSize Bildgroesse;
         qint64 Farben = 0;
-        QString Schrift;
+        QFont Schrift;
         int Dpi = 0;
         Qt::LayoutDirection Richtung = Qt::LeftToRight;
         const QStyle* Stil = nullptr;
