@@ -490,6 +490,67 @@ std::vector<double> pumpZeiten;
 
 double Sekunden();
 
+/// When each pass of the pump during a search began and ended, in seconds.
+std::vector<std::pair<double, double>> passZeiten;
+
+void ZerlegtePumpe(bool blockieren, TZeit)
+{
+    const double beginn = Sekunden();
+    QCoreApplication::processEvents(blockieren ? QEventLoop::WaitForMoreEvents
+                                               : QEventLoop::AllEvents);
+    passZeiten.push_back({beginn, Sekunden()});
+}
+
+void SucheZerlegt(benchmark::State& state)
+{
+    // The automatic step of a short search taken apart, in real time: its start until the
+    // first pass of the pump, that first pass (the window's first paint of the search), the
+    // passes after it, the work between two passes and its end after the last pass, each in
+    // bare passes of the pump with the same window, measured beside it. The clock is read
+    // twice a pass: each pass and each stretch between two carries about one reading.
+    const auto suche = TSuche(state.range(0));
+    const TWendelhag& m = Suchlabyrinth(suche);
+    TF_Wendelhag w;
+    w.show();
+    TempoSetzen(SoSchnellWieMoeglich);
+    PumpeSetzen(ZerlegtePumpe);
+    double anfang = 0, erster = 0, weitere = 0, dazwischen = 0, ende = 0, leer = 0;
+    std::int64_t paesse = 0;
+    for (auto _ : state) {
+        w.Vorlegen(m, suche != TSuche::Tiefe);
+        DauerlaufAn();
+        Ausruhen(40);
+        passZeiten.clear();
+        const double vorher = Sekunden();
+        Knopf(w, suche).click();
+        const double nachher = Sekunden();
+        anfang += passZeiten.front().first - vorher;
+        erster += passZeiten.front().second - passZeiten.front().first;
+        for (std::size_t i = 1; i < passZeiten.size(); ++i) {
+            weitere += passZeiten[i].second - passZeiten[i].first;
+            dazwischen += passZeiten[i].first - passZeiten[i - 1].second;
+        }
+        ende += nachher - passZeiten.back().second;
+        paesse += std::int64_t(passZeiten.size());
+        w.BB_Reset.click();
+        Ausruhen(40);
+        const double l = Sekunden();
+        for (std::size_t i = 0; i < passZeiten.size(); ++i)
+            QCoreApplication::processEvents();
+        leer += Sekunden() - l;
+    }
+    PumpeSetzen(nullptr);
+    TempoSetzen(StartTempo);
+    const double pass = leer / double(paesse); // a bare pass
+    const double n = double(paesse);           // steps, one pass each
+    state.counters["start"] = anfang / pass / n;
+    state.counters["first"] = erster / pass / n;
+    state.counters["pass"] = weitere / pass / (n - double(state.iterations()));
+    state.counters["between"] = dazwischen / pass / (n - double(state.iterations()));
+    state.counters["end"] = ende / pass / n;
+}
+BENCHMARK(SucheZerlegt)->Name("Suche-zerlegt")->Arg(0)->Arg(int(TSuche::Breite))->Iterations(60);
+
 void ZeitPumpe(bool blockieren, TZeit)
 {
     pumpZeiten.push_back(Sekunden());
@@ -1187,6 +1248,22 @@ int main(int argc, char** argv)
           "goal <= 1.3");
     zeile("breadth-first step, automatic, 50x50 with loops", d("Suche-Fenster/2/iterations:24"),
           "pump passes", "goal <= 1.3");
+    // Where a step of a short search goes: its start and end weigh on each of its steps.
+    for (const auto& [lauf, was] :
+         {std::pair{"0", "depth-first"}, std::pair{"2", "breadth-first"}}) {
+        const std::string n = std::string("Suche-zerlegt/") + lauf + "/iterations:60";
+        const auto teil = [&](const char* t) {
+            const auto it = sammler.zaehler.find(n + ":" + t);
+            return it == sammler.zaehler.end() ? 0.0 : it->second;
+        };
+        if (teil("pass") <= 0) continue;
+        std::printf("  %s step taken apart, real time, in bare passes a step:\n", was);
+        zeile("  the search's start, before its first pass", teil("start"), "pump passes", "");
+        zeile("  its first pass: the window's first paint", teil("first"), "pump passes", "");
+        zeile("  each further pass", teil("pass"), "pump passes", "");
+        zeile("  the work between two passes", teil("between"), "pump passes", "");
+        zeile("  the search's end, after its last pass", teil("end"), "pump passes", "");
+    }
     // The panel "Ablauf" shown beside the maze: the same steps, against those without it.
     for (const auto& [lauf, was] :
          {std::pair{"0/iterations:6", "depth-first"}, std::pair{"1/iterations:6", "shortest-path"},
