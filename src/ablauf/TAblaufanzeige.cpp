@@ -93,24 +93,23 @@ void TAblauftafel::Einpassen()
     const int anzahl = std::max(MindestZeilen, int(FZeilen.size()));
     if (FZeichen >= zeichen && FPlatzZeilen >= anzahl) return;
     // As large as the window's text, smaller only where the lines would not fit; every
-    // character of the fixed-width font is as wide as an "M".
+    // character of the fixed-width font is as wide as an "M", a width of a fraction of a
+    // pixel that a line of them adds up.
     const QRect innen = contentsRect().adjusted(6, 4, -6, -4);
     FSchrift = font();
     FFett = FSchrift;
     FFett.setBold(true);
+    const auto breite = [this] { return QFontMetricsF(FFett).horizontalAdvance(QLatin1Char('M')); };
     for (int groesse = QFontInfo(FSchrift).pixelSize(); groesse > 6; --groesse) {
         FSchrift.setPixelSize(groesse);
         FFett.setPixelSize(groesse);
-        const QFontMetrics m(FFett);
-        if (m.horizontalAdvance(QLatin1Char('M')) * zeichen <= innen.width() &&
-            m.lineSpacing() * anzahl <= innen.height())
+        if (breite() * zeichen <= innen.width() &&
+            QFontMetrics(FFett).lineSpacing() * anzahl <= innen.height())
             break;
     }
     FSaetze.clear();
-    const QFontMetrics m(FFett);
-    FHoch = m.lineSpacing();
-    FZeichen =
-        std::max(zeichen, innen.width() / std::max(1, m.horizontalAdvance(QLatin1Char('M'))));
+    FHoch = QFontMetrics(FFett).lineSpacing();
+    FZeichen = std::max(zeichen, int(innen.width() / std::max(1.0, breite())));
     FPlatzZeilen = std::max(anzahl, innen.height() / std::max(1, FHoch));
 }
 

@@ -479,6 +479,41 @@ class TestAblauf : public QObject
         }
     }
 
+    void langeZeileGanz()
+    {
+        // The panel's font is chosen so that its longest line fits whole: where a letter's
+        // width is a fraction of a pixel, a line of them is not taken for as many whole pixels
+        // and then cut off at the inner edge.
+        const QString lang = QString(47, u'M');
+        const QString zeile = "  " + lang; // as the panel writes a line of the memory
+        TAblauftafel t(nullptr);
+        QFont schrift = t.font();
+        schrift.setPixelSize(14);
+        t.setFont(schrift);
+        QFont fett = schrift;
+        fett.setBold(true);
+        const qreal genau = QFontMetricsF(fett).horizontalAdvance(zeile);
+        const int gerundet = QFontMetrics(fett).horizontalAdvance(u'M') * int(zeile.size());
+        if (genau - gerundet < 4) QSKIP("this font's letters are whole pixels wide");
+        // Room for the line as whole pixels would make it, but not for the line itself.
+        t.setGeometry(0, 0, 500, 460);
+        const int rand = t.width() - t.contentsRect().adjusted(6, 4, -6, -4).width();
+        t.setGeometry(0, 0, rand + (gerundet + int(genau)) / 2, 460);
+        t.Setzen("T", {}, -1, {lang});
+        const QImage bild = t.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect innen = t.contentsRect().adjusted(6, 4, -6, -4);
+        const QRgb grund = t.palette().color(QPalette::Base).rgb();
+        int rechts = -1;
+        for (int y = innen.top(); y <= innen.bottom(); ++y)
+            for (int x = innen.left(); x <= innen.right(); ++x)
+                if (bild.pixel(x, y) != grund) rechts = std::max(rechts, x);
+        QVERIFY2(rechts >= 0, "nothing written");
+        QVERIFY2(rechts < innen.right(),
+                 qPrintable(QStringLiteral("ink up to %1, the inner edge at %2")
+                                .arg(rechts)
+                                .arg(innen.right())));
+    }
+
     void versteckKostetNichts()
     {
         // Hidden, the panel hears nothing of the steps and paints nothing; shown again, it
