@@ -6,7 +6,9 @@
 
 #include <QTest>
 
+#include <array>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -65,6 +67,21 @@ class TestAbbild : public QObject
         Auspacken(Packen(markiert, 7), zurueck);
         QVERIFY(Gleich(zurueck, m));
         QCOMPARE(WegZellen(Packen(markiert, 7)), 1);
+        // Every code under upper bits, in the array's first cell, its last and between: a
+        // wall or floor with upper bits is still a wall or floor, not a cell of its own.
+        TWendelhag alle = m, codes = m;
+        const std::array<std::pair<int, int>, 8> wo{
+            {{0, 0}, {0, 7}, {3, 40}, {50, 50}, {77, 101}, {101, 13}, {102, 101}, {102, 102}}};
+        for (std::uint8_t code = 0; code < 8; ++code) {
+            const auto [x, y] = wo[code];
+            alle.Feld[x][y] = std::uint8_t(code | (7 - code) << 3 | 0x80);
+            codes.Feld[x][y] = code;
+        }
+        const TAbbild a = Packen(alle, 7);
+        QCOMPARE(a.Sonst.size(), std::size_t(6 + 3)); // codes 1, 3 to 7, and the maze's S, o, Z
+        Auspacken(a, zurueck);
+        QVERIFY(Gleich(zurueck, codes));
+        QCOMPARE(WegZellen(a), 2);
     }
 
     void labyrinthIstKlein()
