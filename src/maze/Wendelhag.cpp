@@ -13,20 +13,32 @@ void Leeren(TWendelhag& m)
         std::fill_n(m.Feld[x].begin(), hoehe + 1, Wand);
 }
 
+namespace {
+
+/// Makes every cell of the maze proper for which `fort(code)` holds open floor.
+template <class TFort> void Freimachen(TWendelhag& m, TFort fort)
+{
+    // Every cell is written, changed or not: a searched picture's marks lie scattered, and a
+    // branch on each cell would guess wrong at half of them.
+    const std::int32_t hoehe = std::min(m.Hoehe, MaxZellen);
+    for (std::int32_t x = 1; x <= std::min(m.Breite, MaxZellen); ++x) {
+        std::uint8_t* spalte = m.Feld[x].data();
+        for (std::int32_t y = 1; y <= hoehe; ++y)
+            spalte[y] = fort(spalte[y]) ? std::uint8_t(Frei) : spalte[y];
+    }
+}
+
+} // namespace
+
 TWendelhag OhneWeg(TWendelhag m)
 {
-    for (std::int32_t x = 1; x <= std::min(m.Breite, MaxZellen); ++x)
-        for (std::int32_t y = 1; y <= std::min(m.Hoehe, MaxZellen); ++y)
-            if (const std::uint8_t c = m.Feld[x][y]; c == Weg || c == Besucht || c == Rand)
-                m.Feld[x][y] = Frei;
+    Freimachen(m, [](std::uint8_t c) { return c == Weg || c == Besucht || c == Rand; });
     return m;
 }
 
 TWendelhag NurWeg(TWendelhag m)
 {
-    for (std::int32_t x = 1; x <= std::min(m.Breite, MaxZellen); ++x)
-        for (std::int32_t y = 1; y <= std::min(m.Hoehe, MaxZellen); ++y)
-            if (const std::uint8_t c = m.Feld[x][y]; c == Besucht || c == Rand) m.Feld[x][y] = Frei;
+    Freimachen(m, [](std::uint8_t c) { return c == Besucht || c == Rand; });
     return m;
 }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -107,6 +108,33 @@ class TestLabyrinth : public QObject
         m.Breite = -5;
         Leeren(m);
         QCOMPARE(m.Feld[0][0], Frei);
+    }
+
+    void markenFort_data()
+    {
+        QTest::addColumn<bool>("wegBleibt");
+        QTest::addColumn<std::vector<std::string>>("soll");
+        QTest::newRow("OhneWeg") << false
+                                 << std::vector<std::string>{"#######", "#S    #", "#.    #",
+                                                             "#    Z#", "#######"};
+        QTest::newRow("NurWeg") << true
+                                << std::vector<std::string>{"#######", "#So   #", "#.  o #",
+                                                            "#   oZ#", "#######"};
+    }
+    void markenFort()
+    {
+        // A searched picture loses the marks of its search, the way too unless it is asked
+        // for, and keeps walls, floor left behind, start and goal; nothing beyond the frame
+        // is touched.
+        QFETCH(bool, wegBleibt);
+        QFETCH(std::vector<std::string>, soll);
+        TWendelhag m = AusBild({"#######", "#So x~#", "#.x~o #", "#~ xoZ#", "#######"});
+        m.Feld[50][50] = Rand;
+        const TWendelhag n = wegBleibt ? NurWeg(m) : OhneWeg(m);
+        QCOMPARE(AlsBild(n), soll);
+        QCOMPARE(n.Feld[50][50], Rand);
+        QCOMPARE(n.StartX, 1);
+        QCOMPARE(n.ZielX, 5);
     }
 
     void zufallIstGleichverteiltUndStill()
