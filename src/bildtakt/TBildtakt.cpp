@@ -1,5 +1,7 @@
 #include "TBildtakt.h"
 
+#include <utility>
+
 TBildtakt::TBildtakt(std::function<void()> ausgeben) : FAusgeben(std::move(ausgeben))
 {
     FTakt.setSingleShot(true);
@@ -10,17 +12,24 @@ TBildtakt::TBildtakt(std::function<void()> ausgeben) : FAusgeben(std::move(ausge
 void TBildtakt::Anstossen()
 {
     // While a frame waits, it takes whatever changes until then.
-    if (FTakt.isActive()) return;
+    if (FWartet) return;
     const qint64 seit = FZuletzt.isValid() ? FZuletzt.elapsed() : Bildabstand;
-    if (seit >= Bildabstand)
+    if (seit >= Bildabstand) {
         Jetzt();
-    else
+    } else {
         FTakt.start(int(Bildabstand - seit));
+        FWartet = true;
+    }
+}
+
+void TBildtakt::Verwerfen()
+{
+    if (std::exchange(FWartet, false)) FTakt.stop();
 }
 
 void TBildtakt::Jetzt()
 {
-    FTakt.stop();
+    Verwerfen();
     FZuletzt.restart();
     FAusgeben();
 }

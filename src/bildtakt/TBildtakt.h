@@ -24,12 +24,15 @@ class TBildtakt : public QObject
     /// Shows it now, whenever the last frame was; the next frame is a frame from now.
     void Jetzt();
     /// Forgets a frame that is waiting: what it would have shown was shown otherwise.
-    void Verwerfen() { FTakt.stop(); }
+    void Verwerfen();
     /// Whether a frame is waiting.
-    bool Ausstehend() const { return FTakt.isActive(); }
+    bool Ausstehend() const { return FWartet; }
 
   private:
     std::function<void()> FAusgeben;
     QElapsedTimer FZuletzt;
     QTimer FTakt;
+    /// Whether FTakt runs, kept here: a change at every step of a search at full speed asks,
+    /// and the timer's own answer goes through its bindable property at each question.
+    bool FWartet = false;
 };
