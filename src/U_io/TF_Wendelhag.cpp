@@ -170,6 +170,11 @@ void TF_Wendelhag::ZustandSetzen(TZustand zustand)
     const TFreigabe& an = Freigabe(zustand);
     for (std::size_t i = 0; i < SteuerAnzahl; ++i)
         if (FSteuern[i]) Schalten(*FSteuern[i], an[i]);
+    // "Ende" holds the focus of an empty window only: once there is a maze, a focus that the
+    // program put there goes to the window, where Enter steps a search, as after a generate
+    // command by the mouse.
+    if (zustand != TZustand::NachStart && focusWidget() == &BB_Ende && !FEntersperre.Gewaehlt())
+        setFocus(Qt::OtherFocusReason);
     Ausgabe.Freigeben(an[std::size_t(TSteuer::Ausgabe)]);
     // The menu entry, Ctrl+O and drops: one switch.
     const bool oeffnen = an[std::size_t(TSteuer::Oeffnen)];
