@@ -364,9 +364,5 @@ void TF_Wendelhag::keyPressEvent(QKeyEvent* event)
 void DateiBeimStart(TF_Wendelhag& fenster, const QStringList& dateien)
 {
     if (dateien.isEmpty()) return;
-    QTimer::singleShot(0, &fenster, [&fenster, pfad = dateien.first()] {
-        fenster.Oeffnen(pfad);
-        // "Ende" holds the focus for an empty window only.
-        if (fenster.Zustand() != TZustand::NachStart) fenster.setFocus();
-    });
+    QTimer::singleShot(0, &fenster, [&fenster, pfad = dateien.first()] { fenster.Oeffnen(pfad); });
 }
